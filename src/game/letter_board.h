@@ -1,0 +1,24 @@
+// The 26 letter buttons and the state of the game in progress.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace noosle {
+
+struct LetterButton {
+    int x = 0;
+    int y = 0;
+    std::string caption;
+    int pressed = 0;
+    int available = 0;
+};
+
+constexpr int letterCount = 26;
+extern std::array<LetterButton, letterCount + 1> letterBoard;  // 1..26 used
+
+void buildLetterBoard();
+void handleLetterBoard();
+void resetLetterBoard();
+
+}  // namespace noosle

@@ -1,0 +1,4 @@
+#include "shell/screens.h"
+namespace noosle {
+void runPlayScreen() {}
+}

@@ -1,0 +1,48 @@
+// The headless twin of the window: the same raster, a fake clock, scripted keys and mouse.
+// Tests and benchmarks run the real main loop on it frame by frame.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace noosle {
+
+class HeadlessBackend : public Backend {
+public:
+    bool openScreen(bool fullScreen) override;
+    void present(const Image& page) override;
+    std::string pollKey() override;
+    bool keyWaiting() override;
+    MouseReading readMouse() override;
+    void sleepMs(int milliseconds) override;
+    double timerSeconds() override;
+    std::string timeOfDay() override;
+    void keepAlive() override {}
+
+    // Script.
+    void queueKey(const std::string& key) { keys.push_back(key); }
+    void setMouse(int x, int y, int buttons) { mouse = {x, y, 0, buttons}; }
+    void mouseOutside() { mouse = {-1, -1, -1, -1}; }
+    void advanceClock(double seconds) { clockSeconds += seconds; }
+    void setTimeOfDay(int secondsSinceMidnight) { dayOffset = secondsSinceMidnight - clockSeconds; }
+
+    // Observations.
+    bool screenOpened = false;
+    bool fullScreenRequested = false;
+    int framesPresented = 0;
+    Image lastPresented;
+    double clockSeconds = 1000.0;
+    int totalSleptMs = 0;
+
+private:
+    std::deque<std::string> keys;
+    MouseReading mouse{0, 0, 0, 0};
+    double dayOffset = 12 * 3600.0;
+};
+
+// Writes an image as an uncompressed 24-bit BMP (for captures in tests and tools). Returns true on success.
+bool saveBitmap(const std::string& path, const Image& image);
+
+}  // namespace noosle

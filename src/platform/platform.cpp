@@ -1,0 +1,61 @@
+#include "platform/platform.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+
+namespace noosle {
+
+namespace {
+Backend* current = nullptr;
+unsigned randomState = 1;
+}  // namespace
+
+void setBackend(Backend* b) { current = b; }
+
+Backend& backend() {
+    if (current == nullptr) {
+        std::abort();  // a frame without a backend is a programming error
+    }
+    return *current;
+}
+
+bool openScreen(int fullScreen) { return backend().openScreen(fullScreen != 0); }
+
+void showFrame() {
+    copyWorkToVisible();
+    backend().present(visiblePage());
+}
+
+std::string pollKey() { return backend().pollKey(); }
+MouseReading readMouse() { return backend().readMouse(); }
+void sleepMs(int milliseconds) { backend().sleepMs(milliseconds); }
+double timerSeconds() { return backend().timerSeconds(); }
+std::string timeOfDay() { return backend().timeOfDay(); }
+
+// The classic 15-bit linear congruential generator: seeds give the same sequence on every machine,
+// which keeps seeded games in tests repeatable.
+void seedRandom(unsigned seed) { randomState = seed; }
+
+int random15() {
+    randomState = randomState * 1103515245u + 12345u;
+    return static_cast<int>((randomState / 65536u) % 32768u);
+}
+
+double randomUnit() { return random15() / 32768.0; }
+
+int randomChoice(int n) { return static_cast<int>(randomUnit() * n) + 1; }
+
+std::string executableDir() {
+    char buffer[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) {
+        return ".";
+    }
+    std::string path(buffer, static_cast<std::size_t>(length));
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+}  // namespace noosle

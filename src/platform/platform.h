@@ -1,0 +1,60 @@
+// What the game asks of the machine: a screen, keys, the mouse and a clock.
+// The game calls the free functions below; a backend (the SDL window, or the headless twin in tests)
+// answers them. Nothing outside src/platform/ sees SDL.
+#pragma once
+
+#include <string>
+
+#include "platform/raster.h"
+
+namespace noosle {
+
+struct MouseReading {
+    int x = -1;
+    int y = -1;
+    int wheel = -1;
+    int buttons = -1;  // bit 0: left button; all -1 when the pointer is outside or the window inactive
+};
+
+// Key strings: one byte for a key, 0xFF followed by a letter for a special key.
+inline const std::string closeKey = std::string("\xFF") + "k";
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool openScreen(bool fullScreen) = 0;
+    virtual void present(const Image& page) = 0;
+    virtual std::string pollKey() = 0;
+    virtual bool keyWaiting() = 0;
+    virtual MouseReading readMouse() = 0;
+    virtual void sleepMs(int milliseconds) = 0;
+    virtual double timerSeconds() = 0;
+    virtual std::string timeOfDay() = 0;
+    // Called while the game waits outside its frames (a file dialog), so the window stays responsive.
+    virtual void keepAlive() = 0;
+};
+
+void setBackend(Backend* backend);
+Backend& backend();
+
+bool openScreen(int fullScreen);
+void showFrame();  // the work page becomes the visible page and is presented
+std::string pollKey();
+MouseReading readMouse();
+void sleepMs(int milliseconds);
+double timerSeconds();
+std::string timeOfDay();
+
+// Reads an uncompressed BMP into the image, clipped to the image's size.
+// Returns 0 on success; non-zero and the image unchanged for a missing file or a bad header.
+int loadBitmap(const std::string& path, Image& image);
+
+// The game's random number r, 0 <= r < 1, with 15 bits as on the platform the game was made for.
+void seedRandom(unsigned seed);
+int random15();  // 0..32767
+double randomUnit();
+int randomChoice(int n);  // floor(r * n) + 1
+
+std::string executableDir();
+
+}  // namespace noosle

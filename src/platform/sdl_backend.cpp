@@ -1,0 +1,252 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+
+#include "platform/encoding.h"
+
+namespace noosle {
+
+namespace {
+
+std::atomic<bool> terminateRequested{false};
+
+extern "C" void onTerminateSignal(int) { terminateRequested = true; }
+
+constexpr int sliceMs = 50;
+constexpr int longSleepMs = 100;
+
+int buttonBit(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    default: return 0;
+    }
+}
+
+std::string specialKey(char letter) { return std::string("\xFF") + letter; }
+
+}  // namespace
+
+SdlBackend::SdlBackend() {
+    std::signal(SIGTERM, onTerminateSignal);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    videoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+SdlBackend::~SdlBackend() {
+    if (texture != nullptr) {
+        SDL_DestroyTexture(texture);
+    }
+    if (renderer != nullptr) {
+        SDL_DestroyRenderer(renderer);
+    }
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+    }
+    SDL_Quit();
+}
+
+bool SdlBackend::openScreen(bool fullScreen) {
+    if (!videoReady) {
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window = SDL_CreateWindow("Noosle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pageWidth, pageHeight, flags);
+    if (window == nullptr) {
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer == nullptr) {
+        return false;
+    }
+    SDL_RenderSetLogicalSize(renderer, pageWidth, pageHeight);
+    chooseScale();
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, pageWidth, pageHeight);
+    SDL_StartTextInput();
+    return texture != nullptr;
+}
+
+// Whole-number scaling keeps the pixel art crisp wherever it fits twice or more; below that we scale freely
+// rather than leave a small picture in a large window.
+void SdlBackend::chooseScale() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    const bool fitsTwice = w >= 2 * pageWidth && h >= 2 * pageHeight;
+    SDL_RenderSetIntegerScale(renderer, fitsTwice ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlBackend::present(const Image& page) {
+    pumpEvents();
+    if (texture == nullptr || page.empty()) {
+        return;
+    }
+    SDL_UpdateTexture(texture, nullptr, page.pixels.data(), page.width * static_cast<int>(sizeof(Colour)));
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+}
+
+void SdlBackend::pumpEvents() {
+    if (terminateRequested.exchange(false)) {
+        keys.push_back(closeKey);
+    }
+    if (!videoReady) {
+        return;
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        handleEvent(&event);
+    }
+}
+
+void SdlBackend::queueText(const char* utf8) {
+    std::string bytes;
+    if (!utf8ToCp1252(utf8, bytes)) {
+        return;  // a character the game cannot show is not a key for it
+    }
+    for (const char b : bytes) {
+        keys.emplace_back(1, b);
+    }
+}
+
+void SdlBackend::updatePointer(int x, int y) {
+    pointerX = x;
+    pointerY = y;
+}
+
+void SdlBackend::handleEvent(const void* raw) {
+    const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    switch (event.type) {
+    case SDL_QUIT:
+        keys.push_back(closeKey);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: keys.push_back(closeKey); break;
+        case SDL_WINDOWEVENT_ENTER: pointerInside = true; break;
+        case SDL_WINDOWEVENT_LEAVE: pointerInside = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; held = 0; tapLatch = 0; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: chooseScale(); break;
+        default: break;
+        }
+        break;
+    case SDL_KEYDOWN: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (key == SDLK_ESCAPE) {
+            keys.emplace_back(1, '\x1B');
+        } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+            keys.emplace_back(1, '\r');
+        } else if (key == SDLK_BACKSPACE) {
+            keys.emplace_back(1, '\b');
+        } else if (key == SDLK_UP) {
+            keys.push_back(specialKey('H'));
+        } else if (key == SDLK_DOWN) {
+            keys.push_back(specialKey('P'));
+        } else if (key == SDLK_LEFT) {
+            keys.push_back(specialKey('K'));
+        } else if (key == SDLK_RIGHT) {
+            keys.push_back(specialKey('M'));
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        queueText(event.text.text);
+        break;
+    case SDL_MOUSEMOTION:
+        pointerInside = true;
+        updatePointer(event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN: {
+        const int bit = buttonBit(event.button.button);
+        held |= bit;
+        deliveredHeld &= ~bit;
+        updatePointer(event.button.x, event.button.y);
+        break;
+    }
+    case SDL_MOUSEBUTTONUP: {
+        const int bit = buttonBit(event.button.button);
+        held &= ~bit;
+        if ((deliveredHeld & bit) == 0) {
+            tapLatch |= bit;  // a tap: the press must still reach one frame
+        }
+        updatePointer(event.button.x, event.button.y);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+std::string SdlBackend::pollKey() {
+    pumpEvents();
+    if (keys.empty()) {
+        return {};
+    }
+    std::string key = keys.front();
+    keys.pop_front();
+    return key;
+}
+
+bool SdlBackend::keyWaiting() {
+    pumpEvents();
+    return !keys.empty();
+}
+
+MouseReading SdlBackend::readMouse() {
+    pumpEvents();
+    const bool onPage = pointerX >= 0 && pointerY >= 0 && pointerX < pageWidth && pointerY < pageHeight;
+    if (!focused || !pointerInside || !onPage) {
+        tapLatch = 0;
+        return MouseReading{};
+    }
+    const int buttons = held | tapLatch;
+    deliveredHeld |= buttons;
+    tapLatch = 0;
+    return MouseReading{pointerX, pointerY, 0, buttons};
+}
+
+void SdlBackend::sleepMs(int milliseconds) {
+    if (milliseconds <= 0) {
+        return;
+    }
+    if (milliseconds < longSleepMs) {
+        SDL_Delay(static_cast<Uint32>(milliseconds));
+        return;
+    }
+    for (int left = milliseconds; left > 0; left -= sliceMs) {
+        SDL_Delay(static_cast<Uint32>(std::min(left, sliceMs)));
+        if (keyWaiting()) {
+            return;  // the key stays queued for the next frame
+        }
+    }
+}
+
+double SdlBackend::timerSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string SdlBackend::timeOfDay() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+void SdlBackend::keepAlive() { pumpEvents(); }
+
+}  // namespace noosle

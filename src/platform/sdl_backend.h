@@ -1,0 +1,53 @@
+// The real window on SDL2: one 640 x 480 page scaled into a resizable window or a letterboxed full screen.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "platform/platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace noosle {
+
+class SdlBackend : public Backend {
+public:
+    SdlBackend();
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool openScreen(bool fullScreen) override;
+    void present(const Image& page) override;
+    std::string pollKey() override;
+    bool keyWaiting() override;
+    MouseReading readMouse() override;
+    void sleepMs(int milliseconds) override;
+    double timerSeconds() override;
+    std::string timeOfDay() override;
+    void keepAlive() override;
+
+private:
+    void pumpEvents();
+    void handleEvent(const void* event);
+    void queueText(const char* utf8);
+    void updatePointer(int x, int y);
+    void chooseScale();
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    std::deque<std::string> keys;
+    int pointerX = -1;
+    int pointerY = -1;
+    bool pointerInside = false;
+    bool focused = true;
+    int held = 0;             // buttons held now
+    int tapLatch = 0;         // buttons pressed and released before a frame saw them
+    int deliveredHeld = 0;    // buttons that a frame has seen down
+    bool videoReady = false;
+};
+
+}  // namespace noosle

@@ -1,0 +1,150 @@
+#include "shell/main_loop.h"
+
+#include "data/settings.h"
+#include "game/letter_board.h"
+#include "platform/platform.h"
+#include "shell/frame_state.h"
+#include "shell/resources.h"
+#include "shell/screens.h"
+#include "ui/font.h"
+#include "ui/panel.h"
+#include "ui/screen_layout.h"
+#include "ui/text.h"
+
+namespace noosle {
+
+namespace {
+
+bool shutdownRequested = false;
+
+constexpr int titleX = 200;
+constexpr int titleHomeY = 40;
+constexpr int titleLiftedY = 30;
+
+bool isQuitKey(const std::string& key) {
+    return (key.size() == 1 && key[0] == escapeKey) || key == closeKey;
+}
+
+void moveTitle() {
+    if (screenNumber != playScreen) {
+        titleImageY = titleHomeY;
+    } else if (leavingScreen == 1) {
+        if (titleImageY < titleHomeY) {
+            ++titleImageY;
+        }
+    } else if (titleImageY > titleLiftedY) {
+        --titleImageY;
+    }
+}
+
+void flyOut() {
+    if (leavingScreen != 1) {
+        return;
+    }
+    widgetsHome = 0;
+    const int last = lastWidgetIndex(menuWidgets);
+    for (int i = 1; i <= last; ++i) {
+        Widget& w = menuWidgets[i];
+        if (w.x != w.startX) {
+            w.x += w.stepX;
+        }
+        if (w.y != w.startY) {
+            w.y += w.stepY;
+        }
+        if (w.alpha > 0) {
+            w.alpha -= 15;
+        }
+        if (w.x == w.startX && w.y == w.startY) {
+            ++widgetsHome;
+        }
+    }
+    if (widgetsHome == lastWidgetIndex(menuWidgets)) {
+        leavingScreen = 0;
+    }
+}
+
+Colour greyOf(int level) {
+    const auto v = static_cast<Colour>(level & 0xFF);
+    return (v << 16) | (v << 8) | v;
+}
+
+void fade() {
+    if (enteringScreen == 1) {
+        textColour = greyOf(textLevel);
+        if (textLevel < fadeTop) {
+            textLevel += fadeStep;
+        }
+        if (pictureLevel < fadeTop) {
+            pictureLevel += fadeStep;
+        }
+    } else if (leavingScreen == 1) {
+        textColour = greyOf(textLevel);
+        if (textLevel > textFadeFloor) {
+            textLevel -= fadeStep;
+        }
+        if (pictureLevel > pictureFadeFloor) {
+            pictureLevel -= fadeStep;
+        }
+    }
+}
+
+}  // namespace
+
+void startUp() {
+    seedRandom(static_cast<unsigned>(static_cast<long long>(timerSeconds())));
+    random15();
+    resetFonts();
+    loadFont("Comic", comicGlyphs);
+    loadFont("Comic_Bold", comicBoldGlyphs);
+    loadSettings();
+    openScreen(settings.fullScreen);
+    setPages(1, 0);
+    loadPictures();
+    selectFont("Comic");
+    buildScreen(mainMenuScreen);
+    currentPanel = targetPanel;
+    buildLetterBoard();
+}
+
+FrameResult runFrame() {
+    pollMouse();
+    currentKey = pollKey();
+    if (isQuitKey(currentKey)) {
+        return FrameResult::Shutdown;
+    }
+    blit(workPage(), 0, 0, backgroundImage, BlitMode::Transparent);
+    blit(workPage(), titleX, titleImageY, titleImage, BlitMode::Transparent);
+    moveTitle();
+    flyOut();
+    fade();
+    previousChoice = menuChoice;
+    dispatchScreen(screenNumber);
+    if (shutdownRequested) {
+        return FrameResult::Shutdown;
+    }
+    sleepMs(settings.speed);
+    showFrame();
+    clearScreen();
+    return FrameResult::Continue;
+}
+
+void requestShutdown() { shutdownRequested = true; }
+
+int shutDown() {
+    destroyPictures();
+    return 0;
+}
+
+void resetProgram() {
+    shutdownRequested = false;
+    resetFrameState();
+    resetPages();
+    resetFonts();
+    resetSettings();
+    resetPanels();
+    resetScreenLayout();
+    resetLetterBoard();
+    destroyPictures();
+}
+
+}  // namespace noosle

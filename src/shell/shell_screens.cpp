@@ -1,0 +1,7 @@
+#include "shell/screens.h"
+namespace noosle {
+void runMainMenu() {}
+void runOptionsMenu() {}
+void runCredits() {}
+void runQuitScreen() {}
+}

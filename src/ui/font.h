@@ -1,0 +1,45 @@
+// The game's bitmap fonts (.vxfnt): a width and a pixel grid for each code 32..255 of code page 1252.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace noosle {
+
+constexpr int firstGlyphCode = 32;
+constexpr int glyphCount = 224;  // codes 32..255
+
+struct FontEntry {
+    std::string name;
+    std::array<int, glyphCount> widths{};
+    int height = 0;
+};
+
+// Ink of glyph pixels, [code 32..255][column 0..maxWidth][row 0..height]; column 0 and row 0 stay empty.
+struct GlyphBitmap {
+    int maxWidth = 0;
+    int height = 0;
+    std::vector<std::uint8_t> ink;
+
+    void resize(int newMaxWidth, int newHeight);
+    std::uint8_t at(int code, int column, int row) const {
+        return ink[index(code, column, row)];
+    }
+    std::uint8_t& at(int code, int column, int row) { return ink[index(code, column, row)]; }
+
+private:
+    std::size_t index(int code, int column, int row) const {
+        return (static_cast<std::size_t>(code - firstGlyphCode) * (maxWidth + 1) + column) * (height + 1) + row;
+    }
+};
+
+extern std::vector<FontEntry> fontTable;  // entry 0 stays empty
+extern GlyphBitmap comicGlyphs;
+extern GlyphBitmap comicBoldGlyphs;
+
+void loadFont(const std::string& name, GlyphBitmap& bitmap);
+void resetFonts();
+
+}  // namespace noosle

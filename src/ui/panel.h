@@ -1,0 +1,40 @@
+// Translucent rounded boxes, and the animated panels that swing and pulse.
+#pragma once
+
+#include "platform/raster.h"
+
+namespace noosle {
+
+struct Panel {
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    int titleY = 0;
+    int x1Max = 0, x2Max = 0, y1Max = 0, y2Max = 0;
+    int x1Min = 0, x2Min = 0, y1Min = 0, y2Min = 0;
+    int swingX = 0, swingY = 0;
+    int stepX1 = 0, stepX2 = 0, stepY1 = 0, stepY2 = 0;
+    int radius = 0;
+    int radiusStep = 0;
+    int radiusMin = 0, radiusMax = 0;
+    int fade = 0;
+};
+
+constexpr Colour panelBorderColour = 0xFFFFFF;
+constexpr Colour panelFillColour = 0x7878FF;
+constexpr Colour shadowColour = 0x323232;
+constexpr Colour buttonShadowColour = 0x320032;
+
+extern Panel targetPanel;
+extern Panel currentPanel;
+extern Panel lettersPanel;
+extern Panel gallowsPanel;
+extern Panel dialogPanel;
+extern int panelSettled;
+
+void drawPanel(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha);
+void drawAnimatedPanel(Panel& panel);
+void swingPanel(Panel& panel);
+void pulsePanel(Panel& panel);
+void drawMenuPanel();  // the menu panel's draw, morph, swing, pulse and title
+void resetPanels();
+
+}  // namespace noosle

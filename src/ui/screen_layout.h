@@ -1,0 +1,44 @@
+// The ten screens as data: panel geometry, title and widgets with their flight paths.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace noosle {
+
+struct Widget {
+    int x = 0, y = 0;
+    std::string caption;
+    int pressed = 0;
+    int alpha = 0;
+    int stepX = 0, stepY = 0;
+    int startX = 0, startY = 0;
+    int homeX = 0, homeY = 0;
+    int inactive = 0;
+};
+
+enum Screen : int {
+    mainMenuScreen = 1,
+    optionsMenuScreen = 2,
+    creditsScreen = 3,
+    quitScreen = 4,
+    playScreen = 5,
+    soundScreen = 6,
+    wordFileScreen = 7,
+    gameModeScreen = 8,
+    highscoreScreen = 9,
+    graphicsScreen = 10,
+};
+
+extern std::vector<Widget> menuWidgets;    // numbered from 1; entry 0 is never used
+extern std::vector<Widget> dialogWidgets;  // numbered from 1
+extern int screenNumber;
+extern std::string screenTitle;
+extern int enteringScreen;
+
+inline int lastWidgetIndex(const std::vector<Widget>& widgets) { return static_cast<int>(widgets.size()) - 1; }
+
+void buildScreen(int n);
+void resetScreenLayout();
+
+}  // namespace noosle

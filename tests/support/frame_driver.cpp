@@ -1,0 +1,151 @@
+#include "support/frame_driver.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/platform.h"
+#include "shell/frame_state.h"
+#include "shell/resources.h"
+#include "ui/screen_layout.h"
+
+namespace noosle::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int widgetCentreX = 75;
+constexpr int widgetCentreY = 14;
+
+fs::path makeTempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "noosle-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::abort();
+    }
+    return pattern;
+}
+
+}  // namespace
+
+ProgramFolder::ProgramFolder(Content content) : root(makeTempFolder()) {
+    if (content == Content::Empty) {
+        return;
+    }
+    const fs::path runtime = fs::path(NOOSLE_SOURCE_DIR) / "runtime";
+    fs::copy(runtime / "Begriffe", root / "Begriffe", fs::copy_options::recursive);
+    if (content == Content::Full) {
+        fs::copy(runtime / "data", root / "data", fs::copy_options::recursive);
+    }
+}
+
+ProgramFolder::~ProgramFolder() {
+    std::error_code ignored;
+    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(root, ignored);
+}
+
+FrameDriver::FrameDriver(ProgramFolder::Content content) : programFolder(content) {
+    resetProgram();
+    setBackend(&headless);
+    programDir = programFolder.path().string();
+}
+
+FrameDriver::~FrameDriver() {
+    resetProgram();
+    setBackend(nullptr);
+}
+
+void FrameDriver::start() {
+    startUp();
+}
+
+FrameResult FrameDriver::frame() {
+    if (shutdown) {
+        return FrameResult::Shutdown;
+    }
+    const FrameResult result = runFrame();
+    shutdown = result == FrameResult::Shutdown;
+    return result;
+}
+
+int FrameDriver::frames(int n) {
+    int run = 0;
+    while (run < n && frame() == FrameResult::Continue) {
+        ++run;
+    }
+    return run;
+}
+
+bool FrameDriver::runUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) {
+            return true;
+        }
+        if (frame() == FrameResult::Shutdown) {
+            return condition();
+        }
+    }
+    return condition();
+}
+
+bool FrameDriver::settle(int maxFrames) {
+    return runUntil([] { return enteringScreen == 0 && leavingScreen == 0; }, maxFrames);
+}
+
+void FrameDriver::pointAt(int px, int py) {
+    x = px;
+    y = py;
+    headless.setMouse(x, y, buttons);
+}
+
+void FrameDriver::pointOutside() { headless.mouseOutside(); }
+
+void FrameDriver::press() {
+    buttons = 1;
+    headless.setMouse(x, y, buttons);
+}
+
+void FrameDriver::release() {
+    buttons = 0;
+    headless.setMouse(x, y, buttons);
+}
+
+void FrameDriver::click(int px, int py) {
+    pointAt(px, py);
+    press();
+    frame();
+    release();
+    frame();
+}
+
+void FrameDriver::clickWidget(int i) {
+    const Widget& w = menuWidgets.at(static_cast<std::size_t>(i));
+    click(w.x + widgetCentreX, w.y + widgetCentreY);
+}
+
+void FrameDriver::clickDialogButton() {
+    const Widget& w = dialogWidgets.at(1);
+    click(w.x + widgetCentreX, w.y + widgetCentreY);
+}
+
+void FrameDriver::key(const std::string& k) { headless.queueKey(k); }
+
+void FrameDriver::type(const std::string& keys) {
+    for (const char c : keys) {
+        headless.queueKey(std::string(1, c));
+    }
+}
+
+int FrameDriver::shutDownNow() { return shutDown(); }
+
+Image FrameDriver::capture() const { return headless.lastPresented; }
+
+bool FrameDriver::saveCapture(const std::string& name) const {
+    const fs::path folder = fs::path(NOOSLE_BINARY_DIR) / "captures";
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    return saveBitmap((folder / (name + ".bmp")).string(), headless.lastPresented);
+}
+
+}  // namespace noosle::testing

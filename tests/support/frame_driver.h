@@ -1,0 +1,77 @@
+// Runs the real main loop frame by frame on the headless backend: point, press, release, type,
+// run until something holds, read the game's state and capture the page.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/headless_backend.h"
+#include "shell/main_loop.h"
+
+namespace noosle::testing {
+
+// A fresh program folder in /tmp with a copy of the runtime tree (or without data/ when asked),
+// removed again when the object goes.
+class ProgramFolder {
+public:
+    enum class Content { Full, WithoutData, Empty };
+    explicit ProgramFolder(Content content = Content::Full);
+    ~ProgramFolder();
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+    const std::filesystem::path& path() const { return root; }
+    std::string file(const std::string& relative) const { return (root / relative).string(); }
+
+private:
+    std::filesystem::path root;
+};
+
+class FrameDriver {
+public:
+    explicit FrameDriver(ProgramFolder::Content content = ProgramFolder::Content::Full);
+    ~FrameDriver();
+    FrameDriver(const FrameDriver&) = delete;
+    FrameDriver& operator=(const FrameDriver&) = delete;
+
+    // Everything before the first frame. Files may be placed into folder() before.
+    void start();
+    FrameResult frame();
+    // Runs up to n frames; stops early at a shutdown. Returns the frames run.
+    int frames(int n);
+    // Runs frames until the condition holds (checked before each frame); false when it never did.
+    bool runUntil(const std::function<bool()>& condition, int maxFrames = 3000);
+    // Waits for the current screen's fly-in to end.
+    bool settle(int maxFrames = 300);
+
+    void pointAt(int x, int y);
+    void pointOutside();
+    void press();
+    void release();
+    // A press in one frame and the release in the next, at (x, y).
+    void click(int x, int y);
+    // Clicks the middle of widget i of the current screen.
+    void clickWidget(int i);
+    void clickDialogButton();
+    void key(const std::string& key);
+    void type(const std::string& keys);  // one key per byte, each read in its own frame when frames run
+
+    bool ended() const { return shutdown; }
+    int shutDownNow();  // the shutdown; returns the exit code
+
+    Image capture() const;
+    bool saveCapture(const std::string& name) const;  // into the captures folder of the build
+
+    HeadlessBackend& backend() { return headless; }
+    ProgramFolder& folder() { return programFolder; }
+
+private:
+    ProgramFolder programFolder;
+    HeadlessBackend headless;
+    int buttons = 0;
+    int x = 0;
+    int y = 0;
+    bool shutdown = false;
+};
+
+}  // namespace noosle::testing
