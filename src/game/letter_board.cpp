@@ -1,7 +1,121 @@
 #include "game/letter_board.h"
+
+#include "game/game_state.h"
+#include "game/round.h"
+#include "game/rules.h"
+#include "shell/frame_state.h"
+#include "shell/resources.h"
+#include "ui/menu.h"
+#include "ui/panel.h"
+#include "ui/text.h"
+
 namespace noosle {
+
 std::array<LetterButton, letterCount + 1> letterBoard;
-void buildLetterBoard() {}
-void handleLetterBoard() {}
-void resetLetterBoard() { letterBoard = {}; }
+
+namespace {
+
+constexpr int firstX = 56;
+constexpr int rowStartX = 60;
+constexpr int firstY = 235;
+constexpr int columnGap = 40;
+constexpr int rowGap = 40;
+constexpr int buttonsPerRow = 7;
+
+constexpr int shadowOffset = 5;
+constexpr int shadowRight = 34;
+constexpr int shadowBottom = 33;
+constexpr int shadowRadius = 11;
+constexpr int shadowAlpha = 30;
+constexpr int hoverLeft = 5;
+constexpr int hoverTop = 5;
+constexpr int hoverRight = 23;
+constexpr int hoverBottom = 24;
+constexpr int captionX = 8;
+constexpr int captionY = 4;
+
+// The caption twice, one pixel apart: a poor man's bold in the regular font.
+void drawCaption(const LetterButton& b, Colour colour) {
+    drawText(b.x + b.pressed + captionX, b.y + b.pressed + captionY, b.caption, colour, keyColour);
+    drawText(b.x + b.pressed + captionX + 1, b.y + b.pressed + captionY, b.caption, colour, keyColour);
 }
+
+void handleMouse(LetterButton& b, bool hover, bool running) {
+    if (hover && (mouse.click & 1) != 0 && running) {
+        b.pressed = 1;
+        playPressSound();
+    }
+    if (hover && b.pressed == 1 && mouse.buttons == 0) {
+        b.available = 0;
+        guessLetter(b.caption);
+        playActiveSound();
+    }
+    if (mouse.buttons == 0 && b.pressed == 1) {
+        b.pressed = 0;
+        playPressSound();
+    }
+}
+
+void handleKey(LetterButton& b, bool running) {
+    if (!running || currentKey.size() != 1 || b.caption.size() != 1 ||
+        lowerLetter(currentKey[0]) != lowerLetter(b.caption[0])) {
+        return;
+    }
+    if (b.available == 0) {
+        playInactiveSound();
+        return;
+    }
+    playActiveSound();
+    guessLetter(b.caption);
+    b.available = 0;
+}
+
+void handleButton(LetterButton& b, bool running) {
+    drawPanel(b.x + shadowOffset, b.y + shadowOffset, b.x + shadowRight, b.y + shadowBottom, shadowRadius, keyColour,
+              shadowColour, shadowAlpha);
+    blit(workPage(), b.x, b.y, buttonImage, BlitMode::AlphaBlend, pictureLevel);
+    if (b.available == 0) {
+        drawCaption(b, textColour);
+        blit(workPage(), b.x, b.y, buttonInactiveImage, BlitMode::AlphaBlend, pictureLevel);
+    }
+    const bool hover =
+        running && mouseInRect(b.x + hoverLeft, b.y + hoverTop, b.x + hoverRight, b.y + hoverBottom) == 1;
+    if (b.available != 0) {
+        drawCaption(b, hover ? hoverColour : textColour);
+        handleMouse(b, hover, running);
+    } else if (hover && (mouse.click & 1) != 0) {
+        playInactiveSound();
+    }
+    handleKey(b, running);
+}
+
+}  // namespace
+
+void buildLetterBoard() {
+    int x = firstX;
+    int y = firstY;
+    for (int i = 1; i <= letterCount; ++i) {
+        LetterButton& b = letterBoard[static_cast<std::size_t>(i)];
+        b.x = x;
+        b.y = y;
+        b.caption = std::string(1, static_cast<char>('A' + i - 1));
+        b.available = 1;
+        x += columnGap;
+        if (i % buttonsPerRow == 0) {
+            x = rowStartX;
+            y += rowGap;
+        }
+    }
+}
+
+void handleLetterBoard() {
+    // A letter that completes the word ends the round only at the frame's end test.
+    const bool running = !roundOver();
+    for (int i = 1; i <= letterCount; ++i) {
+        handleButton(letterBoard[static_cast<std::size_t>(i)], running);
+    }
+}
+
+void resetLetterBoard() { letterBoard = {}; }
+
+}  // namespace noosle

@@ -1,4 +1,95 @@
+// The play screen's frame, in its fixed order.
+#include "data/settings.h"
+#include "game/game_clock.h"
+#include "game/game_state.h"
+#include "game/letter_board.h"
+#include "game/round_end_dialog.h"
+#include "game/rules.h"
+#include "shell/frame_state.h"
+#include "shell/resources.h"
 #include "shell/screens.h"
+#include "ui/menu.h"
+#include "ui/panel.h"
+#include "ui/screen_layout.h"
+#include "ui/text.h"
+
 namespace noosle {
-void runPlayScreen() {}
+
+namespace {
+
+constexpr int gallowsX = 380;
+constexpr int gallowsY = 175;
+constexpr int displayX = 30;
+constexpr int displayY = 100;
+constexpr int wordLeft = 30;
+constexpr int wordRight = 610;
+constexpr int wordTop = 80;
+constexpr int wordBottom = 160;
+constexpr int lettersLabelX = 110;
+constexpr int lettersLabelY = 180;
+constexpr int firstTimedMode = 3;
+
+bool hasWidget(int i) { return i < static_cast<int>(menuWidgets.size()); }
+
+void drawUsedJoker(int i) {
+    if (hasWidget(i) && menuWidgets[static_cast<std::size_t>(i)].inactive != 0) {
+        const Widget& w = menuWidgets[static_cast<std::size_t>(i)];
+        blit(workPage(), w.x, w.y, menuButtonInactiveImage, BlitMode::AlphaBlend, pictureLevel);
+    }
 }
+
+void drawGallows() {
+    if (gameState.stage >= 1 && gameState.stage <= fullGallows) {
+        blit(workPage(), gallowsX, gallowsY, gallowsImages[static_cast<std::size_t>(gameState.stage)],
+             BlitMode::AlphaBlend, pictureLevel);
+    }
+}
+
+void drawWord() {
+    blit(workPage(), displayX, displayY, displayImage, BlitMode::AlphaBlend, textLevel);
+    selectFont("Comic_Bold");
+    drawTextCentered(wordLeft, wordRight, wordTop, wordBottom, gameState.display, textColour, keyColour);
+    drawText(lettersLabelX, lettersLabelY, "Buchstaben:", textColour, keyColour);
+    selectFont("Comic");
+}
+
+void menuActions() {
+    const bool newChoice = menuChoice != previousChoice;
+    if (menuChoice == backWidget && newChoice) {
+        leavingScreen = 1;
+    } else if (menuChoice == backWidget && leavingScreen == 0) {
+        buildScreen(mainMenuScreen);
+        menuChoice = 0;
+    } else if (menuChoice == letterJokerWidget && newChoice) {
+        useLetterJoker();
+    } else if (menuChoice == exclusionJokerWidget && newChoice) {
+        useExclusionJoker();
+    }
+}
+
+}  // namespace
+
+void runPlayScreen() {
+    drawAnimatedPanel(lettersPanel);
+    drawAnimatedPanel(gallowsPanel);
+    handleLetterBoard();
+    handleMenu(menuChoice);
+    drawUsedJoker(letterJokerWidget);
+    drawUsedJoker(exclusionJokerWidget);
+    drawGallows();
+    if (hasWidget(scoreWidget)) {
+        menuWidgets[scoreWidget].caption = formatPoints();
+    }
+    if (settings.gameMode >= firstTimedMode) {
+        advanceClock();
+    }
+    blinkCursor();
+    buildDisplay();
+    drawWord();
+    checkRoundEnd();
+    closeDialogStep();
+    showRoundEndDialog();
+    menuActions();
+}
+
+}  // namespace noosle

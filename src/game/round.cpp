@@ -1,0 +1,51 @@
+#include "game/round.h"
+
+#include "data/settings.h"
+#include "game/game_clock.h"
+#include "game/game_state.h"
+#include "game/letter_board.h"
+#include "game/round_end_dialog.h"
+#include "game/rules.h"
+#include "game/word_deck.h"
+
+namespace noosle {
+
+void startRound(int newGame) {
+    for (int i = 1; i <= letterCount; ++i) {
+        letterBoard[static_cast<std::size_t>(i)].available = 1;
+    }
+    gameState.guessed.clear();
+    if (newGame != 0) {
+        shuffleWords();
+        gameState.word.clear();
+    }
+    gameState.word = nextWord();
+    gameState.absentLetters.clear();
+    for (int i = 1; i <= letterCount; ++i) {
+        const std::string& caption = letterBoard[static_cast<std::size_t>(i)].caption;
+        if (!caption.empty() && !containsLetter(gameState.word, caption[0])) {
+            gameState.absentLetters += caption;
+        }
+    }
+    gameState.won = 0;
+    gameState.lost = 0;
+    gameState.timeUp = 0;
+    if (newGame != 0) {
+        gameState.stage = 0;
+        timeLeft = settings.timeLimit + 1;
+        gameState.score = 0;
+        gameState.playerName.clear();
+    }
+}
+
+bool roundOver() { return gameState.won != 0 || gameState.lost != 0 || gameState.timeUp != 0; }
+
+void resetGame() {
+    resetGameState();
+    resetWordDeck();
+    resetRules();
+    resetGameClock();
+    resetRoundEndDialog();
+}
+
+}  // namespace noosle

@@ -1,0 +1,80 @@
+#include "game/word_deck.h"
+
+#include "data/word_file.h"
+#include "game/game_state.h"
+#include "platform/platform.h"
+#include "ui/text.h"
+
+namespace noosle {
+
+std::vector<std::string> wordDeck(1);
+
+namespace {
+
+constexpr int transpositions = 100;
+
+void collectGroup(int group) {
+    if (group < 1 || group >= static_cast<int>(groupList.size())) {
+        return;
+    }
+    const std::string name = lowerAscii(groupList[static_cast<std::size_t>(group)]);
+    for (std::size_t i = 1; i < wordList.size(); ++i) {
+        if (lowerAscii(wordList[i].group) == name) {
+            wordDeck.push_back(wordList[i].word);
+        }
+    }
+}
+
+void collectAll() {
+    for (std::size_t i = 1; i < wordList.size(); ++i) {
+        wordDeck.push_back(wordList[i].word);
+    }
+}
+
+}  // namespace
+
+void shuffleWords() {
+    wordDeck.assign(1, std::string{});
+    const int groups = groupCount();
+    const int s = groupIndex;
+    if (s >= 1 && s <= groups) {
+        collectGroup(s);
+    } else if (s == groups + 1) {
+        collectAll();
+    } else if (s == groups + 2 && groups > 0) {
+        collectGroup(randomChoice(groups));
+    }
+    const int n = static_cast<int>(wordDeck.size()) - 1;
+    if (n == 0) {
+        return;
+    }
+    for (int k = 0; k < transpositions; ++k) {
+        const int a = randomChoice(n);
+        const int b = randomChoice(n);
+        std::swap(wordDeck[static_cast<std::size_t>(a)], wordDeck[static_cast<std::size_t>(b)]);
+    }
+}
+
+std::string nextWord() {
+    const std::size_t n = wordDeck.size() - 1;
+    const std::string current = lowerAscii(gameState.word);
+    const bool noWord = trimBlanks(gameState.word).empty();
+    for (std::size_t i = 1; i <= n; ++i) {
+        if (noWord) {
+            return wordDeck[1];
+        }
+        if (lowerAscii(wordDeck[i]) == current) {
+            if (i < n) {
+                return wordDeck[i + 1];
+            }
+            shuffleWords();
+            // A reshuffle of a random group may find an empty group.
+            return wordDeck.size() > 1 ? wordDeck[1] : std::string{};
+        }
+    }
+    return {};
+}
+
+void resetWordDeck() { wordDeck.assign(1, std::string{}); }
+
+}  // namespace noosle

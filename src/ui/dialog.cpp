@@ -1,0 +1,149 @@
+#include "ui/dialog.h"
+
+#include "shell/frame_state.h"
+#include "shell/resources.h"
+#include "ui/font.h"
+#include "ui/menu.h"
+#include "ui/panel.h"
+#include "ui/screen_layout.h"
+#include "ui/text.h"
+
+namespace noosle {
+
+int dialogOpening = 0;
+int dialogClosing = 0;
+int dialogHome = 0;
+int dialogChoice = 0;
+
+namespace {
+
+constexpr int alphaStep = 15;
+constexpr int fullAlpha = 255;
+constexpr int shadowOffset = 5;
+constexpr int shadowRight = 155;
+constexpr int shadowBottom = 33;
+constexpr int shadowRadius = 11;
+constexpr int shadowAlpha = 30;
+constexpr int hoverLeft = 5;
+constexpr int hoverTop = 5;
+constexpr int hoverRight = 144;
+constexpr int hoverBottom = 24;
+constexpr int captionRight = 149;
+constexpr int captionBottom = 25;
+constexpr unsigned char firstTextCode = 31;
+constexpr unsigned char lastTextCode = 127;
+
+void flyIn(Widget& w) {
+    if (w.x != w.homeX) {
+        w.x -= w.stepX;
+    }
+    if (w.y != w.homeY) {
+        w.y -= w.stepY;
+    }
+    if (w.alpha < fullAlpha) {
+        w.alpha += alphaStep;
+    }
+    if (w.x == w.homeX && w.y == w.homeY) {
+        ++dialogHome;
+    }
+}
+
+// Press and release of an active widget; returns true on a completed click.
+bool trackPress(Widget& w, bool hover) {
+    bool clicked = false;
+    if (hover && leavingScreen == 0 && enteringScreen == 0) {
+        if ((mouse.click & 1) != 0) {
+            w.pressed = 1;
+            playPressSound();
+        }
+        if (w.pressed == 1 && mouse.buttons == 0) {
+            playActiveSound();
+            clicked = true;
+        }
+    }
+    if (mouse.buttons == 0 && w.pressed == 1) {
+        w.pressed = 0;
+        playPressSound();
+    }
+    return clicked;
+}
+
+void drawWidget(const Widget& w, bool hover) {
+    drawPanel(w.x + shadowOffset, w.y + shadowOffset, w.x + shadowRight, w.y + shadowBottom, shadowRadius,
+              dialogShadowColour, dialogShadowColour, shadowAlpha);
+    blit(workPage(), w.x, w.y, menuButtonImage, BlitMode::AlphaBlend, w.alpha);
+    const Colour colour = (w.inactive == 0 && hover) ? hoverColour : textColour;
+    drawTextCentered(w.x, w.x + w.pressed + captionRight, w.y + w.pressed, w.y + captionBottom, w.caption, colour,
+                     keyColour);
+}
+
+std::string currentFontName() {
+    if (currentFont >= 0 && currentFont < static_cast<int>(fontTable.size())) {
+        return fontTable[static_cast<std::size_t>(currentFont)].name;
+    }
+    return {};
+}
+
+}  // namespace
+
+void handleDialogButtons(int& choice) {
+    dialogHome = 0;
+    const int last = lastWidgetIndex(dialogWidgets);
+    for (int i = 1; i <= last; ++i) {
+        Widget& w = dialogWidgets[static_cast<std::size_t>(i)];
+        if (dialogOpening == 1) {
+            flyIn(w);
+        }
+        const bool hover = mouseInRect(w.x + hoverLeft, w.y + hoverTop, w.x + hoverRight, w.y + hoverBottom) == 1;
+        if (w.inactive != 0) {
+            if (hover && leavingScreen == 0 && enteringScreen == 0 && (mouse.click & 1) != 0) {
+                playInactiveSound();
+            }
+        } else if (trackPress(w, hover)) {
+            choice = i;
+        }
+        drawWidget(w, hover);
+    }
+    if (dialogHome == last) {
+        dialogOpening = 0;
+    }
+}
+
+std::string editText(std::string& text, int limit, std::string_view fontName) {
+    const std::string& k = currentKey;
+    if (k.size() != 1) {
+        return text;
+    }
+    const auto code = static_cast<unsigned char>(k[0]);
+    if (code == static_cast<unsigned char>(backspaceKey)) {
+        if (text.empty()) {
+            playInactiveSound();
+        } else {
+            text.pop_back();
+            playPressSound();
+        }
+    } else if (code == static_cast<unsigned char>(escapeKey)) {
+        text.clear();
+        playPressSound();
+    } else if (code >= firstTextCode && code <= lastTextCode) {
+        const std::string remembered = currentFontName();
+        selectFont(fontName);
+        if (textWidth(text + k) < limit) {
+            text += k;
+            playPressSound();
+        } else {
+            playInactiveSound();
+        }
+        selectFont(remembered);
+    }
+    return text;
+}
+
+void resetDialog() {
+    dialogOpening = 0;
+    dialogClosing = 0;
+    dialogHome = 0;
+    dialogChoice = 0;
+}
+
+}  // namespace noosle
