@@ -2,10 +2,13 @@
 
 #include "data/settings.h"
 #include "game/letter_board.h"
+#include "game/round.h"
+#include "game/round_end_dialog.h"
 #include "platform/platform.h"
 #include "shell/frame_state.h"
 #include "shell/resources.h"
 #include "shell/screens.h"
+#include "ui/dialog.h"
 #include "ui/font.h"
 #include "ui/panel.h"
 #include "ui/screen_layout.h"
@@ -21,8 +24,9 @@ constexpr int titleX = 200;
 constexpr int titleHomeY = 40;
 constexpr int titleLiftedY = 30;
 
+// Escape while the highscore name is typed empties the name: ending here would lose the entry.
 bool isQuitKey(const std::string& key) {
-    return (key.size() == 1 && key[0] == escapeKey) || key == closeKey;
+    return (key.size() == 1 && key[0] == escapeKey && !nameEntryActive()) || key == closeKey;
 }
 
 void moveTitle() {
@@ -144,6 +148,8 @@ void resetProgram() {
     resetPanels();
     resetScreenLayout();
     resetLetterBoard();
+    resetGame();
+    resetDialog();
     destroyPictures();
 }
 
