@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "data/settings.h"
+#include "shell/frame_state.h"
+#include "shell/resources.h"
+#include "support/frame_driver.h"
+#include "ui/screen_layout.h"
+
+namespace noosle {
+namespace {
+
+using testing::FrameDriver;
+using testing::ProgramFolder;
+
+constexpr int pictureCount = 18;
+
+TEST(Spine, QuitKeysInTheFirstFrameDestroyAllPicturesAndExitZero) {
+    for (const std::string& key : {std::string(1, '\x1B'), closeKey}) {
+        FrameDriver driver;
+        driver.start();
+        driver.key(key);
+        EXPECT_EQ(driver.frame(), FrameResult::Shutdown);
+        EXPECT_EQ(driver.backend().framesPresented, 0);
+        EXPECT_EQ(driver.shutDownNow(), 0);
+        EXPECT_EQ(destroyedPictureCount(), pictureCount);
+        EXPECT_TRUE(backgroundImage.empty());
+        EXPECT_TRUE(gallowsImages[11].empty());
+    }
+}
+
+TEST(Spine, StartsAndEndsWithoutAnyPictures) {
+    FrameDriver driver(ProgramFolder::Content::WithoutData);
+    driver.start();
+    EXPECT_TRUE(driver.backend().screenOpened);
+    ASSERT_EQ(backgroundImage.width, 640);
+    EXPECT_EQ(backgroundImage.at(0, 0), keyColour);  // a missing picture stays transparent
+    EXPECT_EQ(driver.frames(5), 5);
+    EXPECT_EQ(driver.capture().at(0, 0), 0u);  // nothing drawn there: the cleared page shows black
+    driver.key(std::string(1, '\x1B'));
+    EXPECT_EQ(driver.frame(), FrameResult::Shutdown);
+    EXPECT_EQ(driver.shutDownNow(), 0);
+    EXPECT_EQ(destroyedPictureCount(), pictureCount);
+}
+
+TEST(Spine, PicturesHaveTheirTableSizes) {
+    FrameDriver driver;
+    driver.start();
+    const std::pair<const Image*, std::pair<int, int>> sizes[] = {
+        {&backgroundImage, {640, 480}}, {&titleImage, {215, 43}},      {&buttonImage, {28, 29}},
+        {&buttonInactiveImage, {28, 29}}, {&menuButtonImage, {150, 28}}, {&menuButtonInactiveImage, {150, 28}},
+        {&displayImage, {580, 50}},     {&gallowsImages[1], {220, 220}}, {&gallowsImages[11], {220, 220}}};
+    for (const auto& [image, size] : sizes) {
+        EXPECT_EQ(image->width, size.first);
+        EXPECT_EQ(image->height, size.second);
+    }
+}
+
+TEST(Spine, EachFrameWaitsTheSpeedSetting) {
+    FrameDriver driver;
+    driver.start();
+    const int before = driver.backend().totalSleptMs;
+    driver.frames(4);
+    EXPECT_EQ(driver.backend().totalSleptMs - before, 4 * settings.speed);
+    EXPECT_GE(settings.speed, 1);
+    EXPECT_EQ(driver.backend().framesPresented, 4);
+}
+
+class PollMouseTest : public ::testing::Test {
+protected:
+    FrameDriver driver;
+    void SetUp() override {
+        driver.start();
+        screenNumber = 0;  // an empty screen: only the loop's own steps run
+    }
+};
+
+TEST_F(PollMouseTest, HoldingGivesOneClickAndReleasingNone) {
+    driver.pointAt(100, 100);
+    driver.frame();
+    EXPECT_EQ(mouse.click, 0);
+    driver.press();
+    driver.frame();
+    EXPECT_EQ(mouse.click, 1);
+    EXPECT_EQ(mouse.buttons, 1);
+    driver.frame();
+    EXPECT_EQ(mouse.click, 0);  // held: the press counts once
+    EXPECT_EQ(mouse.buttons, 1);
+    driver.release();
+    driver.frame();
+    EXPECT_EQ(mouse.click, 0);
+    EXPECT_EQ(mouse.buttons, 0);
+}
+
+TEST_F(PollMouseTest, LeavingTheWindowReadsMinusOneAndComingBackIsQuiet) {
+    driver.pointAt(100, 100);
+    driver.frame();
+    driver.pointOutside();
+    driver.frame();
+    EXPECT_EQ(mouse.x, -1);
+    EXPECT_EQ(mouse.y, -1);
+    EXPECT_EQ(mouse.buttons, -1);
+    EXPECT_EQ(mouse.click, 1);
+    driver.frame();
+    EXPECT_EQ(mouse.click, 0);
+    driver.pointAt(50, 60);
+    driver.frame();
+    EXPECT_EQ(mouse.click, 0);
+    EXPECT_EQ(mouse.x, 50);
+}
+
+TEST_F(PollMouseTest, RightButtonKeepsItsState) {
+    driver.pointAt(10, 10);
+    driver.backend().setMouse(10, 10, 2);
+    driver.frame();
+    EXPECT_EQ(mouse.click, 2);  // not a left press: no widget takes it
+    EXPECT_EQ(mouse.click & 1, 0);
+}
+
+TEST_F(PollMouseTest, FadeTrailsTheLevelByOneFrame) {
+    enteringScreen = 1;
+    leavingScreen = 0;
+    textLevel = 128;
+    pictureLevel = 245;
+    driver.frame();
+    EXPECT_EQ(textColour, 0x808080u);
+    EXPECT_EQ(textLevel, 133);
+    EXPECT_EQ(pictureLevel, 250);
+    driver.frame();
+    EXPECT_EQ(textColour, 0x858585u);
+    EXPECT_EQ(pictureLevel, 250);  // stops at the top
+    Widget flying;
+    flying.startX = 1000;  // far from its start: the fly-out keeps going
+    menuWidgets = {Widget{}, flying};
+    enteringScreen = 0;
+    leavingScreen = 1;
+    textLevel = 130;
+    driver.frame();
+    EXPECT_EQ(textColour, 0x828282u);
+    EXPECT_EQ(textLevel, 125);
+}
+
+TEST_F(PollMouseTest, FlyOutBringsWidgetsBackAndEndsTheLeaving) {
+    Widget w;
+    w.stepX = 15;
+    w.stepY = -15;
+    w.startX = 300;
+    w.startY = -100;
+    w.x = w.startX - 2 * w.stepX;
+    w.y = w.startY - 2 * w.stepY;
+    w.alpha = 255;
+    menuWidgets = {Widget{}, w};
+    leavingScreen = 1;
+    driver.frame();
+    EXPECT_EQ(leavingScreen, 1);
+    EXPECT_EQ(menuWidgets[1].x, 285);
+    EXPECT_EQ(menuWidgets[1].alpha, 240);
+    driver.frame();
+    EXPECT_EQ(menuWidgets[1].x, 300);
+    EXPECT_EQ(menuWidgets[1].y, -100);
+    EXPECT_EQ(leavingScreen, 0);
+}
+
+TEST_F(PollMouseTest, TitleLiftsOnThePlayScreenOnly) {
+    screenNumber = 5;
+    leavingScreen = 0;
+    driver.frames(12);
+    EXPECT_EQ(titleImageY, 30);
+    screenNumber = 0;
+    driver.frame();
+    EXPECT_EQ(titleImageY, 40);
+}
+
+}  // namespace
+}  // namespace noosle
