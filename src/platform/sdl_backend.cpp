@@ -65,7 +65,10 @@ bool SdlBackend::openScreen(bool fullScreen) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    renderer = SDL_CreateRenderer(window, -1, 0);
+    // One small page a frame: SDL's software renderer presents it for a fraction of what a software
+    // OpenGL costs, and it needs no GPU at all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) {
         return false;
     }
