@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/file_chooser.h"
+#include "platform/encoding.h"
+#include "platform/headless_backend.h"
+
+namespace noosle {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+const std::string allFiles("Alle Dateien\0*.*\0\0", 18);
+
+class CountingBackend : public HeadlessBackend {
+public:
+    void keepAlive() override { ++keptAlive; }
+    int keptAlive = 0;
+};
+
+// A stand-in dialog program on a PATH of its own: it writes its arguments, one a line, to a file, then
+// does what the test's script body says. Only /bin programs by full path, so PATH can hold it alone.
+class FileChooserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("noosle-chooser-" + std::to_string(getpid()));
+        fs::create_directories(folder / "bin");
+        const char* path = std::getenv("PATH");
+        savedPath = path != nullptr ? path : "";
+        setenv("PATH", (folder / "bin").c_str(), 1);
+        setBackend(&window);
+    }
+    void TearDown() override {
+        setenv("PATH", savedPath.c_str(), 1);
+        setBackend(nullptr);
+        fs::remove_all(folder);
+    }
+    void dialog(const std::string& name, const std::string& body) {
+        const fs::path program = folder / "bin" / name;
+        std::ofstream(program) << "#!/bin/sh\n"
+                               << "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << argsFile().string() << "'\n"
+                               << body << "\n";
+        chmod(program.c_str(), 0755);
+    }
+    fs::path argsFile() const { return folder / "args"; }
+    Lines arguments() const {
+        std::ifstream in(argsFile());
+        Lines lines;
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    std::string choose(const std::string& title = std::string("Begriffsdatei wählen"_cp)) {
+        return chooseFile(title, "/home/spieler/Noosle/Begriffe", allFiles);
+    }
+
+    fs::path folder;
+    std::string savedPath;
+    CountingBackend window;
+};
+
+TEST_F(FileChooserTest, ZenityGetsTitleFolderAndTheOneFilter) {
+    dialog("zenity", "printf '/home/spieler/Listen/tiere.txt\\n'");
+    EXPECT_EQ(chooseFile(std::string("Hintergrundmusik wählen"_cp), "/opt/noosle/data/snd", allFiles),
+              "/home/spieler/Listen/tiere.txt");
+    // The title arrives in UTF-8 ("ä" as C3 A4), the folder with a slash so zenity opens it, "*.*" as "*".
+    EXPECT_EQ(arguments(), (Lines{"--file-selection", "--title=Hintergrundmusik w\xC3\xA4hlen",
+                                  "--filename=/opt/noosle/data/snd/", "--file-filter=Alle Dateien | *"}));
+}
+
+TEST_F(FileChooserTest, TheTitleReachesTheDialogUnchangedByAnyShell) {
+    dialog("zenity", "exit 1");
+    const std::string title = "$(touch /tmp/noosle-pwned) `id` 'x' \"y\"; *";
+    choose(title);
+    ASSERT_FALSE(arguments().empty());
+    EXPECT_EQ(arguments()[1], "--title=" + title);
+    EXPECT_FALSE(fs::exists("/tmp/noosle-pwned"));
+}
+
+TEST_F(FileChooserTest, TheAnswerIsTrimmedOrEmpty) {
+    struct Case {
+        const char* what;
+        std::string body;
+        std::string expected;
+    };
+    const std::string longest(2047, 'a');
+    const Case cases[] = {
+        {"blanks at both ends", "printf '  /home/spieler/my list.txt  \\n'", "/home/spieler/my list.txt"},
+        {"no line end", "printf '/a/b.txt'", "/a/b.txt"},
+        {"a name that does not exist yet", "printf '/home/spieler/neu.txt\\n'", "/home/spieler/neu.txt"},
+        {"file-system bytes stay as they are", "printf '/m/L\\344ufer.wav\\n'", "/m/L\xE4ufer.wav"},
+        {"cancel", "exit 1", ""},
+        {"cancel after printing", "printf '/a/b.txt\\n'; exit 1", ""},
+        {"only blanks", "printf '   \\n'", ""},
+        {"killed", "kill -9 $$", ""},
+        {"2047 characters fit", "printf '" + longest + "'", longest},
+        {"2048 characters are too long", "printf '/" + longest + "'", ""},
+    };
+    for (const Case& c : cases) {
+        dialog("zenity", c.body);
+        EXPECT_EQ(choose(), c.expected) << c.what;
+    }
+}
+
+TEST_F(FileChooserTest, AFloodOfOutputNeitherBlocksTheDialogNorCountsAsAPath) {
+    // 256 KiB, four times what a pipe holds: the dialog could only end if we read while it runs.
+    dialog("zenity", "i=0; while [ $i -lt 4096 ]; do printf '%064d' 0; i=$((i+1)); done; exit 0");
+    EXPECT_EQ(choose(), "");
+}
+
+TEST_F(FileChooserTest, TheWindowIsPumpedWhileTheDialogIsOpen) {
+    dialog("zenity", "/bin/sleep 0.3; printf '/x\\n'");
+    EXPECT_EQ(choose(), "/x");
+    EXPECT_GT(window.keptAlive, 3);
+}
+
+TEST_F(FileChooserTest, KdialogStandsInWhenZenityIsMissing) {
+    dialog("kdialog", "printf '/home/spieler/kde.txt\\n'");
+    EXPECT_EQ(choose(), "/home/spieler/kde.txt");
+    EXPECT_EQ(arguments(), (Lines{"--title", "Begriffsdatei w\xC3\xA4hlen", "--getopenfilename",
+                                  "/home/spieler/Noosle/Begriffe/", "Alle Dateien (*)"}));
+}
+
+TEST_F(FileChooserTest, NoDialogProgramGivesTheEmptyText) {
+    EXPECT_EQ(choose(), "");
+    EXPECT_FALSE(fs::exists(argsFile()));
+}
+
+}  // namespace
+}  // namespace noosle
