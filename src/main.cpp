@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 #include "platform/sdl_backend.h"
+#include "platform/sdl_media.h"
 #include "shell/main_loop.h"
 #include "shell/resources.h"
 
@@ -7,6 +8,8 @@ int main() {
     noosle::programDir = noosle::executableDir();
     noosle::SdlBackend window;
     noosle::setBackend(&window);
+    noosle::SdlMediaDevice sound;
+    noosle::setMediaDevice(&sound);
     noosle::startUp();
     while (noosle::runFrame() == noosle::FrameResult::Continue) {
     }
