@@ -31,6 +31,22 @@ int buttonBit(Uint8 button) {
 
 std::string specialKey(char letter) { return std::string("\xFF") + letter; }
 
+// SDL scales event coordinates to the page but truncates toward zero, so at a scale of n the n - 1 window
+// pixels of a letterbox bar next to the page's top or left edge read as row or column 0. The pointer's
+// window position, mapped without truncation, tells the bar from the page.
+bool pointerInLetterbox(SDL_Renderer* renderer) {
+    if (renderer == nullptr) {
+        return false;
+    }
+    int windowX = 0;
+    int windowY = 0;
+    SDL_GetMouseState(&windowX, &windowY);
+    float x = 0;
+    float y = 0;
+    SDL_RenderWindowToLogical(renderer, windowX, windowY, &x, &y);
+    return x < 0 || y < 0 || x >= pageWidth || y >= pageHeight;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend() {
@@ -209,7 +225,8 @@ bool SdlBackend::keyWaiting() {
 
 MouseReading SdlBackend::readMouse() {
     pumpEvents();
-    const bool onPage = pointerX >= 0 && pointerY >= 0 && pointerX < pageWidth && pointerY < pageHeight;
+    const bool onPage = pointerX >= 0 && pointerY >= 0 && pointerX < pageWidth && pointerY < pageHeight &&
+                        !pointerInLetterbox(renderer);
     if (!focused || !pointerInside || !onPage) {
         tapLatch = 0;
         return MouseReading{};
