@@ -1,6 +1,9 @@
 // Animated menu buttons: fly-in, hover, press, release, click sounds, and the reported choice.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "platform/raster.h"
 
 namespace noosle {
@@ -10,6 +13,23 @@ constexpr Colour hoverColour = 0xC8C8C8;
 void handleMenu(int& choice);
 int mouseInRect(int x1, int y1, int x2, int y2);
 int stepToward(int& value, int target, int n);
+
+// A widget that leaves the screen: the frame it is chosen starts the fly-out (false); once the widgets
+// are all back at their starts it returns true once, with menuChoice back at 0, and the action runs.
+bool leaveChosen(int widget);
+// A widget that acts within its screen: true once, in the frame it was chosen, with menuChoice back at 0.
+bool actChosen(int widget);
+
+// Screens set these every frame; a widget number the screen lacks is passed over.
+void setWidgetCaption(int widget, std::string_view caption);
+void setWidgetInactive(int widget, bool inactive);
+
+// A screen's fixed texts, drawn in textColour without background.
+struct TextLine {
+    int x, y;
+    std::string_view text;
+};
+void drawTextLines(std::span<const TextLine> lines);
 
 // The three click effects.
 void playPressSound();

@@ -1,0 +1,269 @@
+#include "ui/menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/settings.h"
+#include "game/game_state.h"
+#include "shell/frame_state.h"
+#include "shell/main_loop.h"
+#include "shell/resources.h"
+#include "support/recording_media.h"
+#include "ui/font.h"
+#include "ui/screen_layout.h"
+#include "ui/text.h"
+
+namespace noosle {
+namespace {
+
+using testing::RecordingMedia;
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetProgram();
+        programDir = std::string(NOOSLE_SOURCE_DIR) + "/runtime";
+        settings.effectsOn = 1;
+        media.realFiles = true;
+    }
+    void TearDown() override { resetProgram(); }
+
+    // One frame of the menu with the pointer at (x, y) and the left button as given.
+    void frame(int x, int y, int buttons) {
+        mouse.x = x;
+        mouse.y = y;
+        mouse.buttons = buttons;
+        mouse.click = buttons == mouse.previousButtons ? 0 : buttons;
+        if (buttons != mouse.previousButtons) {
+            mouse.previousButtons = buttons;
+        }
+        handleMenu(menuChoice);
+    }
+
+    // Builds the screen and flies its widgets home.
+    void settled(int screen) {
+        buildScreen(screen);
+        for (int i = 0; i < 100 && enteringScreen == 1; ++i) {
+            frame(0, 0, 0);
+        }
+        ASSERT_EQ(enteringScreen, 0);
+        media.clear();
+    }
+
+    std::vector<std::string> plays() const {
+        std::vector<std::string> effects;
+        for (const std::string& c : media.startingWith("play ")) {
+            effects.push_back(c.substr(5, c.find(' ', 5) - 5));
+        }
+        return effects;
+    }
+
+    RecordingMedia media;
+};
+
+TEST(StepToward, MovesUpToNAndReportsArrival) {
+    struct Case {
+        int value, target, n, after, arrived;
+    } cases[] = {{10, 4, 3, 7, 0}, {5, 4, 3, 4, 1}, {4, 4, 3, 4, 1}, {-2, 1, 3, 1, 1},
+                 {0, 10, 0, 0, 0}, {7, 7, 0, 7, 1}, {1, -1, 3, -1, 1}};
+    for (const Case& c : cases) {
+        int v = c.value;
+        EXPECT_EQ(stepToward(v, c.target, c.n), c.arrived) << c.value << " -> " << c.target;
+        EXPECT_EQ(v, c.after) << c.value << " -> " << c.target;
+    }
+}
+
+TEST(MouseInRect, BoundsAreInclusive) {
+    mouse.x = 10;
+    mouse.y = 20;
+    EXPECT_EQ(mouseInRect(10, 20, 10, 20), 1);
+    EXPECT_EQ(mouseInRect(0, 0, 10, 20), 1);
+    EXPECT_EQ(mouseInRect(11, 0, 30, 30), 0);
+    EXPECT_EQ(mouseInRect(0, 21, 30, 30), 0);
+    EXPECT_EQ(mouseInRect(0, 0, 9, 30), 0);
+    EXPECT_EQ(mouseInRect(0, 0, 30, 19), 0);
+    mouse = MouseState{};
+}
+
+TEST_F(MenuTest, WidgetsFlyHomeInTheirFlightLength) {
+    buildScreen(mainMenuScreen);
+    int frames = 0;
+    while (enteringScreen == 1 && frames < 100) {
+        frame(0, 0, 0);
+        ++frames;
+        if (frames == 17) {
+            EXPECT_EQ(menuWidgets[1].alpha, 255);
+        }
+        if (frames == 20) {
+            EXPECT_EQ(menuWidgets[1].x, 240);
+            EXPECT_EQ(menuWidgets[1].y, 200);
+            EXPECT_EQ(widgetsHome, 1);
+        }
+    }
+    EXPECT_EQ(frames, 40);  // the last widget's flight
+    EXPECT_EQ(menuWidgets[5].y, 360);
+    EXPECT_EQ(menuWidgets[5].alpha, 255);  // stops at full strength
+}
+
+TEST_F(MenuTest, AScreenWithoutWidgetsEndsItsEntryInTheFirstFrame) {
+    buildScreen(42);
+    frame(0, 0, 0);
+    EXPECT_EQ(enteringScreen, 0);
+}
+
+TEST_F(MenuTest, PressAndReleaseOverAWidgetClicksIt) {
+    settled(mainMenuScreen);
+    frame(300, 290, 1);  // widget 3 at (240, 280)
+    EXPECT_EQ(menuWidgets[3].pressed, 1);
+    EXPECT_EQ(menuChoice, 0);
+    EXPECT_EQ(plays(), std::vector<std::string>{"pressdown"});
+    media.clear();
+    frame(300, 290, 0);
+    EXPECT_EQ(menuChoice, 3);
+    EXPECT_EQ(menuWidgets[3].pressed, 0);
+    EXPECT_EQ(plays(), (std::vector<std::string>{"active", "pressdown"}));
+}
+
+TEST_F(MenuTest, TheHoverAreaIsInsideThePicture) {
+    struct Case {
+        int dx, dy;
+        bool hit;
+    } cases[] = {{5, 5, true}, {144, 24, true}, {145, 10, false}, {4, 10, false}, {20, 25, false}, {20, 4, false}};
+    for (const Case& c : cases) {
+        settled(quitScreen);
+        const Widget w = menuWidgets[1];
+        frame(w.x + c.dx, w.y + c.dy, 1);
+        frame(w.x + c.dx, w.y + c.dy, 0);
+        EXPECT_EQ(menuChoice, c.hit ? 1 : 0) << c.dx << "," << c.dy;
+        menuChoice = 0;
+    }
+}
+
+TEST_F(MenuTest, MovingOffBeforeTheReleaseCancels) {
+    settled(mainMenuScreen);
+    frame(300, 290, 1);
+    frame(10, 10, 1);
+    media.clear();
+    frame(10, 10, 0);
+    EXPECT_EQ(menuChoice, 0);
+    EXPECT_EQ(menuWidgets[3].pressed, 0);
+    EXPECT_EQ(plays(), std::vector<std::string>{"pressdown"});
+    // Coming back over the widget after the release does not click it either.
+    frame(300, 290, 0);
+    EXPECT_EQ(menuChoice, 0);
+}
+
+TEST_F(MenuTest, PressesDuringAFlightDoNothing) {
+    buildScreen(mainMenuScreen);
+    for (int i = 0; i < 39; ++i) {
+        frame(0, 0, 0);
+    }
+    ASSERT_EQ(enteringScreen, 1);  // widget 5 is one frame short of home; widget 1 sits at home
+    media.clear();
+    frame(300, 210, 1);
+    EXPECT_EQ(menuWidgets[1].pressed, 0);
+    EXPECT_TRUE(plays().empty());
+    frame(300, 210, 0);
+    EXPECT_EQ(menuChoice, 0);
+    // While leaving as well.
+    settled(mainMenuScreen);
+    leavingScreen = 1;
+    frame(300, 210, 1);
+    frame(300, 210, 0);
+    EXPECT_EQ(menuChoice, 0);
+    EXPECT_TRUE(plays().empty());
+}
+
+TEST_F(MenuTest, InactiveWidgetsAndEndedRoundsRefuse) {
+    settled(mainMenuScreen);
+    menuWidgets[1].inactive = 1;
+    frame(300, 210, 1);
+    frame(300, 210, 0);
+    EXPECT_EQ(menuChoice, 0);
+    EXPECT_EQ(plays(), std::vector<std::string>{"inactive"});
+    for (int GameState::*flag : {&GameState::won, &GameState::lost, &GameState::timeUp}) {
+        media.clear();
+        resetGameState();
+        gameState.*flag = 1;
+        frame(300, 250, 1);
+        frame(300, 250, 0);
+        EXPECT_EQ(menuChoice, 0);
+        EXPECT_EQ(plays(), std::vector<std::string>{"inactive"});
+    }
+    resetGameState();
+}
+
+TEST_F(MenuTest, WithEffectsOffClicksWorkSilently) {
+    settings.effectsOn = 0;
+    settled(mainMenuScreen);
+    frame(300, 250, 1);
+    frame(300, 250, 0);
+    EXPECT_EQ(menuChoice, 2);
+    EXPECT_TRUE(media.commands.empty());
+}
+
+TEST_F(MenuTest, EffectsPlayTheirFilesUnderTheirNames) {
+    settled(mainMenuScreen);
+    frame(300, 250, 1);
+    const std::vector<std::string> opens = media.startingWith("open ");
+    ASSERT_EQ(opens.size(), 1u);
+    EXPECT_EQ(opens[0], "open \"" + programDir + "/data/snd/pressdown.wav\" type MPEGVideo alias pressdown");
+}
+
+TEST_F(MenuTest, ACaptionLightsUpUnderThePointerAndShiftsWhilePressed) {
+    loadPictures();
+    resetFonts();
+    loadFont("Comic", comicGlyphs);
+    selectFont("Comic");
+    settled(quitScreen);
+    const Widget w = menuWidgets[2];
+    auto countOf = [&](Colour colour) {
+        int n = 0;
+        for (int y = w.y; y < w.y + 28; ++y) {
+            for (int x = w.x; x < w.x + 150; ++x) {
+                n += (workPage().at(x, y) & rgbMask) == colour ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    constexpr Colour text = 0x010203;
+    textColour = text;
+    clearScreen();
+    frame(0, 0, 0);
+    const int captionPixels = countOf(text);
+    EXPECT_GT(captionPixels, 10);
+    EXPECT_EQ(countOf(hoverColour), 0);
+    clearScreen();
+    frame(w.x + 20, w.y + 10, 0);
+    EXPECT_EQ(countOf(text), 0);
+    EXPECT_EQ(countOf(hoverColour), captionPixels);
+    // Held down, the caption moves by up to a pixel right and down.
+    auto leftmostInk = [&](Colour colour) {
+        for (int x = w.x; x < w.x + 150; ++x) {
+            for (int y = w.y; y < w.y + 28; ++y) {
+                if ((workPage().at(x, y) & rgbMask) == colour) {
+                    return x;
+                }
+            }
+        }
+        return -1;
+    };
+    const int restingLeft = leftmostInk(hoverColour);
+    clearScreen();
+    frame(w.x + 20, w.y + 10, 1);
+    ASSERT_EQ(menuWidgets[2].pressed, 1);
+    EXPECT_GE(leftmostInk(hoverColour), restingLeft);
+    EXPECT_LE(leftmostInk(hoverColour), restingLeft + 1);
+    frame(0, 0, 0);
+    // An inactive widget never lights up.
+    menuWidgets[2].inactive = 1;
+    clearScreen();
+    frame(w.x + 20, w.y + 10, 0);
+    EXPECT_EQ(countOf(hoverColour), 0);
+    EXPECT_EQ(countOf(text), captionPixels);
+}
+
+}  // namespace
+}  // namespace noosle

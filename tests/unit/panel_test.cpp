@@ -1,0 +1,247 @@
+#include "ui/panel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "shell/frame_state.h"
+#include "shell/main_loop.h"
+#include "ui/screen_layout.h"
+
+namespace noosle {
+namespace {
+
+// The rounded box drawn the plain way, one fresh image per box, as the game's drawing is defined.
+void referencePanel(int x1, int y1, int x2, int y2, int r, Colour border, Colour fill, int alpha) {
+    constexpr double pi = 3.141;
+    const int w = x2 - x1;
+    const int h = y2 - y1;
+    Image image = createImage(w + 1, h + 1);
+    drawArc(image, r, r, r, border, pi / 2, pi, false);
+    drawArc(image, w - r, r, r, border, 0, pi / 2, false);
+    drawArc(image, w - r, h - r, r, border, pi / 2 + pi, 2 * pi, false);
+    drawArc(image, r, h - r, r, border, pi, pi / 2 + pi, false);
+    for (const auto& [cx, cy] : {std::pair{r, r}, {w - r, r}, {w - r, h - r}, {r, h - r}}) {
+        drawArc(image, cx, cy, r - 1, fill, 0, 2 * std::numbers::pi, true);
+    }
+    drawLine(image, r, 0, w - r, 0, border);
+    drawLine(image, 0, r, 0, h - r, border);
+    drawLine(image, r, h, w - r, h, border);
+    drawLine(image, w, r, w, h - r, border);
+    fillBox(image, 1, r, w - 1, h - r, fill);
+    fillBox(image, r, 1, w - r, h - 1, fill);
+    blit(workPage(), x1, y1, image, BlitMode::AlphaBlend, alpha);
+    destroyImage(image);
+}
+
+// A page with a different colour nearly everywhere, so every blend shows.
+void paintBackground() {
+    Image& page = workPage();
+    for (int y = 0; y < pageHeight; ++y) {
+        for (int x = 0; x < pageWidth; ++x) {
+            page.at(x, y) = static_cast<Colour>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | ((x + y) & 0xFF));
+        }
+    }
+}
+
+class PanelTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetProgram(); }
+    void TearDown() override { resetProgram(); }
+};
+
+struct BoxCase {
+    int x1, y1, x2, y2, r;
+    Colour border, fill;
+    int alpha;
+};
+
+TEST_F(PanelTest, DrawsPixelForPixelWhatThePlainDrawingDraws) {
+    const BoxCase cases[] = {
+        {160, 130, 470, 410, 60, 0xFFFFFF, 0x7878FF, 100},  // the main menu
+        {168, 138, 478, 418, 60, keyColour, 0x323232, 50},  // its shadow
+        {245, 205, 395, 233, 11, keyColour, 0x320032, 30},  // a button shadow
+        {40, 70, 600, 420, 15, 0xFFFFFF, 0x7878FF, 255},
+        {100, 100, 540, 340, 50, 0x323232, 0x323232, 1},
+        {30, 170, 345, 400, 105, 0xFFFFFF, 0x7878FF, 43},   // a radius beyond half the height
+        {10, 10, 20, 20, 0, 0xFFFFFF, 0x7878FF, 128},
+        {10, 10, 20, 20, 1, 0xFFFFFF, 0x7878FF, 200},
+        {50, 60, 50, 60, 3, 0xFFFFFF, 0x7878FF, 255},      // a single pixel
+        {-40, -30, 100, 90, 20, 0xFFFFFF, 0x7878FF, 99},    // cut by the page's top-left
+        {580, 440, 700, 520, 25, 0xFFFFFF, 0x7878FF, 254},  // cut by the page's bottom-right
+        {200, 200, 260, 230, 40, 0xFFFFFF, keyColour, 180}, // an outline only
+        {300, 300, 330, 310, 11, 0x01020304, 0x7878FF, 77}, // a stray alpha byte in a colour
+    };
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2 << " r " << c.r
+                                          << " alpha " << c.alpha);
+        paintBackground();
+        referencePanel(c.x1, c.y1, c.x2, c.y2, c.r, c.border, c.fill, c.alpha);
+        const std::vector<Colour> expected = workPage().pixels;
+        paintBackground();
+        drawPanel(c.x1, c.y1, c.x2, c.y2, c.r, c.border, c.fill, c.alpha);
+        // Twice: the second draw of a shape comes from the reused one.
+        paintBackground();
+        drawPanel(c.x1, c.y1, c.x2, c.y2, c.r, c.border, c.fill, c.alpha);
+        int differing = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            differing += expected[i] != workPage().pixels[i] ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST_F(PanelTest, AlphaZeroAndUpsideDownBoxesChangeNothing) {
+    paintBackground();
+    const std::vector<Colour> before = workPage().pixels;
+    drawPanel(100, 100, 300, 300, 20, 0xFFFFFF, 0x7878FF, 0);
+    drawPanel(300, 100, 100, 300, 20, 0xFFFFFF, 0x7878FF, 255);
+    drawPanel(100, 300, 300, 100, 20, 0xFFFFFF, 0x7878FF, 255);
+    EXPECT_EQ(before, workPage().pixels);
+}
+
+TEST_F(PanelTest, CoversExactlyItsCornersInclusive) {
+    clearScreen();
+    drawPanel(100, 50, 250, 78, 11, 0xFFFFFF, 0x7878FF, 255);
+    int left = pageWidth, right = -1, top = pageHeight, bottom = -1;
+    for (int y = 0; y < pageHeight; ++y) {
+        for (int x = 0; x < pageWidth; ++x) {
+            if (workPage().at(x, y) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    EXPECT_EQ(left, 100);
+    EXPECT_EQ(right, 250);
+    EXPECT_EQ(top, 50);
+    EXPECT_EQ(bottom, 78);
+    EXPECT_EQ(workPage().at(175, 64), 0x7878FFu);  // the body colour replaces the page at full strength
+    EXPECT_EQ(workPage().at(175, 50), 0xFFFFFFu);  // the border line
+    EXPECT_EQ(workPage().at(100, 50), 0u);          // the rounded corner leaves the page alone
+}
+
+Panel mainMenuPanel() {
+    buildScreen(mainMenuScreen);
+    return targetPanel;
+}
+
+TEST_F(PanelTest, AnEdgeRunsOnePixelPastItsSwingBeforeTurning) {
+    Panel p = mainMenuPanel();
+    std::vector<int> lefts;
+    for (int i = 0; i < 20; ++i) {
+        lefts.push_back(p.x1);
+        swingPanel(p);
+    }
+    const std::vector<int> expected = {160, 161, 162, 163, 164, 163, 162, 161, 160, 159,
+                                       158, 157, 156, 157, 158, 159, 160, 161, 162, 163};
+    EXPECT_EQ(lefts, expected);
+}
+
+TEST_F(PanelTest, TheRadiusPulsesFiveAFramePastItsBounds) {
+    Panel p = mainMenuPanel();
+    ASSERT_EQ(p.radius, 60);
+    int highest = p.radius, lowest = p.radius;
+    for (int i = 0; i < 60; ++i) {
+        pulsePanel(p);
+        highest = std::max(highest, p.radius);
+        lowest = std::min(lowest, p.radius);
+    }
+    EXPECT_EQ(highest, 105);
+    EXPECT_EQ(lowest, 15);
+}
+
+TEST_F(PanelTest, AnimatedPanelBlendsByTheTextLevelOrByItsFade) {
+    Panel p;
+    p.x1 = 200, p.x2 = 400, p.y1 = 200, p.y2 = 400;
+    p.x1Min = 150, p.x1Max = 250, p.x2Min = 350, p.x2Max = 450;
+    p.y1Min = 150, p.y1Max = 250, p.y2Min = 350, p.y2Max = 450;
+    p.stepX1 = 1, p.stepX2 = -1, p.stepY1 = -1, p.stepY2 = 1;
+    p.radius = 20, p.radiusStep = 5, p.radiusMin = 10, p.radiusMax = 50;
+    // Both divisions round halves to even: 129 / 6 = 21.5 gives 22, 255 / 6 = 42.5 gives 42, 1 / 2 gives 0.
+    struct Case {
+        int textLevel, fade, shadowAlpha, bodyAlpha;
+    } cases[] = {{128, 0, 21, 43}, {253, 0, 42, 84}, {129, 0, 22, 43},
+                 {255, 0, 42, 85}, {128, 200, 100, 200}, {128, 1, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "textLevel " << c.textLevel << " fade " << c.fade);
+        textLevel = c.textLevel;
+        Panel q = p;
+        q.fade = c.fade;
+        paintBackground();
+        referencePanel(208, 208, 408, 408, 20, c.fade == 0 ? keyColour : 0x323232, 0x323232, c.shadowAlpha);
+        referencePanel(200, 200, 400, 400, 20, 0xFFFFFF, 0x7878FF, c.bodyAlpha);
+        const std::vector<Colour> expected = workPage().pixels;
+        paintBackground();
+        drawAnimatedPanel(q);
+        EXPECT_TRUE(expected == workPage().pixels);
+        // Drawn first with the old geometry, then moved on by one swing and one pulse step.
+        EXPECT_EQ(q.x1, 201);
+        EXPECT_EQ(q.x2, 399);
+        EXPECT_EQ(q.y1, 199);
+        EXPECT_EQ(q.y2, 401);
+        EXPECT_EQ(q.radius, 25);
+    }
+}
+
+// The menu panel morphs from the main menu toward the options menu.
+TEST_F(PanelTest, MenuPanelMorphsThreeAFrameAndPulsesOnlyWhenArrived) {
+    buildScreen(mainMenuScreen);
+    currentPanel = targetPanel;
+    buildScreen(optionsMenuScreen);
+    ASSERT_EQ(panelSettled, 0);
+    const Panel target = targetPanel;
+    int frames = 0;
+    while (panelSettled != 23 && frames < 100) {
+        const Panel before = currentPanel;
+        drawMenuPanel();
+        ++frames;
+        // Each edge moves up to 3 toward its goal, then swings by one.
+        const int morphed = currentPanel.x1 - currentPanel.stepX1;
+        EXPECT_EQ(morphed, before.x1 + std::clamp(target.x1 - before.x1, -3, 3));
+        if (panelSettled != 23) {
+            // Frozen pulse: the radius only follows the morph toward 60, which it already has.
+            EXPECT_EQ(currentPanel.radius, target.radius);
+        }
+    }
+    ASSERT_EQ(panelSettled, 23);
+    // 40 pixels for the left edge and 25 for the top take their time at 3 a frame.
+    EXPECT_GE(frames, 10);
+    EXPECT_EQ(std::abs(currentPanel.x1 - target.x1), 1);
+    EXPECT_EQ(currentPanel.x1Max, target.x1 + 3);
+    EXPECT_EQ(currentPanel.titleY, target.titleY);
+    const int radius = currentPanel.radius;
+    EXPECT_EQ(radius, target.radius + 5);  // the pulse ran in the frame of arrival
+    drawMenuPanel();
+    EXPECT_EQ(currentPanel.radius, radius + 5);
+}
+
+TEST_F(PanelTest, SixtyPixelsOfEdgeTakeTwentyFramesOfMorph) {
+    buildScreen(mainMenuScreen);
+    currentPanel = targetPanel;
+    // Swing frozen (no amplitude, no steps) to see the morph alone.
+    for (Panel* p : {&currentPanel, &targetPanel}) {
+        p->swingX = p->swingY = 0;
+        p->stepX1 = p->stepX2 = p->stepY1 = p->stepY2 = 0;
+        p->x1Max = p->x1Min = p->x1;
+        p->x2Max = p->x2Min = p->x2;
+        p->y1Max = p->y1Min = p->y1;
+        p->y2Max = p->y2Min = p->y2;
+    }
+    targetPanel.x1 += 60;
+    panelSettled = 0;
+    int frames = 0;
+    while (panelSettled != 23 && frames < 100) {
+        drawMenuPanel();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 20);
+    EXPECT_EQ(currentPanel.x1, targetPanel.x1);
+}
+
+}  // namespace
+}  // namespace noosle
