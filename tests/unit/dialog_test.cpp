@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/settings.h"
+#include "shell/frame_state.h"
+#include "shell/main_loop.h"
+#include "shell/resources.h"
+#include "support/recording_media.h"
+#include "ui/dialog.h"
+#include "ui/font.h"
+#include "ui/screen_layout.h"
+#include "ui/text.h"
+
+namespace noosle {
+namespace {
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetProgram();
+        programDir = NOOSLE_BINARY_DIR;
+        loadFont("Comic", comicGlyphs);
+        loadFont("Comic_Bold", comicBoldGlyphs);
+        selectFont("Comic");
+        for (const char* name : {"pressdown", "active", "inactive"}) {
+            media.addFile(programDir + "/data/snd/" + name + ".wav");
+        }
+        settings.effectsOn = 1;
+        setPages(1, 0);
+    }
+    void TearDown() override { resetProgram(); }
+
+    std::vector<std::string> sounds() const {
+        std::vector<std::string> names;
+        for (const std::string& c : media.startingWith("play ")) {
+            names.push_back(c.substr(5, c.find(' ', 5) - 5));
+        }
+        return names;
+    }
+    std::string edit(std::string text, const std::string& key, int limit = 190) {
+        currentKey = key;
+        const std::string result = editText(text, limit, "Comic_Bold");
+        EXPECT_EQ(result, text);
+        return text;
+    }
+    static std::string fontName() { return fontTable[currentFont].name; }
+
+    testing::RecordingMedia media;
+};
+
+TEST_F(DialogTest, TextFieldKeys) {
+    struct Case {
+        const char* before;
+        std::string key;
+        const char* after;
+        const char* sound;  // empty: none
+    };
+    const Case cases[] = {
+        {"Ada", "\b", "Ad", "pressdown"},
+        {"", "\b", "", "inactive"},
+        {"Ada", "\x1B", "", "pressdown"},
+        {"Ad", "a", "Ada", "pressdown"},
+        {"Ad", " ", "Ad ", "pressdown"},
+        {"Ad", "\"", "Ad\"", "pressdown"},
+        {"Ad", "\x1F", "Ad\x1F", "pressdown"},  // code 31 is taken, though it has no glyph
+        {"Ad", "\x7F", "Ad\x7F", "pressdown"},
+        {"Ad", "\xE4", "Ad", ""},          // umlauts are refused silently
+        {"Ad", "\r", "Ad", ""},            // Enter is the caller's
+        {"Ad", "\xFFu", "Ad", ""},         // special keys
+        {"Ad", "", "Ad", ""},
+    };
+    for (const Case& c : cases) {
+        media.clear();
+        EXPECT_EQ(edit(c.before, c.key), c.after) << static_cast<int>(c.key.empty() ? 0 : c.key[0]);
+        const std::vector<std::string> expected =
+            std::string(c.sound).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sound};
+        EXPECT_EQ(sounds(), expected) << c.before << " + " << static_cast<int>(c.key.empty() ? 0 : c.key[0]);
+    }
+}
+
+TEST_F(DialogTest, WidthTestIsStrictAndMeasuresInTheGivenFont) {
+    selectFont("Comic_Bold");
+    const int exact = textWidth("WWWW");
+    selectFont("Comic");
+    ASSERT_GT(exact, 0);
+    EXPECT_NE(textWidth("WWWW"), exact);  // the regular font measures differently
+    media.clear();
+    EXPECT_EQ(edit("WWW", "W", exact), "WWW");
+    EXPECT_EQ(sounds(), std::vector<std::string>{"inactive"});
+    EXPECT_EQ(edit("WWW", "W", exact + 1), "WWWW");
+    EXPECT_EQ(fontName(), "Comic");  // the previous font is current again
+}
+
+class DialogButtonTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        Widget w;
+        w.homeX = 240;
+        w.homeY = 290;
+        w.stepX = 15;
+        w.stepY = -15;
+        w.startX = w.x = 240 + 25 * 15;
+        w.startY = w.y = 290 - 25 * 15;
+        w.caption = "OK";
+        dialogWidgets.assign(1, Widget{});
+        dialogWidgets.push_back(w);
+        dialogOpening = 1;
+        enteringScreen = 0;
+        leavingScreen = 0;
+    }
+    void frame(int buttons) {
+        // Aim where the button will stand after this frame's flight step.
+        const Widget& w = dialogWidgets[1];
+        const int flight = dialogOpening == 1 ? 1 : 0;
+        mouse.x = w.x - flight * w.stepX + 75;
+        mouse.y = w.y - flight * w.stepY + 14;
+        mouse.click = buttons != mouse.previousButtons ? buttons : 0;
+        mouse.previousButtons = buttons;
+        mouse.buttons = buttons;
+        handleDialogButtons(choice);
+    }
+    int choice = 0;
+};
+
+TEST_F(DialogButtonTest, FliesHomeInTwentyFiveFrames) {
+    for (int i = 0; i < 24; ++i) {
+        handleDialogButtons(choice);
+    }
+    EXPECT_EQ(dialogOpening, 1);
+    handleDialogButtons(choice);
+    EXPECT_EQ(dialogOpening, 0);
+    EXPECT_EQ(dialogWidgets[1].x, 240);
+    EXPECT_EQ(dialogWidgets[1].y, 290);
+    EXPECT_EQ(dialogWidgets[1].alpha, 255);
+    EXPECT_EQ(dialogHome, 1);
+}
+
+TEST_F(DialogButtonTest, AClickDuringTheFlyInCounts) {
+    frame(1);
+    frame(0);
+    EXPECT_EQ(choice, 1);
+    EXPECT_EQ(dialogOpening, 1);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"pressdown", "active", "pressdown"}));
+}
+
+TEST_F(DialogButtonTest, TheScreensFlightsBlockClicks) {
+    enteringScreen = 1;
+    frame(1);
+    frame(0);
+    leavingScreen = 1;
+    enteringScreen = 0;
+    frame(1);
+    frame(0);
+    EXPECT_EQ(choice, 0);
+    EXPECT_TRUE(sounds().empty());
+}
+
+TEST_F(DialogButtonTest, AnInactiveButtonAnswersWithTheInactiveSoundOnly) {
+    dialogWidgets[1].inactive = 1;
+    frame(1);
+    frame(0);
+    EXPECT_EQ(choice, 0);
+    EXPECT_EQ(dialogWidgets[1].pressed, 0);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"inactive"});
+}
+
+}  // namespace
+}  // namespace noosle

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/settings.h"
+#include "data/word_file.h"
+#include "game/game_clock.h"
+#include "game/game_state.h"
+#include "game/letter_board.h"
+#include "game/round.h"
+#include "platform/platform.h"
+#include "shell/frame_state.h"
+#include "shell/main_loop.h"
+#include "shell/resources.h"
+#include "support/recording_media.h"
+
+namespace noosle {
+namespace {
+
+TEST(LetterBoardLayout, FourRowsWithTheFirstRowFourPixelsFurtherLeft) {
+    resetProgram();
+    buildLetterBoard();
+    struct Case {
+        int index;
+        const char* caption;
+        int x, y;
+    };
+    const Case cases[] = {{1, "A", 56, 235},  {7, "G", 296, 235}, {8, "H", 60, 275},
+                          {15, "O", 60, 315}, {22, "V", 60, 355}, {26, "Z", 220, 355}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(letterBoard[c.index].caption, c.caption);
+        EXPECT_EQ(letterBoard[c.index].x, c.x) << c.caption;
+        EXPECT_EQ(letterBoard[c.index].y, c.y) << c.caption;
+        EXPECT_EQ(letterBoard[c.index].available, 1);
+    }
+    resetProgram();
+}
+
+class LetterBoardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetProgram();
+        programDir = "/prog";
+        for (const char* name : {"pressdown", "active", "inactive"}) {
+            media.addFile(programDir + "/data/snd/" + name + ".wav");
+        }
+        settings.effectsOn = 1;
+        settings.timeLimit = 90;
+        groupList = {"- nicht gefunden -", "Tiere"};
+        wordList = {{}, {"Tiere", "AB"}, {"Tiere", "BAB"}};
+        groupIndex = 1;
+        seedRandom(1);
+        setPages(1, 0);
+        buildLetterBoard();
+        startRound(1);
+        media.clear();
+    }
+    void TearDown() override { resetProgram(); }
+
+    std::vector<std::string> sounds() const {
+        std::vector<std::string> names;
+        for (const std::string& c : media.startingWith("play ")) {
+            names.push_back(c.substr(5, c.find(' ', 5) - 5));
+        }
+        return names;
+    }
+    // One frame of the board with this input.
+    void frame(int x, int y, int buttons, const std::string& key = "") {
+        mouse.x = x;
+        mouse.y = y;
+        mouse.click = buttons != mouse.previousButtons ? buttons : 0;
+        mouse.previousButtons = buttons;
+        mouse.buttons = buttons;
+        currentKey = key;
+        handleLetterBoard();
+    }
+    static LetterButton& button(char letter) { return letterBoard[letter - 'A' + 1]; }
+
+    testing::RecordingMedia media;
+};
+
+TEST_F(LetterBoardTest, NewGameDealsAWordAndSetsTheClock) {
+    EXPECT_TRUE(gameState.word == "AB" || gameState.word == "BAB");
+    EXPECT_EQ(gameState.absentLetters, "CDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(timeLeft, 91);
+    EXPECT_EQ(gameState.score, 0);
+    EXPECT_EQ(gameState.stage, 0);
+}
+
+TEST_F(LetterBoardTest, NextWordKeepsScoreNameStageAndTimeButFreesAllLetters) {
+    gameState.score = 7;
+    gameState.playerName = "Ada";
+    gameState.stage = 6;
+    gameState.won = 2;
+    timeLeft = 12;
+    button('Q').available = 0;
+    const std::string before = gameState.word;
+    startRound(0);
+    EXPECT_NE(gameState.word, before);
+    EXPECT_EQ(gameState.score, 7);
+    EXPECT_EQ(gameState.playerName, "Ada");
+    EXPECT_EQ(gameState.stage, 6);
+    EXPECT_EQ(timeLeft, 12);
+    EXPECT_EQ(gameState.won, 0);
+    EXPECT_EQ(button('Q').available, 1);
+    EXPECT_TRUE(gameState.guessed.empty());
+}
+
+TEST_F(LetterBoardTest, ClickChoosesALetterWithPressActiveAndReleaseSounds) {
+    const LetterButton& q = button('Q');
+    frame(q.x + 10, q.y + 10, 1);
+    EXPECT_EQ(q.pressed, 1);
+    frame(q.x + 10, q.y + 10, 0);
+    EXPECT_EQ(q.available, 0);
+    EXPECT_EQ(gameState.guessed, "Q");
+    EXPECT_EQ(gameState.stage, 1);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"pressdown", "active", "pressdown"}));
+}
+
+TEST_F(LetterBoardTest, PressMoveOffAndReleaseDoesNotChoose) {
+    const LetterButton& q = button('Q');
+    frame(q.x + 5, q.y + 24, 1);  // the corner of the hover box counts
+    frame(q.x + 24, q.y + 10, 1);
+    frame(q.x + 24, q.y + 10, 0);
+    EXPECT_EQ(q.available, 1);
+    EXPECT_EQ(q.pressed, 0);
+    EXPECT_TRUE(gameState.guessed.empty());
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"pressdown", "pressdown"}));
+}
+
+TEST_F(LetterBoardTest, UsedLetterRefusesClickAndKeyWithTheInactiveSound) {
+    frame(0, 0, 0, "q");
+    EXPECT_EQ(button('Q').available, 0);
+    media.clear();
+    frame(0, 0, 0, "Q");
+    const LetterButton& q = button('Q');
+    frame(q.x + 10, q.y + 10, 1);
+    frame(q.x + 10, q.y + 10, 0);
+    EXPECT_EQ(gameState.guessed, "Q");
+    EXPECT_EQ(gameState.stage, 1);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"inactive", "inactive"}));
+}
+
+TEST_F(LetterBoardTest, KeysOfEitherCaseChooseAndOthersMatchNothing) {
+    frame(0, 0, 0, "a");
+    frame(0, 0, 0, "B");
+    frame(0, 0, 0, "1");
+    frame(0, 0, 0, "\xE4");
+    EXPECT_EQ(gameState.guessed, "AB");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"active", "active"}));
+}
+
+TEST_F(LetterBoardTest, NothingIsTakenWhileTheRoundIsOver) {
+    gameState.lost = 2;
+    const LetterButton& q = button('Q');
+    frame(0, 0, 0, "c");
+    frame(q.x + 10, q.y + 10, 1);
+    frame(q.x + 10, q.y + 10, 0);
+    EXPECT_TRUE(gameState.guessed.empty());
+    EXPECT_EQ(q.pressed, 0);
+    EXPECT_TRUE(sounds().empty());
+}
+
+}  // namespace
+}  // namespace noosle
