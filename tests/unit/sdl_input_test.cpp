@@ -1,0 +1,136 @@
+// The window's input on SDL's dummy video driver: events are pushed as the desktop would send them.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/sdl_backend.h"
+
+namespace noosle {
+namespace {
+
+class SdlInputTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    void SetUp() override {
+        window = std::make_unique<SdlBackend>();
+        ASSERT_TRUE(window->openScreen(false));
+        while (!window->pollKey().empty()) {
+        }
+    }
+    void TearDown() override { window.reset(); }
+
+    void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+    void motion(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        push(e);
+    }
+    void button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = which;
+        e.button.x = x;
+        e.button.y = y;
+        push(e);
+    }
+    void windowEvent(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        push(e);
+    }
+    void keyDown(SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        push(e);
+    }
+    void text(const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+        push(e);
+    }
+
+    std::unique_ptr<SdlBackend> window;
+};
+
+TEST_F(SdlInputTest, ATapBetweenTwoFramesIsStillAPressThenARelease) {
+    motion(100, 120);
+    button(SDL_MOUSEBUTTONDOWN, 100, 120);
+    button(SDL_MOUSEBUTTONUP, 100, 120);
+    const MouseReading first = window->readMouse();
+    EXPECT_EQ(first.buttons, 1);
+    EXPECT_EQ(first.x, 100);
+    EXPECT_EQ(first.y, 120);
+    EXPECT_EQ(window->readMouse().buttons, 0);
+}
+
+TEST_F(SdlInputTest, HoldingStaysDownUntilReleased) {
+    motion(10, 10);
+    button(SDL_MOUSEBUTTONDOWN, 10, 10);
+    EXPECT_EQ(window->readMouse().buttons, 1);
+    EXPECT_EQ(window->readMouse().buttons, 1);
+    button(SDL_MOUSEBUTTONUP, 12, 10);
+    const MouseReading released = window->readMouse();
+    EXPECT_EQ(released.buttons, 0);
+    EXPECT_EQ(released.x, 12);
+    button(SDL_MOUSEBUTTONDOWN, 12, 10, SDL_BUTTON_RIGHT);
+    EXPECT_EQ(window->readMouse().buttons, 2);
+}
+
+TEST_F(SdlInputTest, OutsideTheWindowOrInactiveReadsMinusOne) {
+    motion(50, 50);
+    EXPECT_EQ(window->readMouse().x, 50);
+    windowEvent(SDL_WINDOWEVENT_LEAVE);
+    const MouseReading outside = window->readMouse();
+    EXPECT_EQ(outside.x, -1);
+    EXPECT_EQ(outside.y, -1);
+    EXPECT_EQ(outside.buttons, -1);
+    motion(60, 70);
+    EXPECT_EQ(window->readMouse().x, 60);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(window->readMouse().buttons, -1);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    motion(640, 100);  // past the page, as in a letterbox bar
+    EXPECT_EQ(window->readMouse().x, -1);
+    motion(639, 479);
+    EXPECT_EQ(window->readMouse().x, 639);
+}
+
+TEST_F(SdlInputTest, KeysArriveAsTheGameSpellsThem) {
+    keyDown(SDLK_ESCAPE);
+    keyDown(SDLK_RETURN);
+    keyDown(SDLK_KP_ENTER);
+    keyDown(SDLK_BACKSPACE);
+    text("aÄ");
+    text("€");
+    text("\xE2\x98\x83");  // a snowman: the code page lacks it, so it is no key
+    keyDown(SDLK_a);        // letters come as text input, not twice
+    windowEvent(SDL_WINDOWEVENT_CLOSE);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    const std::string expected[] = {"\x1B", "\r", "\r", "\b", "a", "\xC4", "\x80", closeKey, closeKey};
+    for (const std::string& key : expected) {
+        EXPECT_EQ(window->pollKey(), key);
+    }
+    EXPECT_EQ(window->pollKey(), "");
+}
+
+TEST_F(SdlInputTest, TimeOfDayHasTwoDigitFields) {
+    const std::string now = window->timeOfDay();
+    ASSERT_EQ(now.size(), 8u);
+    EXPECT_EQ(now[2], ':');
+    EXPECT_EQ(now[5], ':');
+    const double before = window->timerSeconds();
+    window->sleepMs(5);
+    EXPECT_GT(window->timerSeconds(), before);
+}
+
+}  // namespace
+}  // namespace noosle
