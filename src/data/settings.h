@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace noosle {
 
@@ -19,11 +20,22 @@ struct Settings {
 };
 
 constexpr int defaultSpeed = 15;
+constexpr int slowestSpeed = 30;
+constexpr int fastestSpeed = 1;
+constexpr int firstGameMode = 1;
+constexpr int lastGameMode = 5;
+constexpr int defaultTimeLimit = 30;
 
 extern Settings settings;
 
 void loadSettings();
 void saveSettings();
 void resetSettings();
+
+// The nine stored values read from the file's bytes (playingMusic stays empty), and written back as
+// nine lines with CR LF.
+Settings parseSettings(std::string_view bytes);
+std::string formatSettings(const Settings& values);
+std::string settingsFilePath();
 
 }  // namespace noosle

@@ -1,6 +1,8 @@
 #include "shell/main_loop.h"
 
+#include "data/highscores.h"
 #include "data/settings.h"
+#include "data/word_file.h"
 #include "game/letter_board.h"
 #include "game/round.h"
 #include "game/round_end_dialog.h"
@@ -145,6 +147,8 @@ void resetProgram() {
     resetPages();
     resetFonts();
     resetSettings();
+    resetScores();
+    resetWordFile();
     resetPanels();
     resetScreenLayout();
     resetLetterBoard();

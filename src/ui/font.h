@@ -4,12 +4,15 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace noosle {
 
 constexpr int firstGlyphCode = 32;
 constexpr int glyphCount = 224;  // codes 32..255
+constexpr std::uint8_t inkByte = 255;
+constexpr int fontHeaderSize = 2;
 
 struct FontEntry {
     std::string name;
@@ -28,6 +31,11 @@ struct GlyphBitmap {
         return ink[index(code, column, row)];
     }
     std::uint8_t& at(int code, int column, int row) { return ink[index(code, column, row)]; }
+    // False outside the bitmap, so a reader can never go past its end.
+    bool inkAt(int code, int column, int row) const {
+        return code >= firstGlyphCode && code < firstGlyphCode + glyphCount && column >= 0 &&
+               column <= maxWidth && row >= 0 && row <= height && !ink.empty() && at(code, column, row) != 0;
+    }
 
 private:
     std::size_t index(int code, int column, int row) const {
@@ -40,6 +48,10 @@ extern GlyphBitmap comicGlyphs;
 extern GlyphBitmap comicBoldGlyphs;
 
 void loadFont(const std::string& name, GlyphBitmap& bitmap);
+// The font file's bytes into an entry's widths and height and the bitmap; bytes past the end read as 0.
+void decodeFont(std::string_view bytes, FontEntry& entry, GlyphBitmap& bitmap);
+// The file name of a font: trimmed, lower-cased, ".vxfnt".
+std::string fontFileName(std::string_view name);
 void resetFonts();
 
 }  // namespace noosle

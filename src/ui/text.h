@@ -20,4 +20,9 @@ std::string fitText(std::string_view text, std::string_view fontName, int limit)
 int roundHalfEven(double value);
 int halfToEven(int numerator, int denominator);
 
+// Names are compared without the blanks at their ends and with A..Z lower-cased; other bytes stay.
+std::string_view trimBlanks(std::string_view text);
+std::string lowerAscii(std::string_view text);
+bool sameName(std::string_view a, std::string_view b);
+
 }  // namespace noosle

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+
+#include "data/highscores.h"
+#include "data/safe_file.h"
+#include "data/settings.h"
+#include "data/word_file.h"
+#include "shell/main_loop.h"
+#include "shell/resources.h"
+#include "support/frame_driver.h"
+#include "support/recording_media.h"
+#include "ui/font.h"
+
+namespace noosle {
+namespace {
+
+std::string emptyScoreFile() {
+    std::string out;
+    for (int mode = 2; mode <= 5; ++mode) {
+        out += "[SpielModus = " + std::to_string(mode) + "]\r\n";
+        for (int rank = 1; rank <= 5; ++rank) {
+            out += "\"\",0\r\n";
+        }
+    }
+    return out;
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetProgram();
+        programDir = folder.path().string();
+        loadFont("Comic", comicGlyphs);
+        loadFont("Comic_Bold", comicBoldGlyphs);
+    }
+    void TearDown() override {
+        resetFileCalls();
+        resetProgram();
+    }
+
+    std::string settingsFile() const { return readWholeFile(folder.file("data/settings.dat")); }
+    void writeSettings(const std::string& bytes) {
+        std::ofstream(folder.file("data/settings.dat"), std::ios::binary) << bytes;
+    }
+    std::string defaultWordFile() const { return folder.file("Begriffe/Begriffe.txt"); }
+    // The shipped word file's first header, without its brackets.
+    std::string firstShippedGroup() const {
+        const std::string file = readWholeFile(defaultWordFile());
+        return file.substr(1, file.find(']') - 1);
+    }
+
+    testing::ProgramFolder folder{testing::ProgramFolder::Content::Full};
+    testing::RecordingMedia media;
+};
+
+TEST_F(SettingsTest, FirstStartWritesTheDefaultFiles) {
+    ASSERT_FALSE(std::filesystem::exists(folder.file("data/settings.dat")));
+    loadSettings();
+    EXPECT_EQ(settingsFile(), "0\r\n0\r\n0\r\n15\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() +
+                                  "\"\r\n\" \"\r\n1\r\n30\r\n");
+    EXPECT_EQ(readWholeFile(folder.file("data/score.dat")), emptyScoreFile());
+    EXPECT_EQ(settings.musicFile, " ");
+    EXPECT_EQ(wordFileName, "Begriffe.txt");
+    EXPECT_EQ(groupIndex, 1);
+    EXPECT_TRUE(media.startingWith("play ").empty());
+}
+
+TEST_F(SettingsTest, DamagedFileIsRepairedAndRewritten) {
+    writeSettings("1, 1 ,7, 99,\"\",  \"Weg\" , \" \",7,0");
+    loadSettings();
+    EXPECT_EQ(settings.effectsOn, 1);
+    EXPECT_EQ(settings.musicOn, 0);  // no music file
+    EXPECT_EQ(settings.fullScreen, 7);  // any non-zero counts as on and is kept
+    EXPECT_EQ(settings.speed, defaultSpeed);
+    EXPECT_EQ(settings.gameMode, 1);
+    EXPECT_EQ(settings.timeLimit, 30);
+    EXPECT_EQ(settingsFile(), "1\r\n0\r\n7\r\n15\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() +
+                                  "\"\r\n\" \"\r\n1\r\n30\r\n");
+}
+
+TEST_F(SettingsTest, EachRepairRewritesTheFileAndGoodFilesAreLeftAlone) {
+    const std::string good = "1\r\n0\r\n0\r\n10\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() +
+                             "\"\r\n\" \"\r\n3\r\n90\r\n";
+    const struct {
+        std::string speed;
+        std::string mode;
+        std::string limit;
+        bool rewritten;
+    } cases[] = {{"10", "3", "90", false}, {"0", "3", "90", true},  {"31", "3", "90", true},
+                 {"1", "5", "180", false}, {"30", "0", "30", true}, {"30", "6", "30", true},
+                 {"30", "1", "0", true},   {"30", "1", "45", true}};
+    for (const auto& c : cases) {
+        std::string file = good;
+        file.replace(file.find("10\r\n"), 2, c.speed);
+        file.replace(file.rfind("3\r\n"), 1, c.mode);
+        file.replace(file.rfind("90\r\n"), 2, c.limit);
+        writeSettings(file);
+        std::filesystem::remove(folder.file("data/score.dat"));
+        loadSettings();
+        EXPECT_EQ(std::filesystem::exists(folder.file("data/score.dat")), c.rewritten) << file;
+        EXPECT_GE(settings.speed, 1);
+        EXPECT_LE(settings.speed, 30);
+        EXPECT_GE(settings.gameMode, 1);
+        EXPECT_LE(settings.gameMode, 5);
+    }
+}
+
+TEST(SettingsItems, AllLineEndsAndCommasReadTheSame) {
+    const Settings expected = parseSettings("1\r\n0\r\n1\r\n12\r\n\"/w/B.txt\"\r\n\"Tiere\"\r\n\" \"\r\n4\r\n90\r\n");
+    const std::string forms[] = {
+        "1\n0\n1\n12\n\"/w/B.txt\"\n\"Tiere\"\n\" \"\n4\n90\n",
+        "1\r0\r1\r12\r\"/w/B.txt\"\r\"Tiere\"\r\" \"\r4\r90",
+        "1,0,1,12,\"/w/B.txt\",\"Tiere\",\" \",4,90\r\n",
+        "  1 , 0,\t1\r\n12 \"/w/B.txt\"  ,\r\n\r\n\"Tiere\"\n\" \",4\n90",
+        "1,0,1,12,/w/B.txt,Tiere,\" \",4,90",
+    };
+    for (const std::string& form : forms) {
+        const Settings read = parseSettings(form);
+        EXPECT_EQ(formatSettings(read), formatSettings(expected)) << form;
+    }
+    EXPECT_EQ(expected.wordFile, "/w/B.txt");
+    EXPECT_EQ(expected.timeLimit, 90);
+}
+
+TEST(SettingsItems, IntegersAndShortFiles) {
+    const struct {
+        std::string item;
+        int value;
+    } cases[] = {{"-5", -5}, {"+3", 3}, {"12abc", 12}, {"abc", 0}, {"-", 0}, {"", 0},
+                 {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"2147483647", INT_MAX}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseSettings(c.item).effectsOn, c.value) << c.item;
+    }
+    const Settings shortFile = parseSettings("1\r\n1\r\n");
+    EXPECT_EQ(shortFile.musicOn, 1);
+    EXPECT_EQ(shortFile.speed, 0);
+    EXPECT_EQ(shortFile.wordFile, "");
+    EXPECT_EQ(parseSettings("0,0,0,1,\"unclosed").wordFile, "unclosed");
+}
+
+TEST(SettingsItems, QuotesInTextsAreStoredAsSingleQuotes) {
+    Settings values;
+    values.wordFile = "/a \"b\"/c.txt";
+    values.wordGroup = "x\"y";
+    values.musicFile = "";
+    values.gameMode = 2;
+    const std::string file = formatSettings(values);
+    EXPECT_NE(file.find("\"/a 'b'/c.txt\"\r\n\"x'y\"\r\n\"\"\r\n2\r\n"), std::string::npos) << file;
+    const Settings read = parseSettings(file);
+    EXPECT_EQ(read.wordFile, "/a 'b'/c.txt");
+    EXPECT_EQ(read.wordGroup, "x'y");
+    EXPECT_EQ(read.gameMode, 2);
+}
+
+TEST(SettingsFolder, UnwritableFolderIsPassedOverAndValuesStay) {
+    resetProgram();
+    testing::ProgramFolder folder(testing::ProgramFolder::Content::WithoutData);
+    programDir = folder.path().string();
+    loadSettings();
+    EXPECT_EQ(settings.speed, defaultSpeed);
+    EXPECT_EQ(settings.gameMode, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("data")));
+    resetProgram();
+}
+
+TEST_F(SettingsTest, MusicFollowsTheSettings) {
+    const std::string tune = folder.file("tune.ogg");
+    media.addFile(tune);
+    writeSettings("0\r\n1\r\n0\r\n15\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() + "\"\r\n\"" +
+                  tune + "\"\r\n1\r\n30\r\n");
+    loadSettings();
+    EXPECT_EQ(media.startingWith("play "), std::vector<std::string>{"play bgmusic from 0 repeat"});
+    EXPECT_EQ(settings.playingMusic, tune);
+
+    media.clear();
+    media.positionReply = "1200";  // playing: left alone
+    loadSettings();
+    EXPECT_TRUE(media.startingWith("play ").empty());
+    EXPECT_TRUE(media.startingWith("stop ").empty());
+
+    media.clear();
+    const std::string other = folder.file("other.ogg");
+    media.addFile(other);
+    settings.musicFile = other;
+    saveSettings();
+    EXPECT_EQ(media.startingWith("play "), std::vector<std::string>{"play bgmusic from 0 repeat"});
+    EXPECT_FALSE(media.startingWith("stop bgmusic").empty());
+    EXPECT_EQ(settings.playingMusic, other);
+
+    media.clear();
+    settings.musicOn = 0;
+    saveSettings();
+    EXPECT_EQ(media.startingWith("stop "), std::vector<std::string>{"stop bgmusic"});
+    EXPECT_TRUE(media.startingWith("play ").empty());
+}
+
+// A save cut off after any number of bytes, or failing at the flush or the rename, leaves the old
+// file whole; only a finished save brings the new one.
+int bytesAllowed = 0;
+ssize_t limitedWrite(int fd, const void* data, std::size_t size) {
+    if (bytesAllowed <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const std::size_t n = std::min<std::size_t>(size, 1 + (bytesAllowed - 1) % 3);  // short writes too
+    bytesAllowed -= static_cast<int>(n);
+    return ::write(fd, data, n);
+}
+
+TEST_F(SettingsTest, InterruptedSaveLeavesTheOldFileOrTheNew) {
+    loadSettings();
+    const std::string oldFile = settingsFile();
+    settings.speed = 7;
+    settings.wordGroup = "Neu";
+    const std::string newFile = formatSettings(settings);
+    ASSERT_NE(oldFile, newFile);
+    FileCalls calls = systemFileCalls();
+    calls.write = limitedWrite;
+    for (int allowed = 0; allowed <= static_cast<int>(newFile.size()); ++allowed) {
+        writeSettings(oldFile);
+        bytesAllowed = allowed;
+        setFileCalls(calls);
+        saveSettings();
+        resetFileCalls();
+        const std::string now = settingsFile();
+        EXPECT_EQ(now, allowed < static_cast<int>(newFile.size()) ? oldFile : newFile) << allowed;
+    }
+    for (const bool failFlush : {true, false}) {
+        writeSettings(oldFile);
+        calls = systemFileCalls();
+        if (failFlush) {
+            calls.fsync = [](int) { return -1; };
+        } else {
+            calls.rename = [](const char*, const char*) { return -1; };
+        }
+        setFileCalls(calls);
+        saveSettings();
+        resetFileCalls();
+        EXPECT_EQ(settingsFile(), oldFile);
+        EXPECT_FALSE(std::filesystem::exists(folder.file("data/settings.dat.tmp")));
+    }
+}
+
+TEST_F(SettingsTest, LeftoverOfACrashedSaveDoesNotMatter) {
+    std::ofstream(folder.file("data/settings.dat.tmp"), std::ios::binary) << "0\r\n0\r\n";
+    loadSettings();
+    EXPECT_EQ(parseSettings(settingsFile()).timeLimit, 30);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("data/settings.dat.tmp")));
+}
+
+}  // namespace
+}  // namespace noosle

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/safe_file.h"
+#include "data/settings.h"
+#include "data/word_file.h"
+#include "platform/encoding.h"
+#include "shell/main_loop.h"
+#include "shell/resources.h"
+#include "support/frame_driver.h"
+#include "test_font.h"
+#include "ui/text.h"
+
+namespace noosle {
+namespace {
+
+using testing::installFont;
+using testing::TestGlyph;
+
+// Every code as wide as given, without ink: widths count characters.
+std::string evenFont(int width) {
+    std::map<unsigned char, TestGlyph> glyphs;
+    for (int code = firstGlyphCode; code < firstGlyphCode + glyphCount; ++code) {
+        glyphs[static_cast<unsigned char>(code)] = TestGlyph{width, {std::string(width, '.')}};
+    }
+    return testing::fontBytes(width, 1, glyphs);
+}
+
+std::vector<std::string> groupsRead() { return {groupList.begin() + 1, groupList.end()}; }
+
+std::vector<std::pair<std::string, std::string>> wordsRead() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::size_t i = 1; i < wordList.size(); ++i) {
+        out.emplace_back(wordList[i].group, wordList[i].word);
+    }
+    return out;
+}
+
+class WordFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetProgram();
+        programDir = folder.path().string();
+        // Comic 2 px a character for group names, Comic_Bold 1 px for the words.
+        installFont("Comic", evenFont(2), comicGlyphs);
+        installFont("Comic_Bold", evenFont(1), comicBoldGlyphs);
+    }
+    void TearDown() override { resetProgram(); }
+
+    std::string write(const std::string& name, const std::string& bytes) {
+        const std::string path = folder.file(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    testing::ProgramFolder folder{testing::ProgramFolder::Content::Full};
+};
+
+TEST(FoldWord, ReplacesUmlautsAndUpperCasesOnlyAToZ) {
+    const struct {
+        std::string_view line;
+        std::string_view folded;
+    } cases[] = {{"Größe"_cp, "GROESSE"}, {"Fußball"_cp, "FUSSBALL"}, {"Äpfelsüß"_cp, "AEPFELSUESS"},
+                 {"Café"_cp, "CAFé"_cp}, {"Öl-Ära 2 Ü"_cp, "OEL-AERA 2 UE"}, {"", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(foldWord(std::string(c.line)), c.folded) << c.line;
+    }
+}
+
+TEST_F(WordFileTest, LineRulesGroupsAndWords) {
+    const struct {
+        std::string name;
+        std::string file;
+        std::vector<std::string> groups;
+        std::vector<std::pair<std::string, std::string>> words;
+    } cases[] = {
+        {"empty", "", {}, {}},
+        {"no header", "Hund\r\nKatze\r\n", {}, {}},
+        {"header without words", "[Leer]\r\n[Tiere]\r\nHund", {"Tiere"}, {{"Tiere", "HUND"}}},
+        {"repeated headers", "[A]\nx\n[B]\ny\n[A]\nz\n", {"A", "B", "A"}, {{"A", "X"}, {"B", "Y"}, {"A", "Z"}}},
+        {"case differs", "[Tier]\nx\n[tier]\ny\n", {"Tier", "tier"}, {{"Tier", "X"}, {"tier", "Y"}}},
+        {"empty header drops", "[  ]\nx\n[]\ny\n[G]\nz", {"G"}, {{"G", "Z"}}},
+        {"blanks kept inside brackets", "  [ G ]  \r  ein Wort  \r", {" G "}, {{" G ", "EIN WORT"}}},
+        {"half brackets are words", "[G]\n[x\ny]\n\t[z]\n", {"G"}, {{"G", "[X"}, {"G", "Y]"}, {"G", "\t[Z]"}}},
+        {"blank lines skipped", "[G]\r\n\r\n   \r\n\n\rx\r\n", {"G"}, {{"G", "X"}}},
+    };
+    for (const auto& c : cases) {
+        loadWordFile(write("w.txt", c.file));
+        EXPECT_EQ(groupsRead(), c.groups) << c.name;
+        EXPECT_EQ(wordsRead(), c.words) << c.name;
+        EXPECT_EQ(groupList[0], "- nicht gefunden -") << c.name;
+        EXPECT_EQ(groupIndex, c.groups.empty() ? 0 : 1) << c.name;
+    }
+}
+
+TEST_F(WordFileTest, WordWidthIsMeasuredInBoldOnTheLineAsRead) {
+    const std::string kept = std::string(548, 'x') + "\xE4";  // 549 px as read, 550 letters folded
+    const std::string file = "[G]\n" + std::string(550, 'a') + "\n" + kept + "\n" + std::string(549, 'b') + "\n";
+    loadWordFile(write("w.txt", file));
+    ASSERT_EQ(wordList.size(), 3u);
+    EXPECT_EQ(wordList[1].word, std::string(548, 'X') + "AE");
+    EXPECT_EQ(wordList[2].word, std::string(549, 'B'));
+    EXPECT_EQ(currentFont, 1);  // Comic is current afterwards
+}
+
+TEST_F(WordFileTest, GroupNamesAreFittedTo130PixelsInComic) {
+    const std::string exact(65, 'g');  // 130 px in Comic
+    const std::string wide = std::string(62, 'h') + "tail";
+    const std::string wideToo = std::string(62, 'h') + "else";
+    loadWordFile(write("w.txt", "[" + exact + "]\nx\n[" + wide + "]\ny\n[" + wideToo + "]\nz\n"));
+    const std::string cut = std::string(62, 'h') + "...";  // (130 - 6) / 2 characters and the dots
+    EXPECT_EQ(groupsRead(), (std::vector<std::string>{exact, cut}));
+    EXPECT_EQ(wordsRead()[2].first, cut);
+}
+
+TEST_F(WordFileTest, Utf8FileGivesTheSameWordsAsItsCodePageTwin) {
+    const std::string utf8 = "[Tiere]\r\nBär\r\nLöwe\r\n[Gemüse]\r\nKürbis\r\nÄpfel süß\r\n";
+    std::string cp1252;
+    ASSERT_TRUE(utf8ToCp1252(utf8, cp1252));
+    loadWordFile(write("cp.txt", cp1252));
+    const auto groups = groupsRead();
+    const auto words = wordsRead();
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_EQ(words[3].second, "AEPFEL SUESS");
+    EXPECT_EQ(groups[1], "Gemüse"_cp);
+    for (const std::string& twin : {utf8, "\xEF\xBB\xBF" + utf8}) {
+        loadWordFile(write("utf8.txt", twin));
+        EXPECT_EQ(groupsRead(), groups);
+        EXPECT_EQ(wordsRead(), words);
+    }
+}
+
+TEST_F(WordFileTest, Utf8LinesTheCodePageCannotHoldAreSkipped) {
+    // Ω is not in code page 1252; with a byte-order mark a broken line is skipped too.
+    loadWordFile(write("w.txt", "[G]\nΩmega\nTür\n"));
+    EXPECT_EQ(wordsRead(), (std::vector<std::pair<std::string, std::string>>{{"G", "TUER"}}));
+    loadWordFile(write("w.txt", "\xEF\xBB\xBF[G]\nA\xFF\nB\n"));
+    EXPECT_EQ(wordsRead(), (std::vector<std::pair<std::string, std::string>>{{"G", "B"}}));
+    // Not valid UTF-8 as a whole: read as code page 1252 byte for byte.
+    loadWordFile(write("w.txt", "[G]\nT\xFCr\n\xC3\xA4\n"));
+    EXPECT_EQ(wordsRead(), (std::vector<std::pair<std::string, std::string>>{{"G", "TUER"}, {"G", "\xC3\xA4"}}));
+}
+
+TEST_F(WordFileTest, WordGroupMapsToGroupIndex) {
+    const std::string path = write("w.txt", "[Tiere]\nx\n[ Obst ]\ny\n");
+    const struct {
+        std::string stored;
+        int index;
+        std::string after;
+    } cases[] = {
+        {"Tiere", 1, "Tiere"},
+        {"  TIERE ", 1, "  TIERE "},
+        {"obst", 2, "obst"},
+        {std::string("[special]Alle Gruppen"), 3, "[special]Alle Gruppen"},
+        {std::string(" [SPECIAL]zuf\xE4llige auswahl"), 4, " [SPECIAL]zuf\xE4llige auswahl"},
+        {"Gemuese", 1, "Tiere"},
+        {"", 1, "Tiere"},
+    };
+    for (const auto& c : cases) {
+        settings.wordGroup = c.stored;
+        loadWordFile(path);
+        EXPECT_EQ(groupIndex, c.index) << c.stored;
+        EXPECT_EQ(settings.wordGroup, c.after) << c.stored;
+    }
+}
+
+TEST_F(WordFileTest, ResettingTheGroupSavesTheSettingsAndAMissingFileKeepsIt) {
+    settings.wordGroup = "Verschwunden";
+    settings.musicFile = "";
+    loadWordFile(write("w.txt", "[Tiere]\nx\n"));
+    const Settings stored = parseSettings(readWholeFile(folder.file("data/settings.dat")));
+    EXPECT_EQ(stored.wordGroup, "Tiere");
+
+    settings.wordGroup = "Obst";
+    loadWordFile(folder.file("nicht-da.txt"));
+    EXPECT_EQ(groupIndex, 0);
+    EXPECT_EQ(settings.wordGroup, "Obst");
+    EXPECT_EQ(groupList, std::vector<std::string>{"- nicht gefunden -"});
+    EXPECT_EQ(wordList.size(), 1u);  // nothing left of the earlier reading
+}
+
+TEST_F(WordFileTest, QuoteInAGroupNameStillFindsItsGroupAfterSaving) {
+    settings.wordGroup = "";
+    settings.wordFile = write("w.txt", "[Sag \"Hallo\"]\nx\n");
+    loadWordFile(settings.wordFile);
+    EXPECT_EQ(groupList[1], "Sag 'Hallo'");
+    loadSettings();
+    EXPECT_EQ(settings.wordGroup, "Sag 'Hallo'");
+}
+
+TEST(FileNameOf, CutsAtTheLastSlashOrBackslash) {
+    const struct {
+        std::string path;
+        std::string name;
+    } cases[] = {{"/a/b/Begriffe.txt", "Begriffe.txt"}, {"C:\\x\\y.txt", "y.txt"}, {"a\\b/c", "c"},
+                 {"a/b\\c", "c"}, {"plain.txt", "plain.txt"}, {"/dir/", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(fileNameOf(c.path), c.name) << c.path;
+    }
+}
+
+}  // namespace
+}  // namespace noosle
