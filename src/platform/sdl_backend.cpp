@@ -80,6 +80,7 @@ bool SdlBackend::openScreen(bool fullScreen) {
     if (window == nullptr) {
         return false;
     }
+    setWindowIcon();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // One small page a frame: SDL's software renderer presents it for a fraction of what a software
     // OpenGL costs, and it needs no GPU at all.
@@ -93,6 +94,17 @@ bool SdlBackend::openScreen(bool fullScreen) {
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, pageWidth, pageHeight);
     SDL_StartTextInput();
     return texture != nullptr;
+}
+
+// The task bar shows our own icon; without the file the desktop's default stays.
+void SdlBackend::setWindowIcon() {
+    SDL_Surface* icon = SDL_LoadBMP((executableDir() + "/data/img/icon.bmp").c_str());
+    if (icon == nullptr) {
+        return;
+    }
+    SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 0xFF, 0x00, 0xFF));
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 // Whole-number scaling keeps the pixel art crisp wherever it fits twice or more; below that we scale freely

@@ -35,6 +35,7 @@ private:
     void queueText(const char* utf8);
     void updatePointer(int x, int y);
     void chooseScale();
+    void setWindowIcon();
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
