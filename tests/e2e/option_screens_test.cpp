@@ -1,0 +1,295 @@
+// The option screens and the highscore screen through the real main loop.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/highscores.h"
+#include "data/settings.h"
+#include "data/word_file.h"
+#include "platform/encoding.h"
+#include "shell/frame_state.h"
+#include "support/frame_driver.h"
+#include "support/recording_media.h"
+#include "ui/font.h"
+#include "ui/screen_layout.h"
+#include "ui/text.h"
+
+namespace noosle {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FrameDriver;
+using testing::RecordingMedia;
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A stand-in for the desktop's dialog program at the front of PATH: it answers what the test put into
+// its answer file (exit 0), or cancels (exit 1) when there is none, and records its arguments.
+class FakeDialog {
+public:
+    FakeDialog() : folder(fs::temp_directory_path() / ("noosle-dialog-" + std::to_string(::getpid()))) {
+        fs::create_directories(folder);
+        const std::string script = "#!/bin/sh\n"
+                                   "d=$(dirname \"$0\")\n"
+                                   "printf '%s\\n' \"$@\" > \"$d/arguments\"\n"
+                                   "[ -f \"$d/answer\" ] || exit 1\n"
+                                   "cat \"$d/answer\"\n";
+        for (const char* name : {"zenity", "kdialog"}) {
+            writeFile((folder / name).string(), script);
+            ::chmod((folder / name).c_str(), 0755);
+        }
+        const char* path = std::getenv("PATH");
+        savedPath = path != nullptr ? path : "";
+        ::setenv("PATH", (folder.string() + ":" + savedPath).c_str(), 1);
+    }
+    ~FakeDialog() {
+        ::setenv("PATH", savedPath.c_str(), 1);
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    void answer(const std::string& path) { writeFile((folder / "answer").string(), path + "\n"); }
+    void cancel() { fs::remove(folder / "answer"); }
+    std::string arguments() const {
+        std::ifstream in(folder / "arguments");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    fs::path folder;
+    std::string savedPath;
+};
+
+class OptionScreensTest : public ::testing::Test {
+protected:
+    void startOn(int screen, const Settings& stored) {
+        media.realFiles = true;
+        writeFile(driver.folder().file("data/settings.dat"), formatSettings(stored));
+        driver.start();
+        buildScreen(screen);
+        ASSERT_TRUE(driver.settle());
+        media.clear();
+    }
+    Settings defaults() {
+        Settings s;
+        s.effectsOn = 1;
+        s.speed = 15;
+        s.wordFile = driver.folder().file("Begriffe/Begriffe.txt");
+        s.wordGroup = "[special]Alle Gruppen";
+        s.musicFile = " ";
+        s.gameMode = 2;
+        s.timeLimit = 30;
+        return s;
+    }
+    // A click on an action widget, and one frame more so the captions show the change.
+    void act(int widget) {
+        driver.clickWidget(widget);
+        driver.frame();
+    }
+    std::string caption(int widget) const { return menuWidgets.at(static_cast<std::size_t>(widget)).caption; }
+
+    FrameDriver driver;
+    RecordingMedia media;
+};
+
+TEST_F(OptionScreensTest, MusicSwitchesAtOnceAndEffectsOnlyTheirFlag) {
+    Settings s = defaults();
+    s.musicOn = 1;
+    s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
+    startOn(soundScreen, s);
+    EXPECT_EQ(caption(1), "Musik: AN");
+    EXPECT_EQ(caption(2), "Effekte: AN");
+    act(1);
+    EXPECT_EQ(settings.musicOn, 0);
+    EXPECT_EQ(caption(1), "Musik: AUS");
+    EXPECT_EQ(media.startingWith("stop bgmusic").size(), 1u);
+    EXPECT_EQ(media.startingWith("close bgmusic").size(), 1u);
+    // On again while silent: it starts, looping.
+    media.clear();
+    act(1);
+    EXPECT_EQ(caption(1), "Musik: AN");
+    const auto plays = media.startingWith("play bgmusic");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_NE(plays[0].find("repeat"), std::string::npos);
+    // Off and on while it still plays: on sends no command but the position query.
+    act(1);
+    media.positionReply = "1234";
+    media.clear();
+    act(1);
+    EXPECT_TRUE(media.startingWith("open bgmusic").empty());
+    EXPECT_TRUE(media.startingWith("play bgmusic").empty());
+    EXPECT_TRUE(media.startingWith("stop bgmusic").empty());
+    EXPECT_EQ(media.startingWith("status bgmusic position").size(), 1u);
+    // Effects: only the flag, which the next click's sounds obey.
+    act(2);
+    EXPECT_EQ(settings.effectsOn, 0);
+    EXPECT_EQ(caption(2), "Effekte: AUS");
+    media.clear();
+    act(2);
+    EXPECT_EQ(settings.effectsOn, 1);
+    EXPECT_TRUE(media.commands.empty());
+}
+
+TEST_F(OptionScreensTest, ChoosingMusicTakesThePathAndCancellingEmptiesIt) {
+    FakeDialog dialog;
+    Settings s = defaults();
+    s.musicOn = 1;
+    s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
+    startOn(soundScreen, s);
+    dialog.answer("/music/song.ogg");
+    act(3);
+    EXPECT_EQ(settings.musicFile, "/music/song.ogg");
+    EXPECT_NE(dialog.arguments().find(driver.folder().file("data/snd")), std::string::npos);
+    EXPECT_NE(dialog.arguments().find("Hintergrundmusik wählen"), std::string::npos);  // as UTF-8
+    EXPECT_TRUE(media.startingWith("play bgmusic").empty());  // not played now
+    dialog.cancel();
+    act(3);
+    EXPECT_EQ(settings.musicFile, "");
+    EXPECT_EQ(caption(1), "Musik: AN");
+}
+
+TEST_F(OptionScreensTest, TheGroupButtonStepsThroughGroupsAllAndRandom) {
+    writeFile(driver.folder().file("Begriffe/Begriffe.txt"), "[A]\r\nHund\r\n[B]\r\nBaum\r\n");
+    Settings s = defaults();
+    s.wordGroup = "A";
+    startOn(wordFileScreen, s);
+    ASSERT_EQ(groupCount(), 2);
+    EXPECT_EQ(menuWidgets[2].inactive, 0);
+    const std::pair<std::string, std::string> expected[] = {
+        {"B", "B"},
+        {"Alle Gruppen", "[special]Alle Gruppen"},
+        {std::string("Zufällige Auswahl"_cp), std::string("[special]Zufällige Auswahl"_cp)},
+        {"A", "A"},
+        {"B", "B"},
+    };
+    EXPECT_EQ(caption(2), "A");
+    for (const auto& [shown, group] : expected) {
+        act(2);
+        EXPECT_EQ(caption(2), shown);
+        EXPECT_EQ(settings.wordGroup, group);
+    }
+}
+
+TEST_F(OptionScreensTest, WithoutGroupsTheGroupButtonRefusesFromTheFirstFrame) {
+    writeFile(driver.folder().file("Begriffe/Begriffe.txt"), "Hund\r\nBaum\r\n");
+    Settings s = defaults();
+    media.realFiles = true;
+    writeFile(driver.folder().file("data/settings.dat"), formatSettings(s));
+    driver.start();
+    buildScreen(wordFileScreen);
+    driver.frame();
+    EXPECT_EQ(menuWidgets[2].inactive, 1);
+    EXPECT_EQ(caption(2), "- nicht gefunden -");
+    ASSERT_TRUE(driver.settle());
+    const std::string group = settings.wordGroup;
+    media.clear();
+    act(2);
+    EXPECT_EQ(groupIndex, 0);
+    EXPECT_EQ(settings.wordGroup, group);
+    EXPECT_EQ(media.startingWith("play inactive").size(), 1u);
+}
+
+TEST_F(OptionScreensTest, ANewWordFileIsReadAtOnceAndCancelKeepsTheOld) {
+    FakeDialog dialog;
+    const std::string other = driver.folder().file("Begriffe/Tiere.txt");
+    writeFile(other, "[Tiere]\r\nHund\r\nKatze\r\n[Pflanzen]\r\nBaum\r\n");
+    startOn(wordFileScreen, defaults());
+    const std::string before = settings.wordFile;
+    dialog.cancel();
+    act(1);
+    EXPECT_EQ(settings.wordFile, before);
+    EXPECT_NE(dialog.arguments().find(driver.folder().file("Begriffe")), std::string::npos);
+    dialog.answer(other);
+    act(1);
+    EXPECT_EQ(settings.wordFile, other);
+    EXPECT_EQ(wordFileName, "Tiere.txt");
+    EXPECT_EQ(groupCount(), 2);
+    EXPECT_EQ(caption(2), "Alle Gruppen");  // the stored choice of all groups holds in the new file
+}
+
+TEST_F(OptionScreensTest, GameModesCycleWithTheirTimeLimits) {
+    Settings s = defaults();
+    s.gameMode = 1;
+    s.timeLimit = 90;
+    startOn(gameModeScreen, s);
+    EXPECT_EQ(caption(1), "Just For Fun");
+    const struct {
+        std::string caption;
+        int timeLimit;
+    } expected[] = {{"DeathMatch", 90},        {"Auf Zeit (00:30)", 30}, {"Auf Zeit (01:30)", 90},
+                    {"Auf Zeit (03:00)", 180}, {"Just For Fun", 0},      {"DeathMatch", 0}};
+    for (const auto& e : expected) {
+        act(1);
+        EXPECT_EQ(caption(1), e.caption);
+        EXPECT_EQ(settings.timeLimit, e.timeLimit) << e.caption;
+    }
+}
+
+TEST_F(OptionScreensTest, GraphicsSetTheNextStartAndTheSpeed) {
+    Settings s = defaults();
+    s.speed = 29;
+    startOn(graphicsScreen, s);
+    EXPECT_EQ(caption(1), "Fenstermodus");
+    EXPECT_EQ(caption(2), "Geschwindigkeit: 29");
+    act(2);
+    EXPECT_EQ(caption(2), "Geschwindigkeit: 30");
+    act(2);
+    EXPECT_EQ(settings.speed, 1);
+    EXPECT_EQ(caption(2), "Geschwindigkeit: 1");
+    act(1);
+    EXPECT_EQ(settings.fullScreen, 1);
+    EXPECT_EQ(caption(1), "Vollbildmodus");
+    EXPECT_FALSE(driver.backend().fullScreenRequested);
+}
+
+TEST_F(OptionScreensTest, TheHighscoreScreenShowsTheTableOfTheModeWithRankOneBrighter) {
+    Settings s = defaults();
+    s.gameMode = 4;
+    startOn(highscoreScreen, s);
+    EXPECT_EQ(screenTitle, "Highscore: Spiel auf Zeit (1:30)");
+    highscores[4][1] = {"Erika", 12};
+    highscores[4][2] = {"Max", 7};
+    driver.frames(2);
+    const Image page = driver.capture();
+    // Count the text colour and the darker one on the lines of rank 1 and rank 2.
+    selectFont("Comic_Bold");
+    const int h = fontTable.at(static_cast<std::size_t>(currentFont)).height;
+    selectFont("Comic");
+    const Colour bright = textColour;
+    const Colour dark = textColour - 0x282828;
+    auto count = [&](int rank, Colour colour) {
+        int n = 0;
+        for (int y = 110 + rank * h; y < 110 + (rank + 1) * h; ++y) {
+            for (int x = 100; x < 560; ++x) {
+                n += (page.at(x, y) & rgbMask) == colour ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(count(1, bright), 50);
+    EXPECT_EQ(count(1, dark), 0);
+    EXPECT_GT(count(2, dark), 50);
+    EXPECT_EQ(count(2, bright), 0);
+}
+
+TEST_F(OptionScreensTest, TheHighscoreTitleComesFromTheSecondFrame) {
+    Settings s = defaults();
+    s.gameMode = 2;
+    media.realFiles = true;
+    writeFile(driver.folder().file("data/settings.dat"), formatSettings(s));
+    driver.start();
+    buildScreen(highscoreScreen);
+    EXPECT_EQ(screenTitle, "Highscore");
+    driver.frame();
+    EXPECT_EQ(screenTitle, "Highscore: DeathMatch");
+}
+
+}  // namespace
+}  // namespace noosle
