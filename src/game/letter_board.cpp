@@ -61,6 +61,9 @@ void handleKey(LetterButton& b, bool running) {
         lowerLetter(currentKey[0]) != lowerLetter(b.caption[0])) {
         return;
     }
+    // The letter is swallowed: a word lost by this key opens the name entry in this very frame, and the
+    // letter must not land in the name.
+    currentKey.clear();
     if (b.available == 0) {
         playInactiveSound();
         return;

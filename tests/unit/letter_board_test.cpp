@@ -144,8 +144,10 @@ TEST_F(LetterBoardTest, UsedLetterRefusesClickAndKeyWithTheInactiveSound) {
 
 TEST_F(LetterBoardTest, KeysOfEitherCaseChooseAndOthersMatchNothing) {
     frame(0, 0, 0, "a");
+    EXPECT_TRUE(currentKey.empty());  // a letter the board took reaches nothing after it
     frame(0, 0, 0, "B");
     frame(0, 0, 0, "1");
+    EXPECT_EQ(currentKey, "1");
     frame(0, 0, 0, "\xE4");
     EXPECT_EQ(gameState.guessed, "AB");
     EXPECT_EQ(sounds(), (std::vector<std::string>{"active", "active"}));

@@ -1,0 +1,134 @@
+// Games played through the real main loop: a small word file and settings in the program folder,
+// a start from the main menu, and letters, jokers and dialog buttons as a player would use them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/game_clock.h"
+#include "game/game_state.h"
+#include "game/letter_board.h"
+#include "game/round.h"
+#include "game/rules.h"
+#include "platform/platform.h"
+#include "shell/frame_state.h"
+#include "support/frame_driver.h"
+#include "ui/dialog.h"
+#include "ui/panel.h"
+#include "ui/screen_layout.h"
+
+namespace noosle::testing {
+
+inline const std::string escape(1, '\x1B');
+inline const std::string enter(1, '\r');
+
+class GameSession {
+public:
+    // Words are one per line under the group "Test"; the time limit follows the mode.
+    GameSession(int mode, const std::string& words, const std::string& scoreFile = "") {
+        const int limits[] = {0, 30, 30, 30, 90, 180};
+        const std::string wordPath = driver.folder().file("Begriffe/Test.txt");
+        write(wordPath, "[Test]\r\n" + words);
+        write(driver.folder().file("data/settings.dat"), "0\r\n0\r\n0\r\n1\r\n\"" + wordPath +
+                                                              "\"\r\n\"Test\"\r\n\" \"\r\n" + std::to_string(mode) +
+                                                              "\r\n" + std::to_string(limits[mode]) + "\r\n");
+        if (!scoreFile.empty()) {
+            write(driver.folder().file("data/score.dat"), scoreFile);
+        }
+        driver.start();
+    }
+
+    static void write(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& relative) {
+        std::ifstream in(driver.folder().file(relative), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // "Spiel Starten" on the main menu, then the play screen's fly-in.
+    void startFromMenu() {
+        ASSERT_TRUE(driver.settle());
+        ASSERT_EQ(screenNumber, mainMenuScreen);
+        driver.clickWidget(1);
+        ASSERT_TRUE(driver.runUntil([] { return screenNumber == playScreen; }));
+        ASSERT_TRUE(driver.settle());
+    }
+
+    void typeLetter(char c) {
+        driver.key(std::string(1, c));
+        driver.frame();
+    }
+    void clickLetter(char c) {
+        const LetterButton& b = letterBoard[static_cast<std::size_t>(c - 'A' + 1)];
+        driver.click(b.x + 14, b.y + 14);
+    }
+    void solveByKeys() {
+        for (const char c : std::string(gameState.word)) {
+            if (c >= 'A' && c <= 'Z' && !containsLetter(gameState.guessed, c)) {
+                typeLetter(lowerLetter(c));
+            }
+        }
+        driver.frame();
+    }
+    // Letters that the word lacks, until the gallows is complete.
+    void loseByKeys() {
+        for (char c = 'Z'; c >= 'A' && gameState.lost == 0 && gameState.stage < 11; --c) {
+            if (!containsLetter(gameState.word, c) && !containsLetter(gameState.guessed, c)) {
+                typeLetter(c);
+            }
+        }
+        driver.frame();
+    }
+    // Waits for the dialog button to stand at home, then clicks it.
+    void clickDialogWhenHome() {
+        ASSERT_TRUE(driver.runUntil([] {
+            return dialogWidgets.size() > 1 && dialogOpening == 0 && dialogWidgets[1].x == dialogWidgets[1].homeX &&
+                   dialogWidgets[1].y == dialogWidgets[1].homeY && dialogPanel.fade > 40;
+        }));
+        driver.clickDialogButton();
+    }
+    // One second of the wall clock per frame until the time is up.
+    void runOutOfTime() {
+        ASSERT_TRUE(driver.runUntil(
+            [this] {
+                backend().advanceClock(1.0);
+                return gameState.timeUp != 0;
+            },
+            400));
+    }
+    HeadlessBackend& backend() { return driver.backend(); }
+
+    FrameDriver driver;
+};
+
+// The score file's line for a rank of a mode, as written.
+inline std::string scoreLine(const std::string& file, int mode, int rank) {
+    std::istringstream in(file);
+    std::string line;
+    const int wanted = (mode - 2) * 6 + rank;
+    for (int i = 0; i <= wanted && std::getline(in, line); ++i) {
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line;
+}
+
+inline std::string scoreFile(const std::string& deathMatchEntries) {
+    std::string file = "[SpielModus = 2]\r\n" + deathMatchEntries;
+    for (int mode = 3; mode <= 5; ++mode) {
+        file += "[SpielModus = " + std::to_string(mode) + "]\r\n";
+        for (int r = 0; r < 5; ++r) {
+            file += "\"\",0\r\n";
+        }
+    }
+    return file;
+}
+
+}  // namespace noosle::testing

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/game_session.h"
+#include "shell/resources.h"
+#include "support/recording_media.h"
+
+namespace noosle {
+namespace {
+
+using testing::GameSession;
+
+constexpr const char* threeWords = "Ab\r\nCd\r\nEf\r\n";
+
+TEST(Play, WordsSolvedByKeyboardThenLostInJustForFun) {
+    GameSession game(1, threeWords);
+    game.startFromMenu();
+    EXPECT_EQ(titleImageY, 30);  // the title was lifted while the screen flew in
+    EXPECT_EQ(menuWidgets.size(), 5u);  // no time label without a time limit
+    const std::string first = gameState.word;
+    game.typeLetter('x');
+    EXPECT_EQ(gameState.stage, 1);
+    game.solveByKeys();
+    EXPECT_EQ(gameState.won, 2);
+    EXPECT_EQ(gameState.score, 3);  // two letters, one miss
+    EXPECT_EQ(dialogWidgets[1].caption, "Ist ja schon gut...");
+    game.typeLetter('q');  // the round is over: letters are not taken
+    EXPECT_EQ(gameState.stage, 1);
+    game.clickDialogWhenHome();
+    ASSERT_TRUE(game.driver.runUntil([&] { return gameState.word != first; }));
+    EXPECT_EQ(gameState.won, 0);
+    EXPECT_EQ(gameState.stage, 1);  // the gallows carries over without a time limit
+    EXPECT_EQ(gameState.score, 3);
+    game.driver.frames(2);
+    EXPECT_EQ(menuWidgets[scoreWidget].caption, "3 Punkte");
+
+    game.loseByKeys();
+    EXPECT_EQ(gameState.lost, 2);
+    EXPECT_EQ(gameState.stage, 11);
+    EXPECT_EQ(dialogWidgets[1].caption, "Jaja...");
+    game.clickDialogWhenHome();
+    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 100));
+    EXPECT_EQ(screenNumber, mainMenuScreen);
+    EXPECT_EQ(gameState.score, 0);  // a fresh game state is left behind
+    EXPECT_EQ(menuChoice, 0);
+}
+
+TEST(Play, WordSolvedWithTheMouseInDeathMatch) {
+    GameSession game(2, threeWords);
+    game.startFromMenu();
+    const std::string word = gameState.word;
+    game.clickLetter(word[0]);
+    EXPECT_EQ(gameState.guessed, std::string(1, word[0]));
+    game.clickLetter(word[1]);
+    game.driver.frame();
+    EXPECT_EQ(gameState.won, 2);
+    EXPECT_EQ(gameState.score, 4);
+    EXPECT_EQ(letterBoard[word[0] - 'A' + 1].available, 0);
+}
+
+TEST(Play, LettersAreTakenWhileTheScreenFliesIn) {
+    GameSession game(1, threeWords);
+    ASSERT_TRUE(game.driver.settle());
+    game.driver.clickWidget(1);
+    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == playScreen; }));
+    ASSERT_EQ(enteringScreen, 1);
+    game.typeLetter('z');
+    EXPECT_EQ(gameState.guessed, "Z");
+}
+
+TEST(Play, EachJokerServesOncePerGameAndIsRefusedAfterwards) {
+    testing::RecordingMedia media;
+    GameSession game(2, "Abba\r\nOtto\r\n");
+    game.startFromMenu();
+    game.driver.clickWidget(letterJokerWidget);
+    EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
+    ASSERT_EQ(gameState.guessed.size(), 1u);
+    EXPECT_TRUE(containsLetter(gameState.word, gameState.guessed[0]));
+    game.driver.clickWidget(exclusionJokerWidget);
+    EXPECT_EQ(menuWidgets[exclusionJokerWidget].inactive, 1);
+    int removed = 0;
+    for (int i = 1; i <= letterCount; ++i) {
+        removed += letterBoard[i].available == 0 && !containsLetter(gameState.word, letterBoard[i].caption[0]);
+    }
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(gameState.stage, 0);
+    game.driver.saveCapture("play_jokers_used");
+
+    const std::string guessed = gameState.guessed;
+    game.driver.clickWidget(letterJokerWidget);
+    game.driver.clickWidget(exclusionJokerWidget);
+    EXPECT_EQ(gameState.guessed, guessed);
+    EXPECT_EQ(removed, [] {
+        int n = 0;
+        for (int i = 1; i <= letterCount; ++i) {
+            n += letterBoard[i].available == 0 && !containsLetter(gameState.word, letterBoard[i].caption[0]);
+        }
+        return n;
+    }());
+
+    // Still used for the next word of the same game.
+    game.solveByKeys();
+    game.clickDialogWhenHome();
+    ASSERT_TRUE(game.driver.runUntil([] { return gameState.won == 0; }, 200));
+    game.driver.clickWidget(letterJokerWidget);
+    EXPECT_TRUE(gameState.guessed.empty());
+    EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
+}
+
+TEST(Play, BackLeavesTheGameForTheMainMenuAfterTheFlyOut) {
+    GameSession game(3, threeWords);
+    game.startFromMenu();
+    EXPECT_EQ(menuWidgets.size(), 6u);  // with the time label
+    game.driver.clickWidget(backWidget);
+    EXPECT_EQ(leavingScreen, 1);
+    EXPECT_EQ(screenNumber, playScreen);
+    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == mainMenuScreen; }, 100));
+    EXPECT_EQ(titleImageY, 40);
+}
+
+TEST(Play, EscapeInTheMiddleOfAGameEndsTheProgram) {
+    GameSession game(2, threeWords);
+    game.startFromMenu();
+    game.driver.key(testing::escape);
+    EXPECT_EQ(game.driver.frame(), FrameResult::Shutdown);
+    EXPECT_EQ(game.driver.shutDownNow(), 0);
+}
+
+TEST(Play, ClockCountsTheLimitDownOnlyWhileTheWordIsPlayed) {
+    GameSession game(3, threeWords);
+    game.startFromMenu();
+    EXPECT_EQ(timeLeft, 30);  // the extra second went with the first count after the fly-in
+    for (int i = 0; i < 5; ++i) {
+        game.backend().advanceClock(1.0);
+        game.driver.frame();
+    }
+    EXPECT_EQ(timeLeft, 25);
+    EXPECT_EQ(menuWidgets[timeWidget].caption, "00:25");
+    game.solveByKeys();
+    const int atSolve = timeLeft;
+    for (int i = 0; i < 5; ++i) {
+        game.backend().advanceClock(1.0);
+        game.driver.frame();
+    }
+    EXPECT_EQ(timeLeft, atSolve);  // the dialog's time is not counted
+    game.driver.saveCapture("play_timed_dialog_b");
+}
+
+TEST(Play, CaptureOfAGameInProgress) {
+    GameSession game(3, "Bunte Blumenwiese\r\n");
+    game.startFromMenu();
+    game.typeLetter('e');
+    game.typeLetter('u');
+    game.typeLetter('x');
+    game.typeLetter('q');
+    game.typeLetter('k');
+    game.driver.pointAt(letterBoard[1].x + 10, letterBoard[1].y + 10);
+    game.driver.frames(3);
+    EXPECT_EQ(gameState.display, "_U__E __U_E___E_E");
+    EXPECT_EQ(gameState.stage, 3);
+    ASSERT_TRUE(game.driver.saveCapture("play_screen"));
+    // The gallows stands inside its panel: its picture has drawn over the page there.
+    const Image page = game.driver.capture();
+    EXPECT_NE(page.at(490, 285), 0u);
+}
+
+}  // namespace
+}  // namespace noosle

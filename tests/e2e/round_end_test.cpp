@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/highscores.h"
+#include "e2e/game_session.h"
+#include "game/round_end_dialog.h"
+#include "ui/panel.h"
+
+namespace noosle {
+namespace {
+
+using testing::GameSession;
+using testing::scoreFile;
+using testing::scoreLine;
+
+constexpr const char* threeWords = "Ab\r\nCd\r\nEf\r\n";
+const std::string rankedTable = "\"Eva\",10\r\n\"Jan\",8\r\n\"Kim\",3\r\n\"Lea\",2\r\n\"Max\",1\r\n";
+
+// Solves one word for 4 points and closes its dialog; then loses the next word.
+void scoreFourThenLose(GameSession& game) {
+    game.solveByKeys();
+    ASSERT_EQ(gameState.score, 4);
+    const std::string solved = gameState.word;
+    game.clickDialogWhenHome();
+    ASSERT_TRUE(game.driver.runUntil([&] { return gameState.won == 0 && gameState.word != solved; }, 200));
+    game.loseByKeys();
+    ASSERT_EQ(gameState.lost, 2);
+}
+
+TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
+    GameSession game(2, threeWords, scoreFile(rankedTable));
+    game.startFromMenu();
+    scoreFourThenLose(game);
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade > 40 && dialogOpening == 0; }, 100));
+    game.driver.frame();
+    EXPECT_TRUE(gameState.playerName.empty());  // the letter that lost the word is not in the name
+    EXPECT_EQ(dialogWidgets[1].caption, "Nicht schlecht!");
+    EXPECT_EQ(dialogWidgets[1].inactive, 1);  // no name yet
+    game.driver.saveCapture("dialog_e_highscore");
+
+    game.driver.key(testing::enter);  // an empty name is not confirmed
+    game.driver.frame();
+    game.driver.clickDialogButton();
+    EXPECT_EQ(dialogChoice, 0);
+
+    game.driver.type("Bo");
+    game.driver.frames(3);
+    EXPECT_EQ(gameState.playerName, "Bo");
+    game.driver.key(testing::escape);  // empties the name instead of ending the program
+    EXPECT_EQ(game.driver.frame(), FrameResult::Continue);
+    EXPECT_TRUE(gameState.playerName.empty());
+
+    game.driver.type("Ada");
+    game.driver.frames(4);
+    EXPECT_EQ(dialogWidgets[1].inactive, 0);
+    game.driver.saveCapture("dialog_e_name");
+    game.driver.key(testing::enter);
+    game.driver.frame();
+    EXPECT_EQ(dialogChoice, 1);
+    EXPECT_EQ(dialogClosing, 1);
+    game.driver.key(testing::enter);  // no second entry while the dialog closes
+    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == highscoreScreen; }, 300));
+
+    const std::string file = game.read("data/score.dat");
+    EXPECT_EQ(scoreLine(file, 2, 1), "\"Eva\",10");
+    EXPECT_EQ(scoreLine(file, 2, 2), "\"Jan\",8");
+    EXPECT_EQ(scoreLine(file, 2, 3), "\"Ada\",4");
+    EXPECT_EQ(scoreLine(file, 2, 4), "\"Kim\",3");
+    EXPECT_EQ(scoreLine(file, 2, 5), "\"Lea\",2");
+    EXPECT_EQ(gameState.score, 0);
+    EXPECT_EQ(dialogChoice, 0);
+    EXPECT_EQ(menuChoice, 0);
+    EXPECT_FALSE(nameEntryActive());
+    game.driver.settle();
+    game.driver.saveCapture("highscore_screen_after_entry");
+}
+
+TEST(RoundEnd, DeathMatchEntryAtTheLastPlaceStillLeadsToTheHighscoreScreen) {
+    // Ranks 1..4 above the result, rank 5 below: the entry itself lifts the last place to the result.
+    GameSession game(2, threeWords,
+                     scoreFile("\"Eva\",90\r\n\"Jan\",80\r\n\"Kim\",70\r\n\"Lea\",60\r\n\"Max\",1\r\n"));
+    game.startFromMenu();
+    scoreFourThenLose(game);
+    game.driver.type("Ada");
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogWidgets[1].inactive == 0 && dialogOpening == 0; }, 100));
+    game.clickDialogWhenHome();
+    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 300));
+    EXPECT_EQ(screenNumber, highscoreScreen);
+    EXPECT_EQ(scoreLine(game.read("data/score.dat"), 2, 5), "\"Ada\",4");
+}
+
+TEST(RoundEnd, DeathMatchWithoutHighscoreReturnsToTheMainMenu) {
+    GameSession game(2, threeWords, scoreFile(rankedTable));
+    game.startFromMenu();
+    game.loseByKeys();
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade > 40 && dialogOpening == 0; }, 100));
+    EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");
+    EXPECT_FALSE(nameEntryActive());
+    game.driver.saveCapture("dialog_e_no_highscore");
+    const std::string before = game.read("data/score.dat");
+    game.clickDialogWhenHome();
+    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 300));
+    EXPECT_EQ(screenNumber, mainMenuScreen);
+    EXPECT_EQ(game.read("data/score.dat"), before);
+    game.driver.key(testing::escape);  // outside the name entry Escape ends the program
+    EXPECT_EQ(game.driver.frame(), FrameResult::Shutdown);
+}
+
+class TimedModes : public ::testing::TestWithParam<int> {};
+
+TEST_P(TimedModes, TimeRunsOutGallowsRunsOnThenNameByButtonLeadsToHighscore) {
+    const int mode = GetParam();
+    GameSession game(mode, threeWords);
+    game.startFromMenu();
+    game.typeLetter('z');
+    game.solveByKeys();
+    ASSERT_EQ(gameState.score, 3);
+    game.clickDialogWhenHome();
+    ASSERT_TRUE(game.driver.runUntil([] { return gameState.won == 0; }, 200));
+    EXPECT_EQ(gameState.stage, 0);  // a fresh gallows for the next word in a timed game
+    game.typeLetter('z');
+    game.runOutOfTime();
+    EXPECT_EQ(timeLeft, 0);
+
+    // The gallows runs on, one picture a frame, and only then the button flies in.
+    int stage = gameState.stage;
+    while (stage < 11) {
+        EXPECT_EQ(dialogOpening, 0);
+        EXPECT_EQ(dialogWidgets[1].x, dialogWidgets[1].startX);
+        game.driver.frame();
+        EXPECT_EQ(gameState.stage, stage + 1);
+        stage = gameState.stage;
+    }
+    game.driver.frame();
+    EXPECT_EQ(gameState.lost, 1);
+    EXPECT_EQ(dialogOpening, 1);
+    game.driver.type("Tom");
+    game.driver.frames(3);
+    game.driver.saveCapture("dialog_c_highscore_mode" + std::to_string(mode));
+    EXPECT_EQ(gameState.playerName, "Tom");
+    game.clickDialogWhenHome();
+    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 300));
+    EXPECT_EQ(screenNumber, highscoreScreen);
+    EXPECT_EQ(scoreLine(game.read("data/score.dat"), mode, 1), "\"Tom\",3");
+    EXPECT_EQ(scoreLine(game.read("data/score.dat"), 2, 1), "\"\",0");
+}
+
+TEST_P(TimedModes, TimeUpWithoutPointsEndsInTheMainMenu) {
+    GameSession game(GetParam(), threeWords);
+    game.startFromMenu();
+    game.runOutOfTime();
+    ASSERT_TRUE(game.driver.runUntil([] { return gameState.lost == 2; }, 30));
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade > 40 && dialogOpening == 0; }, 100));
+    EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");
+    game.driver.saveCapture("dialog_c_no_highscore");
+    game.clickDialogWhenHome();
+    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 300));
+    EXPECT_EQ(screenNumber, mainMenuScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TimedModes, ::testing::Values(3, 4, 5));
+
+TEST(RoundEnd, LostWordInATimedGameGoesOnWithAFreshGallows) {
+    GameSession game(4, threeWords);
+    game.startFromMenu();
+    game.solveByKeys();
+    game.clickDialogWhenHome();
+    ASSERT_TRUE(game.driver.runUntil([] { return gameState.won == 0; }, 200));
+    const std::string word = gameState.word;
+    game.loseByKeys();
+    EXPECT_EQ(gameState.lost, 2);
+    EXPECT_EQ(dialogWidgets[1].caption, "Jaja...");
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade > 40 && dialogOpening == 0; }, 100));
+    game.driver.saveCapture("dialog_f");
+    const int left = timeLeft;
+    game.clickDialogWhenHome();
+    ASSERT_TRUE(game.driver.runUntil([&] { return gameState.lost == 0; }, 200));
+    EXPECT_NE(gameState.word, word);
+    EXPECT_EQ(gameState.stage, 0);
+    EXPECT_EQ(gameState.score, 4);
+    EXPECT_EQ(timeLeft, left);
+    EXPECT_EQ(lastClockText, timeOfDay());
+    EXPECT_EQ(screenNumber, playScreen);
+}
+
+TEST(RoundEnd, WordSolvedAsTheTimeRunsOutShowsTheSolvedDialogFirst) {
+    GameSession game(3, threeWords);
+    game.startFromMenu();
+    const std::string word = gameState.word;
+    game.typeLetter(word[0]);
+    timeLeft = 1;
+    game.backend().advanceClock(1.0);
+    game.typeLetter(word[1]);
+    EXPECT_EQ(timeLeft, 0);
+    EXPECT_EQ(gameState.timeUp, 1);
+    EXPECT_EQ(gameState.won, 1);
+    EXPECT_EQ(dialogWidgets[1].caption, "OK...");
+    game.clickDialogWhenHome();
+    ASSERT_TRUE(game.driver.runUntil([] { return gameState.won == 0 && gameState.timeUp != 0; }, 200));
+    EXPECT_EQ(timeLeft, 0);
+    ASSERT_TRUE(game.driver.runUntil([] { return gameState.lost == 2; }, 30));
+}
+
+TEST(RoundEnd, WordLostAsTheTimeRunsOutShowsTheTimeUpDialog) {
+    GameSession game(5, threeWords);
+    game.startFromMenu();
+    gameState.stage = 10;
+    timeLeft = 1;
+    game.backend().advanceClock(1.0);
+    char miss = 'Z';
+    while (containsLetter(gameState.word, miss)) {
+        --miss;
+    }
+    game.typeLetter(miss);
+    EXPECT_EQ(gameState.timeUp, 1);
+    EXPECT_EQ(gameState.lost, 1);
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade > 40; }, 100));
+    game.driver.frame();
+    EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");  // the time-up dialog, not "Jaja..."
+}
+
+TEST(RoundEnd, DialogClickedWhileItFliesInStillCloses) {
+    GameSession game(1, threeWords);
+    game.startFromMenu();
+    const std::string word = gameState.word;
+    game.solveByKeys();
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogWidgets[1].x <= dialogWidgets[1].homeX + 15 * 5; }, 100));
+    ASSERT_EQ(dialogOpening, 1);
+    // Press and release where the button will stand in each of the two frames.
+    const Widget& w = dialogWidgets[1];
+    game.driver.pointAt(w.x - w.stepX + 75, w.y - w.stepY + 14);
+    game.driver.press();
+    game.driver.frame();
+    game.driver.pointAt(w.x - w.stepX + 75, w.y - w.stepY + 14);
+    game.driver.release();
+    game.driver.frame();
+    EXPECT_EQ(dialogChoice, 1);
+    ASSERT_TRUE(game.driver.runUntil([&] { return gameState.word != word; }, 200));
+    EXPECT_EQ(dialogOpening, 0);
+    EXPECT_EQ(dialogClosing, 0);
+}
+
+TEST(RoundEnd, DialogCaptures) {
+    GameSession game(1, threeWords);
+    game.startFromMenu();
+    game.solveByKeys();
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade >= 160 && dialogOpening == 0; }, 100));
+    game.driver.frame();
+    game.driver.saveCapture("dialog_a");
+    game.clickDialogWhenHome();
+    ASSERT_TRUE(game.driver.runUntil([] { return gameState.won == 0; }, 200));
+    game.loseByKeys();
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade >= 160 && dialogOpening == 0; }, 100));
+    game.driver.frame();
+    game.driver.saveCapture("dialog_d");
+}
+
+}  // namespace
+}  // namespace noosle
