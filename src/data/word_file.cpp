@@ -56,13 +56,14 @@ std::string storableName(std::string_view name) {
 
 void takeLine(std::string_view line, std::string& currentGroup) {
     if (isHeader(line)) {
-        currentGroup = storableName(fitText(line.substr(1, line.size() - 2), regularFont, groupNameLimit));
+        currentGroup = fitText(storableName(line.substr(1, line.size() - 2)), regularFont, groupNameLimit);
         return;
     }
     if (trimBlanks(currentGroup).empty() || textWidth(line) >= wordWidthLimit) {
         return;
     }
-    if (groupList.back() != currentGroup) {
+    // Entry 0 is not a group: a first group that happens to be named like it still gets its entry.
+    if (groupList.size() == 1 || groupList.back() != currentGroup) {
         groupList.push_back(currentGroup);
     }
     wordList.push_back(WordEntry{currentGroup, foldWord(std::string(line))});

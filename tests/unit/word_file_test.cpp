@@ -84,6 +84,7 @@ TEST_F(WordFileTest, LineRulesGroupsAndWords) {
         {"empty header drops", "[  ]\nx\n[]\ny\n[G]\nz", {"G"}, {{"G", "Z"}}},
         {"blanks kept inside brackets", "  [ G ]  \r  ein Wort  \r", {" G "}, {{" G ", "EIN WORT"}}},
         {"half brackets are words", "[G]\n[x\ny]\n\t[z]\n", {"G"}, {{"G", "[X"}, {"G", "Y]"}, {"G", "\t[Z]"}}},
+        {"named like entry 0", "[- nicht gefunden -]\nx\n", {"- nicht gefunden -"}, {{"- nicht gefunden -", "X"}}},
         {"blank lines skipped", "[G]\r\n\r\n   \r\n\n\rx\r\n", {"G"}, {{"G", "X"}}},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,48 @@
+// Any bytes as a word file, measured in the shipped fonts: the lists stay consistent and the group
+// choice maps into range. Nothing is written: the mapping's save is left to the caller.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/settings.h"
+#include "data/word_file.h"
+#include "shell/resources.h"
+#include "ui/font.h"
+#include "ui/text.h"
+
+using namespace noosle;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    programDir = std::string(NOOSLE_SOURCE_DIR) + "/runtime";
+    loadFont("Comic", comicGlyphs);
+    loadFont("Comic_Bold", comicBoldGlyphs);
+    selectFont("Comic");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    readWordBytes(bytes);
+    const int n = groupCount();
+    if (groupList[0] != "- nicht gefunden -" || currentFont != 1 || (n == 0) != (wordList.size() == 1)) {
+        __builtin_trap();
+    }
+    for (std::size_t i = 1; i < wordList.size(); ++i) {
+        if (trimBlanks(wordList[i].group).empty() || wordList[i].word.empty()) {
+            __builtin_trap();
+        }
+    }
+    for (int i = 1; i <= n; ++i) {
+        selectFont("Comic");
+        if (textWidth(groupList[i]) > groupNameLimit) {
+            __builtin_trap();
+        }
+    }
+    settings.wordGroup = size > 0 ? std::string(bytes.substr(0, bytes.size() % 16)) : std::string();
+    mapWordGroup();
+    if (groupIndex < 0 || groupIndex > n + 2 || (n > 0 && groupIndex == 0)) {
+        __builtin_trap();
+    }
+    return 0;
+}
