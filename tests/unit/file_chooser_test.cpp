@@ -77,6 +77,10 @@ TEST_F(FileChooserTest, ZenityGetsTitleFolderAndTheOneFilter) {
     // The title arrives in UTF-8 ("ä" as C3 A4), the folder with a slash so zenity opens it, "*.*" as "*".
     EXPECT_EQ(arguments(), (Lines{"--file-selection", "--title=Hintergrundmusik w\xC3\xA4hlen",
                                   "--filename=/opt/noosle/data/snd/", "--file-filter=Alle Dateien | *"}));
+
+    chooseFile(std::string("Hörbuch öffnen"_cp), "/opt/", allFiles);
+    EXPECT_EQ(arguments()[1], "--title=H\xC3\xB6" "rbuch \xC3\xB6" "ffnen");
+    EXPECT_EQ(arguments()[2], "--filename=/opt/") << "a folder that ends in a slash keeps just the one";
 }
 
 TEST_F(FileChooserTest, TheTitleReachesTheDialogUnchangedByAnyShell) {
