@@ -85,6 +85,7 @@ TEST(Play, EachJokerServesOncePerGameAndIsRefusedAfterwards) {
     }
     EXPECT_EQ(removed, 1);
     EXPECT_EQ(gameState.stage, 0);
+    game.driver.frame();  // the joker acted after the board and the overlays were drawn
     game.driver.saveCapture("play_jokers_used");
 
     const std::string guessed = gameState.guessed;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/settings.h"
+#include "game/round_end_dialog.h"
 #include "shell/frame_state.h"
 #include "shell/main_loop.h"
 #include "shell/resources.h"
@@ -165,6 +166,17 @@ TEST_F(DialogButtonTest, AnInactiveButtonAnswersWithTheInactiveSoundOnly) {
     EXPECT_EQ(choice, 0);
     EXPECT_EQ(dialogWidgets[1].pressed, 0);
     EXPECT_EQ(sounds(), std::vector<std::string>{"inactive"});
+}
+
+TEST(CursorBlink, ShowsTheBarForElevenFramesOfTwentyOne) {
+    resetProgram();
+    std::string pattern;
+    for (int i = 0; i < 42; ++i) {
+        blinkCursor();
+        pattern += cursorText.empty() ? '.' : '|';
+    }
+    EXPECT_EQ(pattern, "||||||||||..........|||||||||||..........|");
+    resetProgram();
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+// The cost of one frame of the play screen, and of one with the end-of-round dialog open, run through the
+// real main loop on the headless backend. Compare with BM_PageCopy of the same run.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/game_state.h"
+#include "game/round.h"
+#include "platform/headless_backend.h"
+#include "platform/platform.h"
+#include "shell/frame_state.h"
+#include "shell/main_loop.h"
+#include "shell/resources.h"
+#include "ui/dialog.h"
+#include "ui/screen_layout.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace noosle;
+
+// A scratch program folder with the runtime tree that the build puts beside the executables.
+class ScratchProgram {
+public:
+    ScratchProgram() {
+        std::string pattern = (fs::temp_directory_path() / "noosle-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            root = pattern;
+            const fs::path built = fs::path(executableDir()).parent_path();
+            std::error_code ignored;
+            fs::copy(built / "data", root / "data", fs::copy_options::recursive, ignored);
+            fs::copy(built / "Begriffe", root / "Begriffe", fs::copy_options::recursive, ignored);
+        }
+    }
+    ~ScratchProgram() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    fs::path root;
+};
+
+void startPlaying(HeadlessBackend& headless, const ScratchProgram& folder, bool withDialog) {
+    resetProgram();
+    setBackend(&headless);
+    programDir = folder.root.string();
+    startUp();
+    seedRandom(1);
+    startRound(1);
+    buildScreen(playScreen);
+    headless.setMouse(600, 20, 0);
+    for (int i = 0; i < 100; ++i) {
+        runFrame();
+    }
+    if (withDialog) {
+        gameState.guessed = gameState.word;  // the word is solved: its dialog opens
+        for (int i = 0; i < 60 && (dialogOpening != 0 || gameState.won == 0); ++i) {
+            runFrame();
+        }
+    }
+}
+
+void runPlayFrames(benchmark::State& state, bool withDialog) {
+    ScratchProgram folder;
+    HeadlessBackend headless;
+    startPlaying(headless, folder, withDialog);
+    for (auto _ : state) {
+        runFrame();
+    }
+    if (withDialog && gameState.won == 0) {
+        state.SkipWithError("the dialog was not open");
+    }
+    resetProgram();
+    setBackend(nullptr);
+}
+
+void BM_FramePlay(benchmark::State& state) { runPlayFrames(state, false); }
+void BM_FramePlayDialog(benchmark::State& state) { runPlayFrames(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_FramePlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FramePlayDialog)->Unit(benchmark::kMicrosecond);
