@@ -3,6 +3,7 @@
 // answers them. Nothing outside src/platform/ sees SDL.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/raster.h"
@@ -48,6 +49,7 @@ std::string timeOfDay();
 // Reads an uncompressed BMP into the image, clipped to the image's size.
 // Returns 0 on success; non-zero and the image unchanged for a missing file or a bad header.
 int loadBitmap(const std::string& path, Image& image);
+int loadBitmapFromMemory(const void* data, std::size_t size, Image& image);
 
 // The game's random number r, 0 <= r < 1, with 15 bits as on the platform the game was made for.
 void seedRandom(unsigned seed);
