@@ -111,11 +111,31 @@ const Image& shapeOf(int w, int h, int r) {
     return slot.image;
 }
 
+// The blend of one colour at one alpha, as a table per channel: three look-ups a pixel instead of the
+// arithmetic, with the very same results.
+struct ColourBlend {
+    std::array<std::uint8_t, 256> red{}, green{}, blue{};
+
+    ColourBlend(Colour colour, int alpha) {
+        for (int d = 0; d < 256; ++d) {
+            red[d] = static_cast<std::uint8_t>(blendChannel(d, static_cast<int>((colour >> 16) & 0xFF), alpha));
+            green[d] = static_cast<std::uint8_t>(blendChannel(d, static_cast<int>((colour >> 8) & 0xFF), alpha));
+            blue[d] = static_cast<std::uint8_t>(blendChannel(d, static_cast<int>(colour & 0xFF), alpha));
+        }
+    }
+    Colour over(Colour d) const {
+        return static_cast<Colour>(red[(d >> 16) & 0xFF]) << 16 | static_cast<Colour>(green[(d >> 8) & 0xFF]) << 8 |
+               blue[d & 0xFF];
+    }
+};
+
 void blendShape(const Image& shape, int left, int top, Colour border, Colour fill, int alpha) {
     Image& page = workPage();
     const bool opaque = alpha >= 255;
     const bool borderShows = (border & rgbMask) != keyColour;
     const bool fillShows = (fill & rgbMask) != keyColour;
+    const ColourBlend borderBlend(border, opaque ? 255 : alpha);
+    const ColourBlend fillBlend(fill, opaque ? 255 : alpha);
     const int firstX = left < 0 ? -left : 0;
     const int firstY = top < 0 ? -top : 0;
     const int endX = std::min(shape.width, page.width - left);
@@ -125,11 +145,13 @@ void blendShape(const Image& shape, int left, int top, Colour border, Colour fil
         Colour* dst = &page.pixels[static_cast<std::size_t>(sy + top) * page.width + left];
         for (int sx = firstX; sx < endX; ++sx) {
             const Colour mark = src[sx];
-            if (mark == keyColour || (mark == borderMark && !borderShows) || (mark == fillMark && !fillShows)) {
-                continue;
+            if (mark == fillMark) {
+                if (fillShows) {
+                    dst[sx] = opaque ? fill : fillBlend.over(dst[sx]);
+                }
+            } else if (mark == borderMark && borderShows) {
+                dst[sx] = opaque ? border : borderBlend.over(dst[sx]);
             }
-            const Colour colour = mark == borderMark ? border : fill;
-            dst[sx] = opaque ? colour : blendPixel(dst[sx], colour, alpha);
         }
     }
 }

@@ -1,0 +1,98 @@
+// The cost of a settled menu screen's frame through the real main loop on the headless backend, beside
+// the cost of copying one whole page: the floor under any frame.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/headless_backend.h"
+#include "platform/platform.h"
+#include "platform/raster.h"
+#include "shell/frame_state.h"
+#include "shell/main_loop.h"
+#include "shell/resources.h"
+#include "ui/screen_layout.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace noosle;
+
+// A scratch copy of the runtime tree beside the build, so settings written at start-up land there.
+class MenuProgram {
+public:
+    MenuProgram() {
+        std::string pattern = (fs::temp_directory_path() / "noosle-menu-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            root = pattern;
+            const fs::path built = fs::path(executableDir()).parent_path();
+            std::error_code ignored;
+            fs::copy(built / "data", root / "data", fs::copy_options::recursive, ignored);
+            fs::copy(built / "Begriffe", root / "Begriffe", fs::copy_options::recursive, ignored);
+        }
+        resetProgram();
+        setBackend(&headless);
+        programDir = root.string();
+        // The pointer rests beside the panel, as a player's would between clicks.
+        headless.setMouse(20, 460, 0);
+        startUp();
+    }
+    ~MenuProgram() {
+        resetProgram();
+        setBackend(nullptr);
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    MenuProgram(const MenuProgram&) = delete;
+    MenuProgram& operator=(const MenuProgram&) = delete;
+
+    // Builds the screen and runs frames until its widgets and its panel have come to rest.
+    bool settleOn(int screen) {
+        buildScreen(screen);
+        for (int i = 0; i < 500; ++i) {
+            if (runFrame() != FrameResult::Continue) {
+                return false;
+            }
+        }
+        return enteringScreen == 0 && leavingScreen == 0;
+    }
+
+    HeadlessBackend headless;
+
+private:
+    fs::path root;
+};
+
+void BM_PageCopy(benchmark::State& state) {
+    const std::vector<Colour> source(static_cast<std::size_t>(pageWidth) * pageHeight, 0x123456);
+    std::vector<Colour> target(source.size());
+    for (auto _ : state) {
+        target = source;
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * source.size() * sizeof(Colour));
+}
+
+void frameOf(benchmark::State& state, int screen) {
+    MenuProgram program;
+    if (!program.settleOn(screen)) {
+        state.SkipWithError("the screen did not come to rest");
+        return;
+    }
+    for (auto _ : state) {
+        const FrameResult result = runFrame();
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+void BM_FrameMainMenu(benchmark::State& state) { frameOf(state, mainMenuScreen); }
+void BM_FrameOptions(benchmark::State& state) { frameOf(state, optionsMenuScreen); }
+
+}  // namespace
+
+BENCHMARK(BM_PageCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameMainMenu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOptions)->Unit(benchmark::kMicrosecond);
