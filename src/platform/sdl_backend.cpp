@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -279,6 +280,17 @@ std::string SdlBackend::timeOfDay() {
     return text;
 }
 
-void SdlBackend::keepAlive() { pumpEvents(); }
+// While a dialog is open the game's window takes no input, as an owner of a modal dialog does;
+// only a close request is kept.
+void SdlBackend::keepAlive() {
+    pumpEvents();
+    const bool closeAsked = std::find(keys.begin(), keys.end(), closeKey) != keys.end();
+    keys.clear();
+    if (closeAsked) {
+        keys.push_back(closeKey);
+    }
+    held = 0;
+    tapLatch = 0;
+}
 
 }  // namespace noosle
