@@ -157,6 +157,9 @@ void fillBox(Image& target, int x1, int y1, int x2, int y2, Colour colour) {
     const int right = std::min(target.width - 1, std::max(x1, x2));
     const int top = std::max(0, std::min(y1, y2));
     const int bottom = std::min(target.height - 1, std::max(y1, y2));
+    if (left > right) {
+        return;  // wholly beside the image
+    }
     for (int y = top; y <= bottom; ++y) {
         Colour* row = &target.pixels[static_cast<std::size_t>(y) * target.width];
         std::fill(row + left, row + right + 1, colour);

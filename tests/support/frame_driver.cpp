@@ -139,6 +139,15 @@ void FrameDriver::type(const std::string& keys) {
 
 int FrameDriver::shutDownNow() { return shutDown(); }
 
+void FrameDriver::restart() {
+    resetProgram();
+    programDir = programFolder.path().string();
+    buttons = 0;
+    headless.setMouse(x, y, buttons);
+    shutdown = false;
+    startUp();
+}
+
 Image FrameDriver::capture() const { return headless.lastPresented; }
 
 bool FrameDriver::saveCapture(const std::string& name) const {

@@ -57,6 +57,8 @@ public:
     void type(const std::string& keys);  // one key per byte, each read in its own frame when frames run
 
     bool ended() const { return shutdown; }
+    // After a shutdown: the program starts again in the same folder, as a player would start it anew.
+    void restart();
     int shutDownNow();  // the shutdown; returns the exit code
 
     Image capture() const;

@@ -87,6 +87,11 @@ TEST_F(RasterTest, FillBoxIsInclusiveAndClipped) {
     EXPECT_EQ(painted, 4);
     fillBox(target, -5, -5, 100, 100, 0x111111);  // clipped, no write outside
     EXPECT_EQ(target.at(7, 5), 0x111111u);
+    const Image before = target;
+    fillBox(target, 8, 0, 12, 5, 0x333333);    // wholly right of the image
+    fillBox(target, -9, 0, -2, 5, 0x333333);   // wholly left
+    fillBox(target, 0, 6, 7, 9, 0x333333);     // wholly below
+    EXPECT_EQ(target.pixels, before.pixels);
     fillBox(target, 5, 4, 2, 1, 0x222222);  // reversed corners
     EXPECT_EQ(target.at(2, 1), 0x222222u);
     EXPECT_EQ(target.at(5, 4), 0x222222u);
