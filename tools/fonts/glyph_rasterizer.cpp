@@ -89,6 +89,30 @@ Glyph renderGlyph(FT_Face face, char32_t ch, const CellMetrics& cell) {
     return g;
 }
 
+// Hinting can leave a full stop as wide as its ink, so "..." would read as one line: such punctuation
+// gets one blank column at its right.
+void keepDotsApart(Glyph& g, char32_t source, const CellMetrics& cell) {
+    if (source != U'.' && source != U',' && source != U':' && source != U';') {
+        return;
+    }
+    bool touchesRight = false;
+    for (int row = 0; row < cell.height && g.width > 0; ++row) {
+        touchesRight = touchesRight || g.ink[static_cast<std::size_t>(row) * g.width + g.width - 1] != 0;
+    }
+    if (!touchesRight) {
+        return;
+    }
+    const int widened = g.width + 1;
+    std::vector<unsigned char> ink(static_cast<std::size_t>(cell.height) * widened, 0);
+    for (int row = 0; row < cell.height; ++row) {
+        for (int col = 0; col < g.width; ++col) {
+            ink[static_cast<std::size_t>(row) * widened + col] = g.ink[static_cast<std::size_t>(row) * g.width + col];
+        }
+    }
+    g.width = widened;
+    g.ink = std::move(ink);
+}
+
 }  // namespace
 
 BitmapFont rasterizeFont(const FontRecipe& recipe) {
@@ -120,6 +144,7 @@ BitmapFont rasterizeFont(const FontRecipe& recipe) {
         const char32_t source = unicode ? standIn(face.get(), *unicode) : 0;
         Glyph& g = font.glyphs[code - firstCode];
         g = source != 0 ? renderGlyph(face.get(), source, cell) : fallbackBox(cell, face.get());
+        keepDotsApart(g, source, cell);
     }
     return font;
 }
