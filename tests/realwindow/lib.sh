@@ -80,3 +80,168 @@ screenshot() {
 click_at() {
   xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
 }
+
+# The pointer to a place where nothing reacts, so that no hover changes the probes.
+pointer_away() { xdotool mousemove --window "$WINDOW" 630 470; }
+
+# --- Driving a game made deterministic ---
+
+# The machine may be busy, so no fixed pause says when a screen has flown in. A probe compares a small
+# part of the window with a committed picture: the left end of a button at rest (no caption in it), or letter
+# A of the board while it is available.
+REFERENCES="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/reference"
+probe_distance() {  # x y width height reference
+  import -window "$WINDOW" -crop "$3x$4+$1+$2" +repage "$WORK/probe.png" 2>/dev/null || { echo 1; return; }
+  compare -metric RMSE "$WORK/probe.png" "$REFERENCES/$5.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
+}
+probe_matches() {
+  awk -v d="$(probe_distance "$@")" 'BEGIN { exit !(d != "" && d <= 0.03) }'
+}
+wait_for_probe() {  # what x y width height reference
+  local what=$1
+  shift
+  for _ in $(seq "${PROBE_TRIES:-150}"); do
+    probe_matches "$@" && { sleep 0.4; return 0; }
+    expect_running "waiting for $what"
+    sleep 0.1
+  done
+  screenshot "timeout_$(date +%s%N)" > /dev/null
+  fail "timed out waiting for $what"
+}
+# Waits until the widget resting at (x, y) has arrived; pass the screen's last widget to arrive.
+wait_widget_home() { wait_for_probe "the widget at ($1, $2)" $(($1 + 6)) $(($2 + 4)) 6 20 button_edge; }
+wait_widget_gone() {
+  for _ in $(seq 100); do
+    probe_matches $(($1 + 6)) $(($2 + 4)) 6 20 button_edge || return 0
+    sleep 0.1
+  done
+  fail "the widget at ($1, $2) stayed"
+}
+# The last widget to fly in on each screen.
+wait_main_menu() { wait_widget_home 240 360; }
+wait_options_menu() { wait_widget_home 320 380; }
+wait_sound_screen() { wait_widget_home 240 380; }
+wait_word_file_screen() { wait_widget_home 240 390; }
+wait_mode_screen() { wait_widget_home 240 340; }
+wait_highscore_screen() { wait_widget_home 240 375; }
+wait_graphics_screen() { wait_widget_home 240 365; }
+wait_dialog() { wait_widget_home 240 290; }
+# The play screen: its exclusion joker, then the time label's ten frames more in a timed game.
+wait_play_screen() {
+  wait_widget_home 240 430
+  sleep 0.6
+}
+# A new word: letter A is offered again.
+wait_fresh_board() { wait_for_probe "a fresh letter board" 56 235 28 29 letter_a; }
+
+# A menu widget by its home (the top-left of its 150 x 28 button): click its middle.
+click_widget() {
+  click_at $(($1 + 75)) $(($2 + 14))
+  sleep 0.1
+  pointer_away
+}
+
+# The round-end dialog's button rests at (240, 290).
+click_dialog_button() { click_widget 240 290; }
+
+# A letter button of the board by its letter: A at (56, 235), seven a row 40 px apart, later rows from x = 60.
+click_letter() {
+  local index=$(( $(printf '%d' "'${1^^}") - 65 ))
+  local row=$((index / 7)) column=$((index % 7))
+  local x=$((60 + column * 40)) y=$((235 + row * 40))
+  (( row == 0 )) && x=$((56 + column * 40))
+  click_at $((x + 14)) $((y + 14))
+  sleep 0.15  # press and release must reach separate frames for a deliberate click
+}
+
+# Letters as the keyboard sends them; the game takes one key per frame from its queue.
+type_text() { xdotool type --delay 60 -- "$1"; }
+
+# A word file of one group "Test" (code page 1252, CR LF) and the settings that choose it.
+# Arguments: game folder, game mode, then optionally music on (0/1), music file, speed.
+write_setup() {
+  local dir=$1 mode=$2 music=${3:-0} tune=${4:- } speed=${5:-15} limit=30
+  mkdir -p "$dir/Begriffe" "$dir/data"
+  printf '[Test]\r\nABC\r\n' > "$dir/Begriffe/test.txt"
+  case "$mode" in 4) limit=90 ;; 5) limit=180 ;; esac
+  printf '1\r\n%s\r\n0\r\n%s\r\n"%s"\r\n"Test"\r\n"%s"\r\n%s\r\n%s\r\n' \
+    "$music" "$speed" "$dir/Begriffe/test.txt" "$tune" "$mode" "$limit" > "$dir/data/settings.dat"
+}
+
+# The game's own line of a settings or score file, without its CR.
+file_line() { sed -n "$2p" "$1" | tr -d '\r'; }
+
+expect_running() {
+  kill -0 "$GAME_PID" 2>/dev/null || { cat "$WORK/game.log" >&2; fail "the game ended: $*"; }
+}
+
+# Compares a capture with a committed reference picture, both shrunk to 40 x 30 so that the swing of the
+# panels and the pulse of their corners (at most 0.04 here) vanish in the average while a missing panel (0.075) does not.
+REFERENCE_TOLERANCE=${NOOSLE_REFERENCE_TOLERANCE:-0.055}
+compare_reference() {
+  local name=$1 shot=$2 reference="$REFERENCES/$1.png"
+  if [[ -n "${NOOSLE_UPDATE_REFERENCES:-}" ]]; then
+    mkdir -p "$REFERENCES"
+    cp "$shot" "$reference"
+    echo "reference $name updated"
+    return 0
+  fi
+  [[ -f "$reference" ]] || fail "no reference picture $reference"
+  local distance small_shot="$WORK/compare-shot.png" small_reference="$WORK/compare-reference.png"
+  convert "$shot" -resize '40x30!' "$small_shot" && convert "$reference" -resize '40x30!' "$small_reference" ||
+    fail "could not shrink $shot or $reference"
+  distance=$(compare -metric RMSE "$small_shot" "$small_reference" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p') || true
+  [[ -n "$distance" ]] || fail "could not compare $shot with $reference"
+  echo "reference $name: distance $distance (tolerance $REFERENCE_TOLERANCE)"
+  awk -v d="$distance" -v t="$REFERENCE_TOLERANCE" 'BEGIN { exit !(d <= t) }' ||
+    fail "$shot differs from the reference $name: $distance > $REFERENCE_TOLERANCE"
+}
+
+# Answers the desktop's file dialog (zenity) titled $1 with the path $2, typed into its location field, and
+# gives the keyboard back to the game, since no window manager does that here.
+choose_in_file_dialog() {
+  local title=$1 path=$2 dialog
+  dialog=$(timeout 20 xdotool search --sync --name "^$title\$" | head -n 1) || fail "no file dialog \"$title\""
+  sleep 1  # the dialog fills its list before it takes keys
+  xdotool windowfocus "$dialog"
+  sleep 0.3
+  xdotool key ctrl+l
+  sleep 0.3
+  xdotool type --delay 20 -- "$path"
+  sleep 0.3
+  xdotool key Return
+  for _ in $(seq 50); do
+    xdotool search --name "^$title\$" > /dev/null 2>&1 || break
+    sleep 0.2
+  done
+  xdotool search --name "^$title\$" > /dev/null 2>&1 && fail "the file dialog \"$title\" stayed open"
+  xdotool windowfocus "$WINDOW"
+  sleep 0.5
+}
+
+# Lines of a file (CR LF) compared with the wanted lines, one an argument.
+expect_lines() {
+  local file=$1 got want
+  shift
+  got=$(tr -d '\r' < "$file")
+  want=$(printf '%s\n' "$@")
+  [[ "$got" == "$want" ]] || fail "$file holds"$'\n'"$got"$'\n'"wanted"$'\n'"$want"
+}
+
+# The five lines of a game mode's table in the score file.
+score_table() {
+  tr -d '\r' < "$1" | awk -v head="[SpielModus = $2]" '$0 == head { n = 5; next } n > 0 { print; n-- }'
+}
+
+# Solves the word "ABC" of the test word file with a typed, a clicked and a typed letter.
+solve_abc() {
+  type_text a
+  click_letter b
+  type_text c
+}
+
+# Eleven misses on "ABC": the gallows completes. Half clicked, half typed.
+miss_eleven() {
+  for letter in d e f g h; do click_letter "$letter"; done
+  type_text ijklmn
+}
