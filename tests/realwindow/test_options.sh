@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The option screens in the real window: music switched on with a tune chosen in the desktop's file dialog,
-# effects off, then music off again; a word file chosen the same way and its group stepped; the speed and the
+# effects off, then music off again (saved on the way into "Begriffe"); a word file chosen the same way and its group stepped; the speed and the
 # game mode changed; each "Speichern" checked in the settings file, and "Zurück" dropping an unsaved change.
 source "$(dirname "$0")/lib.sh"
 start_x
@@ -45,12 +45,9 @@ sleep 0.5
 screenshot options_04_music_off > /dev/null
 click_widget 240 380
 wait_options_menu
-save_options
-expect_lines "$settings" 0 0 0 15 "\"$game/Begriffe/test.txt\"" '"Test"' "\"$tune\"" 2 30
-
-open_options
-click_widget 240 290  # "Begriffe"
+click_widget 240 290  # "Begriffe", which saves the settings on its way in
 wait_word_file_screen
+expect_lines "$settings" 0 0 0 15 "\"$game/Begriffe/test.txt\"" '"Test"' "\"$tune\"" 2 30
 click_widget 170 260  # "Datei auswählen"
 choose_in_file_dialog "Begriffsdatei wählen" "$words"
 sleep 0.5
