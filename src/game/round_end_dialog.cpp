@@ -301,24 +301,7 @@ void closeDialogStep() {
     if (dialogClosing != 1) {
         return;
     }
-    int home = 0;
-    const int last = lastWidgetIndex(dialogWidgets);
-    for (int i = 1; i <= last; ++i) {
-        Widget& w = dialogWidgets[static_cast<std::size_t>(i)];
-        if (w.x != w.startX) {
-            w.x += w.stepX;
-        }
-        if (w.y != w.startY) {
-            w.y += w.stepY;
-        }
-        if (w.alpha > 0) {
-            w.alpha -= 15;
-        }
-        if (w.x == w.startX && w.y == w.startY) {
-            ++home;
-        }
-    }
-    if (home == last) {
+    if (flyWidgetsOut(dialogWidgets) == lastWidgetIndex(dialogWidgets)) {
         dialogClosing = 0;
     }
 }

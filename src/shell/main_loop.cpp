@@ -47,23 +47,7 @@ void flyOut() {
     if (leavingScreen != 1) {
         return;
     }
-    widgetsHome = 0;
-    const int last = lastWidgetIndex(menuWidgets);
-    for (int i = 1; i <= last; ++i) {
-        Widget& w = menuWidgets[i];
-        if (w.x != w.startX) {
-            w.x += w.stepX;
-        }
-        if (w.y != w.startY) {
-            w.y += w.stepY;
-        }
-        if (w.alpha > 0) {
-            w.alpha -= 15;
-        }
-        if (w.x == w.startX && w.y == w.startY) {
-            ++widgetsHome;
-        }
-    }
+    widgetsHome = flyWidgetsOut(menuWidgets);
     if (widgetsHome == lastWidgetIndex(menuWidgets)) {
         leavingScreen = 0;
     }

@@ -17,8 +17,6 @@ int dialogChoice = 0;
 
 namespace {
 
-constexpr int alphaStep = 15;
-constexpr int fullAlpha = 255;
 constexpr int shadowOffset = 5;
 constexpr int shadowRight = 155;
 constexpr int shadowBottom = 33;
@@ -34,16 +32,7 @@ constexpr unsigned char firstTextCode = 31;
 constexpr unsigned char lastTextCode = 127;
 
 void flyIn(Widget& w) {
-    if (w.x != w.homeX) {
-        w.x -= w.stepX;
-    }
-    if (w.y != w.homeY) {
-        w.y -= w.stepY;
-    }
-    if (w.alpha < fullAlpha) {
-        w.alpha += alphaStep;
-    }
-    if (w.x == w.homeX && w.y == w.homeY) {
+    if (flyWidgetIn(w)) {
         ++dialogHome;
     }
 }

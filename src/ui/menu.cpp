@@ -15,8 +15,6 @@ namespace noosle {
 
 namespace {
 
-constexpr int opaqueAlpha = 255;
-constexpr int alphaStep = 15;
 
 // The hover area and the shadow, relative to the button picture's top-left corner.
 constexpr int hoverLeft = 5;
@@ -37,16 +35,7 @@ void playEffect(const std::string& name) {
 }
 
 void flyIn(Widget& w) {
-    if (w.x != w.homeX) {
-        w.x -= w.stepX;
-    }
-    if (w.y != w.homeY) {
-        w.y -= w.stepY;
-    }
-    if (w.alpha < opaqueAlpha) {
-        w.alpha += alphaStep;
-    }
-    if (w.x == w.homeX && w.y == w.homeY) {
+    if (flyWidgetIn(w)) {
         ++widgetsHome;
     }
 }

@@ -218,4 +218,44 @@ void resetScreenLayout() {
     enteringScreen = 0;
 }
 
+namespace {
+constexpr int flightAlphaStep = 15;
+constexpr int fullFlightAlpha = 255;
+}  // namespace
+
+bool flyWidgetIn(Widget& w) {
+    if (w.x != w.homeX) {
+        w.x -= w.stepX;
+    }
+    if (w.y != w.homeY) {
+        w.y -= w.stepY;
+    }
+    if (w.alpha < fullFlightAlpha) {
+        w.alpha += flightAlphaStep;
+    }
+    return w.x == w.homeX && w.y == w.homeY;
+}
+
+bool flyWidgetOut(Widget& w) {
+    if (w.x != w.startX) {
+        w.x += w.stepX;
+    }
+    if (w.y != w.startY) {
+        w.y += w.stepY;
+    }
+    if (w.alpha > 0) {
+        w.alpha -= flightAlphaStep;
+    }
+    return w.x == w.startX && w.y == w.startY;
+}
+
+int flyWidgetsOut(std::vector<Widget>& widgets) {
+    int atStart = 0;
+    const int last = lastWidgetIndex(widgets);
+    for (int i = 1; i <= last; ++i) {
+        atStart += flyWidgetOut(widgets[static_cast<std::size_t>(i)]) ? 1 : 0;
+    }
+    return atStart;
+}
+
 }  // namespace noosle

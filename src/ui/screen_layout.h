@@ -38,6 +38,13 @@ extern int enteringScreen;
 
 inline int lastWidgetIndex(const std::vector<Widget>& widgets) { return static_cast<int>(widgets.size()) - 1; }
 
+// One frame of a widget's flight home (fly-in) or back to its start (fly-out), the picture fading in or
+// out on the way; true when the widget stands at the end of its flight.
+bool flyWidgetIn(Widget& w);
+bool flyWidgetOut(Widget& w);
+// One frame of the fly-out of every widget of a list (numbered from 1); returns how many stand at their start.
+int flyWidgetsOut(std::vector<Widget>& widgets);
+
 void buildScreen(int n);
 void resetScreenLayout();
 
