@@ -15,7 +15,12 @@ bool HeadlessBackend::openScreen(bool fullScreen) {
 
 void HeadlessBackend::present(const Image& page) {
     ++framesPresented;
-    lastPresented = page;
+    presented = &page;
+}
+
+const Image& HeadlessBackend::lastPresented() const {
+    static const Image none;
+    return presented != nullptr ? *presented : none;
 }
 
 std::string HeadlessBackend::pollKey() {

@@ -32,7 +32,8 @@ public:
     bool screenOpened = false;
     bool fullScreenRequested = false;
     int framesPresented = 0;
-    Image lastPresented;
+    // The page last presented, read where it lies rather than copied every frame; empty before the first.
+    const Image& lastPresented() const;
     double clockSeconds = 1000.0;
     int totalSleptMs = 0;
 
@@ -40,6 +41,7 @@ private:
     std::deque<std::string> keys;
     MouseReading mouse{0, 0, 0, 0};
     double dayOffset = 12 * 3600.0;
+    const Image* presented = nullptr;
 };
 
 // Writes an image as an uncompressed 24-bit BMP (for captures in tests and tools). Returns true on success.

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace noosle {
 
@@ -43,6 +48,128 @@ bool angleInRange(double angle, double start, double end) {
 void plot(Image& target, int x, int y, Colour colour) {
     if (target.contains(x, y)) {
         target.at(x, y) = colour;
+    }
+}
+
+#if defined(__SSE2__)
+// Four pixels at a time. A group without key-colour pixels is stored without reading the target, which
+// makes a full-page picture cost about one page copy.
+constexpr int lanes = 4;
+
+__m128i keyLanes(__m128i s) {
+    return _mm_cmpeq_epi32(_mm_and_si128(s, _mm_set1_epi32(static_cast<int>(rgbMask))),
+                           _mm_set1_epi32(static_cast<int>(keyColour)));
+}
+
+// dst + floor((src - dst) * m / 256) in 16-bit lanes, with m128 = m * 128: the product (2 * difference) *
+// (128 * m) is the scalar product times 256 and fits, so its high half is exactly the floored quotient.
+__m128i blendLanes(__m128i d, __m128i s, __m128i m128) {
+    const __m128i twiceDifference = _mm_slli_epi16(_mm_sub_epi16(s, d), 1);
+    return _mm_add_epi16(d, _mm_mulhi_epi16(twiceDifference, m128));
+}
+
+__m128i blendFour(__m128i d, __m128i s, __m128i m128) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = blendLanes(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), m128);
+    const __m128i high = blendLanes(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), m128);
+    // blendPixel leaves the unused top byte zero.
+    return _mm_and_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(static_cast<int>(rgbMask)));
+}
+
+__m128i load(const Colour* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+void store(Colour* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+constexpr int allKey = 0xFFFF;
+#endif
+
+#if defined(__SSE2__)
+void copyGroupKeyed(Colour* dst, __m128i s) {
+    const __m128i key = keyLanes(s);
+    const int keyBits = _mm_movemask_epi8(key);
+    if (keyBits == 0) {
+        store(dst, s);
+    } else if (keyBits != allKey) {
+        store(dst, _mm_or_si128(_mm_and_si128(key, load(dst)), _mm_andnot_si128(key, s)));
+    }
+}
+#endif
+
+void copyRowKeyed(Colour* dst, const Colour* src, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Sixteen pixels without a hole, the common case of a picture, are checked and stored in one go.
+    constexpr int block = 4 * lanes;
+    for (; i + block <= count; i += block) {
+        const __m128i s0 = load(src + i);
+        const __m128i s1 = load(src + i + lanes);
+        const __m128i s2 = load(src + i + 2 * lanes);
+        const __m128i s3 = load(src + i + 3 * lanes);
+        const __m128i anyKey =
+            _mm_or_si128(_mm_or_si128(keyLanes(s0), keyLanes(s1)), _mm_or_si128(keyLanes(s2), keyLanes(s3)));
+        if (_mm_movemask_epi8(anyKey) == 0) {
+            store(dst + i, s0);
+            store(dst + i + lanes, s1);
+            store(dst + i + 2 * lanes, s2);
+            store(dst + i + 3 * lanes, s3);
+        } else {
+            copyGroupKeyed(dst + i, s0);
+            copyGroupKeyed(dst + i + lanes, s1);
+            copyGroupKeyed(dst + i + 2 * lanes, s2);
+            copyGroupKeyed(dst + i + 3 * lanes, s3);
+        }
+    }
+    for (; i + lanes <= count; i += lanes) {
+        copyGroupKeyed(dst + i, load(src + i));
+    }
+#endif
+    for (; i < count; ++i) {
+        if ((src[i] & rgbMask) != keyColour) {
+            dst[i] = src[i];
+        }
+    }
+}
+
+// alpha is 1..254 here.
+void blendRowKeyed(Colour* dst, const Colour* src, int count, int alpha) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i m128 = _mm_set1_epi16(static_cast<short>((alpha + 1) * 128));
+    for (; i + lanes <= count; i += lanes) {
+        const __m128i s = load(src + i);
+        const __m128i key = keyLanes(s);
+        if (_mm_movemask_epi8(key) == allKey) {
+            continue;
+        }
+        const __m128i d = load(dst + i);
+        store(dst + i, _mm_or_si128(_mm_and_si128(key, d), _mm_andnot_si128(key, blendFour(d, s, m128))));
+    }
+#endif
+    for (; i < count; ++i) {
+        if ((src[i] & rgbMask) != keyColour) {
+            dst[i] = blendPixel(dst[i], src[i], alpha);
+        }
+    }
+}
+
+// With one source colour, dst + floor((c - dst) * m / 256) is (dst * (256 - m) + c * m) >> 8 for whole
+// numbers, and that sum stays below 65536: one multiply a lane, with c * m worked out once.
+void blendRowUniform(Colour* dst, int count, Colour colour, int alpha) {
+    int i = 0;
+#if defined(__SSE2__)
+    const int m = alpha + 1;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - m));
+    const __m128i c = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
+    const __m128i cm = _mm_mullo_epi16(c, _mm_set1_epi16(static_cast<short>(m)));
+    const __m128i rgb = _mm_set1_epi32(static_cast<int>(rgbMask));
+    for (; i + lanes <= count; i += lanes) {
+        const __m128i d = load(dst + i);
+        const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), cm), 8);
+        const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), cm), 8);
+        store(dst + i, _mm_and_si128(_mm_packus_epi16(low, high), rgb));
+    }
+#endif
+    for (; i < count; ++i) {
+        dst[i] = blendPixel(dst[i], colour, alpha);
     }
 }
 
@@ -88,11 +215,13 @@ Image& workPage() { return ensurePage(workIndex); }
 
 const Image& visiblePage() { return ensurePage(visibleIndex); }
 
+// The pages trade their buffers instead of copying 1.2 MB: the work page is cleared right after a frame is
+// shown, so what it holds in between is never seen.
 void copyWorkToVisible() {
     Image& work = workPage();
     Image& visible = ensurePage(visibleIndex);
     if (&work != &visible) {
-        visible.pixels = work.pixels;
+        std::swap(work.pixels, visible.pixels);
     }
 }
 
@@ -113,15 +242,16 @@ void blit(Image& target, int x, int y, const Image& source, BlitMode mode, int a
     const int top = std::max(0, -y);
     const int right = std::min(source.width, target.width - x);
     const int bottom = std::min(source.height, target.height - y);
+    if (left >= right) {
+        return;
+    }
     for (int sy = top; sy < bottom; ++sy) {
-        const Colour* src = &source.pixels[static_cast<std::size_t>(sy) * source.width];
-        Colour* dst = &target.pixels[static_cast<std::size_t>(sy + y) * target.width + x];
-        for (int sx = left; sx < right; ++sx) {
-            const Colour s = src[sx] & rgbMask;
-            if (s == keyColour) {
-                continue;
-            }
-            dst[sx] = opaque ? src[sx] : blendPixel(dst[sx], src[sx], alpha);
+        const Colour* src = &source.pixels[static_cast<std::size_t>(sy) * source.width + left];
+        Colour* dst = &target.pixels[static_cast<std::size_t>(sy + y) * target.width + x + left];
+        if (opaque) {
+            copyRowKeyed(dst, src, right - left);
+        } else {
+            blendRowKeyed(dst, src, right - left, alpha);
         }
     }
 }
@@ -200,5 +330,16 @@ void drawArc(Image& target, int cx, int cy, int radius, Colour colour, double st
 }
 
 void setPixel(int x, int y, Colour colour) { plot(workPage(), x, y, colour); }
+
+void blendSpan(Colour* row, int count, Colour colour, int alpha) {
+    if (alpha <= 0 || count <= 0) {
+        return;
+    }
+    if (alpha >= 255) {
+        std::fill(row, row + count, colour);
+        return;
+    }
+    blendRowUniform(row, count, colour, alpha);
+}
 
 }  // namespace noosle

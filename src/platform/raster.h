@@ -46,6 +46,9 @@ void drawLine(Image& target, int x1, int y1, int x2, int y2, Colour colour);
 void fillBox(Image& target, int x1, int y1, int x2, int y2, Colour colour);
 void drawArc(Image& target, int cx, int cy, int radius, Colour colour, double start, double end, bool filled);
 void setPixel(int x, int y, Colour colour);  // on the work page; outside is ignored
+// count pixels from row on take colour at the given alpha as blendPixel gives it (alpha 1..254), or become
+// colour itself at 255 and above; nothing changes at 0 and below.
+void blendSpan(Colour* row, int count, Colour colour, int alpha);
 
 // One channel of the alpha blend: dst + floor((src - dst) * (alpha + 1) / 256).
 constexpr int blendChannel(int dst, int src, int alpha) {
