@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "shell/frame_state.h"
 #include "ui/menu.h"
@@ -28,18 +28,32 @@ constexpr int morphFields = 23;
 
 // The box is first rendered as a shape with two marker colours, then blended in the real colours.
 // A shape depends only on width, height and radius, so a panel's shadow and body, and the many equal
-// button shadows, reuse it instead of rendering it again.
+// button shadows, reuse it instead of making it again.
 constexpr Colour borderMark = 1;
 constexpr Colour fillMark = 2;
 
-struct Shape {
-    int w = -1, h = -1, r = 0;
-    Image image;
+// One row's stretch of equal marks, in shape coordinates, end exclusive.
+struct Run {
+    int start, end;
+    Colour mark;
 };
 
-constexpr std::size_t shapeSlots = 4;
-std::array<Shape, shapeSlots> shapes;
-std::size_t nextSlot = 0;
+// The shape keeps its rows as runs, so blending walks spans of one colour instead of testing every pixel.
+struct Shape {
+    int w = -1, h = -1, r = 0;
+    std::vector<Run> runs;
+    std::vector<std::size_t> rowStart;  // runs of row y: rowStart[y] .. rowStart[y + 1]
+};
+
+// Swinging panels change their size every frame, but their corners come from the radii they pulse through:
+// those are kept apart and in larger number, so the boxes made every frame do not push them out.
+template <std::size_t count>
+struct ShapeCache {
+    std::array<Shape, count> slots;
+    std::size_t next = 0;
+};
+ShapeCache<8> boxes;
+ShapeCache<96> corners;
 
 // Clipped to the image; a span wholly outside it draws nothing.
 void fillRow(Image& image, int left, int right, int y, Colour colour) {
@@ -96,61 +110,98 @@ void renderShape(Image& image, int w, int h, int r) {
     fillBox(image, r, 1, w - r, h - 1, fillMark);
 }
 
-const Image& shapeOf(int w, int h, int r) {
-    for (const Shape& s : shapes) {
+void findRuns(const Image& image, Shape& shape) {
+    shape.runs.clear();
+    shape.rowStart.assign(1, 0);
+    for (int y = 0; y < image.height; ++y) {
+        const Colour* row = &image.pixels[static_cast<std::size_t>(y) * image.width];
+        for (int x = 0; x < image.width;) {
+            const Colour mark = row[x];
+            const int start = x;
+            while (x < image.width && row[x] == mark) {
+                ++x;
+            }
+            if (mark == borderMark || mark == fillMark) {
+                shape.runs.push_back({start, x, mark});
+            }
+        }
+        shape.rowStart.push_back(shape.runs.size());
+    }
+}
+
+// From radius 1 on, a box at least twice its radius wide and high is the box of exactly that size with its
+// middle column and middle row repeated: between the corners only the straight edges and the fill reach.
+bool stretchesFromCorners(int w, int h, int r) { return r >= 1 && w >= 2 * r && h >= 2 * r; }
+
+void stretchRuns(const Shape& corners, Shape& shape) {
+    const int r = shape.r;
+    const int extraX = shape.w - 2 * r;
+    const int extraY = shape.h - 2 * r;
+    shape.runs.clear();
+    shape.rowStart.assign(1, 0);
+    for (int y = 0; y <= shape.h; ++y) {
+        const int from = y < r ? y : (y <= shape.h - r ? r : y - extraY);
+        for (std::size_t i = corners.rowStart[from]; i < corners.rowStart[from + 1]; ++i) {
+            Run run = corners.runs[i];
+            run.start += run.start > r ? extraX : 0;
+            run.end += run.end > r ? extraX : 0;
+            shape.runs.push_back(run);
+        }
+        shape.rowStart.push_back(shape.runs.size());
+    }
+}
+
+template <std::size_t count>
+const Shape& shapeIn(ShapeCache<count>& cache, int w, int h, int r, const Shape* cornerShape) {
+    for (const Shape& s : cache.slots) {
         if (s.w == w && s.h == h && s.r == r) {
-            return s.image;
+            return s;
         }
     }
-    Shape& slot = shapes[nextSlot];
-    nextSlot = (nextSlot + 1) % shapeSlots;
+    Shape& slot = cache.slots[cache.next];
+    cache.next = (cache.next + 1) % count;
     slot.w = w;
     slot.h = h;
     slot.r = r;
-    renderShape(slot.image, w, h, r);
-    return slot.image;
+    if (cornerShape != nullptr) {
+        stretchRuns(*cornerShape, slot);
+    } else {
+        Image scratch;
+        renderShape(scratch, w, h, r);
+        findRuns(scratch, slot);
+    }
+    return slot;
 }
 
-// The blend of one colour at one alpha, as a table per channel: three look-ups a pixel instead of the
-// arithmetic, with the very same results.
-struct ColourBlend {
-    std::array<std::uint8_t, 256> red{}, green{}, blue{};
-
-    ColourBlend(Colour colour, int alpha) {
-        for (int d = 0; d < 256; ++d) {
-            red[d] = static_cast<std::uint8_t>(blendChannel(d, static_cast<int>((colour >> 16) & 0xFF), alpha));
-            green[d] = static_cast<std::uint8_t>(blendChannel(d, static_cast<int>((colour >> 8) & 0xFF), alpha));
-            blue[d] = static_cast<std::uint8_t>(blendChannel(d, static_cast<int>(colour & 0xFF), alpha));
-        }
+const Shape& shapeOf(int w, int h, int r) {
+    if (!stretchesFromCorners(w, h, r)) {
+        return shapeIn(boxes, w, h, r, nullptr);
     }
-    Colour over(Colour d) const {
-        return static_cast<Colour>(red[(d >> 16) & 0xFF]) << 16 | static_cast<Colour>(green[(d >> 8) & 0xFF]) << 8 |
-               blue[d & 0xFF];
+    const Shape& cornerShape = shapeIn(corners, 2 * r, 2 * r, r, nullptr);
+    if (w == 2 * r && h == 2 * r) {
+        return cornerShape;
     }
-};
+    return shapeIn(boxes, w, h, r, &cornerShape);
+}
 
-void blendShape(const Image& shape, int left, int top, Colour border, Colour fill, int alpha) {
+void blendShape(const Shape& shape, int left, int top, Colour border, Colour fill, int alpha) {
     Image& page = workPage();
-    const bool opaque = alpha >= 255;
     const bool borderShows = (border & rgbMask) != keyColour;
     const bool fillShows = (fill & rgbMask) != keyColour;
-    const ColourBlend borderBlend(border, opaque ? 255 : alpha);
-    const ColourBlend fillBlend(fill, opaque ? 255 : alpha);
-    const int firstX = left < 0 ? -left : 0;
-    const int firstY = top < 0 ? -top : 0;
-    const int endX = std::min(shape.width, page.width - left);
-    const int endY = std::min(shape.height, page.height - top);
+    const int firstY = std::max(0, -top);
+    const int endY = std::min(shape.h + 1, page.height - top);
     for (int sy = firstY; sy < endY; ++sy) {
-        const Colour* src = &shape.pixels[static_cast<std::size_t>(sy) * shape.width];
-        Colour* dst = &page.pixels[static_cast<std::size_t>(sy + top) * page.width + left];
-        for (int sx = firstX; sx < endX; ++sx) {
-            const Colour mark = src[sx];
-            if (mark == fillMark) {
-                if (fillShows) {
-                    dst[sx] = opaque ? fill : fillBlend.over(dst[sx]);
-                }
-            } else if (mark == borderMark && borderShows) {
-                dst[sx] = opaque ? border : borderBlend.over(dst[sx]);
+        Colour* row = &page.pixels[static_cast<std::size_t>(sy + top) * page.width];
+        for (std::size_t i = shape.rowStart[sy]; i < shape.rowStart[sy + 1]; ++i) {
+            const Run& run = shape.runs[i];
+            const bool isFill = run.mark == fillMark;
+            if (isFill ? !fillShows : !borderShows) {
+                continue;
+            }
+            const int x1 = std::max(left + run.start, 0);
+            const int x2 = std::min(left + run.end, page.width);
+            if (x1 < x2) {
+                blendSpan(row + x1, x2 - x1, isFill ? fill : border, alpha);
             }
         }
     }
@@ -247,10 +298,8 @@ void drawMenuPanel() {
 void resetPanels() {
     targetPanel = currentPanel = lettersPanel = gallowsPanel = dialogPanel = Panel{};
     panelSettled = 0;
-    for (Shape& s : shapes) {
-        s = Shape{};
-    }
-    nextSlot = 0;
+    boxes = {};
+    corners = {};
 }
 
 }  // namespace noosle

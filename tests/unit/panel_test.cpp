@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "raster_reference.h"
 #include "shell/frame_state.h"
 #include "shell/main_loop.h"
 #include "ui/screen_layout.h"
@@ -32,7 +33,7 @@ void referencePanel(int x1, int y1, int x2, int y2, int r, Colour border, Colour
     drawLine(image, w, r, w, h - r, border);
     fillBox(image, 1, r, w - 1, h - r, fill);
     fillBox(image, r, 1, w - r, h - 1, fill);
-    blit(workPage(), x1, y1, image, BlitMode::AlphaBlend, alpha);
+    reference::blit(workPage(), x1, y1, image, BlitMode::AlphaBlend, alpha);
     destroyImage(image);
 }
 
@@ -73,6 +74,11 @@ TEST_F(PanelTest, DrawsPixelForPixelWhatThePlainDrawingDraws) {
         {580, 440, 700, 520, 25, 0xFFFFFF, 0x7878FF, 254},  // cut by the page's bottom-right
         {200, 200, 260, 230, 40, 0xFFFFFF, keyColour, 180}, // an outline only
         {300, 300, 330, 310, 11, 0x01020304, 0x7878FF, 77}, // a stray alpha byte in a colour
+        {300, 300, 330, 310, 11, 0xFFFFFF, 0xAB7878FF, 255}, // ... kept where the colour replaces the page
+        {-3, 200, 2, 260, 2, 0xFFFFFF, 0x7878FF, 2},         // narrower than one group of pixels
+        {637, 5, 645, 30, 4, 0x00FF00, 0x7878FF, 253},       // cut on the right within a group
+        {101, 470, 104, 490, 1, 0xFFFFFF, 0x000000, 129},    // cut at the bottom, odd start
+        {-641, -481, 1281, 961, 300, 0xFFFFFF, 0x7878FF, 60}, // larger than the page on every side
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2 << " r " << c.r
@@ -90,6 +96,29 @@ TEST_F(PanelTest, DrawsPixelForPixelWhatThePlainDrawingDraws) {
             differing += expected[i] != workPage().pixels[i] ? 1 : 0;
         }
         EXPECT_EQ(differing, 0);
+    }
+}
+
+// Every radius the game's panels pulse through and beyond, in boxes just wide and high enough for their
+// corners, a pixel more or less, and a large one: the shapes made from their corners stay the drawn ones.
+TEST_F(PanelTest, EveryRadiusAndSizeMatchesThePlainDrawing) {
+    for (int r = 0; r <= 130; r += r < 30 ? 1 : 7) {
+        for (const auto& [w, h] : {std::pair{2 * r, 2 * r}, {2 * r + 1, 2 * r}, {2 * r, 2 * r + 1},
+                                   {2 * r - 1, 2 * r + 5}, {2 * r + 5, 2 * r - 1}, {2 * r + 3, 2 * r + 2},
+                                   {310 + r % 3, 280}}) {
+            if (w < 0 || h < 0) {
+                continue;
+            }
+            SCOPED_TRACE(::testing::Message() << "r " << r << " " << w << "x" << h);
+            const int x1 = 100 - r / 2;
+            const int y1 = 60 - r / 3;
+            paintBackground();
+            referencePanel(x1, y1, x1 + w, y1 + h, r, 0xFFFFFF, 0x7878FF, 200);
+            const std::vector<Colour> expected = workPage().pixels;
+            paintBackground();
+            drawPanel(x1, y1, x1 + w, y1 + h, r, 0xFFFFFF, 0x7878FF, 200);
+            ASSERT_TRUE(expected == workPage().pixels);
+        }
     }
 }
 
