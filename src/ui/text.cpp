@@ -35,14 +35,22 @@ int widthOf(const FontEntry& entry, unsigned char code) {
     return code >= firstGlyphCode ? entry.widths[code - firstGlyphCode] : 0;
 }
 
+// Straight into the work page: the glyph is clipped to the page once, instead of every pixel on its own.
 void drawGlyph(const GlyphBitmap& glyphs, int code, int width, int height, int px, int py, Colour colour,
                Colour background) {
-    for (int row = 1; row <= height; ++row) {
-        for (int column = 1; column <= width; ++column) {
+    Image& page = workPage();
+    const int firstColumn = static_cast<int>(std::max(1LL, -static_cast<long long>(px)));
+    const int lastColumn = static_cast<int>(std::min<long long>(width, page.width - 1LL - px));
+    const int firstRow = static_cast<int>(std::max(1LL, -static_cast<long long>(py)));
+    const int lastRow = static_cast<int>(std::min<long long>(height, page.height - 1LL - py));
+    const bool paintsBackground = background != keyColour;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        Colour* line = &page.pixels[static_cast<std::size_t>(py + row) * page.width];
+        for (int column = firstColumn; column <= lastColumn; ++column) {
             if (glyphs.inkAt(code, column, row)) {
-                setPixel(px + column, py + row, colour);
-            } else if (background != keyColour) {
-                setPixel(px + column, py + row, background);
+                line[px + column] = colour;
+            } else if (paintsBackground) {
+                line[px + column] = background;
             }
         }
     }

@@ -1,0 +1,60 @@
+// Text written straight into the page is clipped there exactly as pixel by pixel drawing clips it.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "shell/main_loop.h"
+#include "shell/resources.h"
+#include "test_font.h"
+#include "ui/text.h"
+
+namespace noosle {
+namespace {
+
+constexpr Colour ink = 0xC8C8C8;
+constexpr Colour paper = 0x102030;
+constexpr Colour untouched = 0x5A5A5A;
+
+class RasterTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetProgram();
+        testing::installFont("Comic", testing::fontBytes(4, 3, {{'A', {3, {"#.#", ".#.", "##."}}},
+                                                               {'B', {4, {"####", "#..#", ".##."}}}}),
+                             comicGlyphs);
+        selectFont("Comic");
+    }
+    void TearDown() override { resetProgram(); }
+};
+
+void fillPage(Colour c) { std::fill(workPage().pixels.begin(), workPage().pixels.end(), c); }
+
+TEST_F(RasterTextTest, ClippedAtEveryEdgeAsTheWholeTextShifted) {
+    constexpr int homeX = 300;
+    constexpr int homeY = 200;
+    for (const Colour background : {keyColour, paper}) {
+        fillPage(untouched);
+        drawText(homeX, homeY, "ABBA", ink, background);
+        const Image whole = workPage();
+        const std::pair<int, int> places[] = {{-3, 5},  {-14, -2}, {636, 100}, {630, 478}, {10, -3},
+                                              {10, 477}, {-1, -1}, {INT_MIN / 2, 5}, {5, INT_MAX / 2}};
+        for (const auto& [x, y] : places) {
+            fillPage(untouched);
+            drawText(x, y, "ABBA", ink, background);
+            int differing = 0;
+            for (int py = 0; py < pageHeight; ++py) {
+                for (int px = 0; px < pageWidth; ++px) {
+                    const long long wx = static_cast<long long>(px) - x + homeX;
+                    const long long wy = static_cast<long long>(py) - y + homeY;
+                    const bool inWhole = wx >= 0 && wy >= 0 && wx < pageWidth && wy < pageHeight;
+                    const Colour expected = inWhole ? whole.at(static_cast<int>(wx), static_cast<int>(wy)) : untouched;
+                    differing += workPage().at(px, py) != expected ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(differing, 0) << x << "," << y << " background " << background;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace noosle
