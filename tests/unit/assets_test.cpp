@@ -315,6 +315,22 @@ TEST(ShippedFonts, ParseByTheFormatWithTheirCellHeights) {
     }
 }
 
+// Repeated dots and the hidden letters "___" of the word must show as separate marks, not one line.
+TEST(ShippedFonts, RepeatedDotsAndUnderscoresStayApart) {
+    for (const Font* font : {&comic(), &comicBold()}) {
+        for (const unsigned char code : {'.', ',', '_'}) {
+            const int w = font->width(code);
+            ASSERT_GT(w, 1) << code;
+            bool lastColumnInk = false;
+            for (int row = 0; row < font->height; ++row) {
+                lastColumnInk = lastColumnInk || font->ink[code - 32][static_cast<std::size_t>(row * w + w - 1)];
+            }
+            EXPECT_FALSE(lastColumnInk) << "glyph " << code << " touches its neighbour";
+            EXPECT_GT(font->inkCount(code), 0) << code;
+        }
+    }
+}
+
 TEST(ShippedFonts, ParserRejectsTruncatedAndOverlongFiles) {
     Bytes file = {1, 2};
     for (int i = 0; i < 224; ++i) {

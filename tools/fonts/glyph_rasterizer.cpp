@@ -89,10 +89,10 @@ Glyph renderGlyph(FT_Face face, char32_t ch, const CellMetrics& cell) {
     return g;
 }
 
-// Hinting can leave a full stop as wide as its ink, so "..." would read as one line: such punctuation
-// gets one blank column at its right.
+// Hinting can leave a full stop or an underscore as wide as its ink, so "..." or the hidden letters "___"
+// of the word would read as one line: such glyphs get one blank column at their right.
 void keepDotsApart(Glyph& g, char32_t source, const CellMetrics& cell) {
-    if (source != U'.' && source != U',' && source != U':' && source != U';') {
+    if (source != U'.' && source != U',' && source != U':' && source != U';' && source != U'_') {
         return;
     }
     bool touchesRight = false;
