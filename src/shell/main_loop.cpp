@@ -21,6 +21,23 @@ namespace noosle {
 namespace {
 
 bool shutdownRequested = false;
+bool backgroundCoversPage = false;
+
+// True when the background replaces every pixel of the page: clearing the page before it is then
+// work that nobody can see.
+bool coversPageOpaquely(const Image& picture) {
+    if (picture.width < pageWidth || picture.height < pageHeight) {
+        return false;
+    }
+    for (int y = 0; y < pageHeight; ++y) {
+        for (int x = 0; x < pageWidth; ++x) {
+            if ((picture.at(x, y) & rgbMask) == keyColour) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 constexpr int titleX = 200;
 constexpr int titleHomeY = 40;
@@ -90,6 +107,7 @@ void startUp() {
     openScreen(settings.fullScreen);
     setPages(1, 0);
     loadPictures();
+    backgroundCoversPage = coversPageOpaquely(backgroundImage);
     selectFont("Comic");
     buildScreen(mainMenuScreen);
     currentPanel = targetPanel;
@@ -114,7 +132,9 @@ FrameResult runFrame() {
     }
     sleepMs(settings.speed);
     showFrame();
-    clearScreen();
+    if (!backgroundCoversPage) {
+        clearScreen();
+    }
     return FrameResult::Continue;
 }
 
@@ -127,6 +147,7 @@ int shutDown() {
 
 void resetProgram() {
     shutdownRequested = false;
+    backgroundCoversPage = false;
     resetFrameState();
     resetPages();
     resetFonts();
