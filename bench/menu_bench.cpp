@@ -1,14 +1,10 @@
 // The cost of a settled menu screen's frame through the real main loop on the headless backend, beside
 // the cost of copying one whole page: the floor under any frame.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <string>
 #include <vector>
 
-#include "platform/headless_backend.h"
-#include "platform/platform.h"
+#include "bench_program.h"
 #include "platform/raster.h"
 #include "shell/frame_state.h"
 #include "shell/main_loop.h"
@@ -17,36 +13,16 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace noosle;
 
-// A scratch copy of the runtime tree beside the build, so settings written at start-up land there.
+// Settles a menu screen before its frames are measured.
 class MenuProgram {
 public:
     MenuProgram() {
-        std::string pattern = (fs::temp_directory_path() / "noosle-menu-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            root = pattern;
-            const fs::path built = fs::path(executableDir()).parent_path();
-            std::error_code ignored;
-            fs::copy(built / "data", root / "data", fs::copy_options::recursive, ignored);
-            fs::copy(built / "Begriffe", root / "Begriffe", fs::copy_options::recursive, ignored);
-        }
-        resetProgram();
-        setBackend(&headless);
-        programDir = root.string();
         // The pointer rests beside the panel, as a player's would between clicks.
-        headless.setMouse(20, 460, 0);
+        program.headless.setMouse(20, 460, 0);
         startUp();
     }
-    ~MenuProgram() {
-        resetProgram();
-        setBackend(nullptr);
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-    MenuProgram(const MenuProgram&) = delete;
-    MenuProgram& operator=(const MenuProgram&) = delete;
 
     // Builds the screen and runs frames until its widgets and its panel have come to rest.
     bool settleOn(int screen) {
@@ -59,10 +35,8 @@ public:
         return enteringScreen == 0 && leavingScreen == 0;
     }
 
-    HeadlessBackend headless;
-
 private:
-    fs::path root;
+    bench::BenchProgram program;
 };
 
 void BM_PageCopy(benchmark::State& state) {

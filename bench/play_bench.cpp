@@ -1,11 +1,8 @@
 // The cost of one frame of the play screen, and of one with the end-of-round dialog open, run through the
 // real main loop on the headless backend. Compare with BM_PageCopy of the same run.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <string>
-
+#include "bench_program.h"
 #include "game/game_state.h"
 #include "game/round.h"
 #include "platform/headless_backend.h"
@@ -18,33 +15,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace noosle;
 
-// A scratch program folder with the runtime tree that the build puts beside the executables.
-class ScratchProgram {
-public:
-    ScratchProgram() {
-        std::string pattern = (fs::temp_directory_path() / "noosle-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            root = pattern;
-            const fs::path built = fs::path(executableDir()).parent_path();
-            std::error_code ignored;
-            fs::copy(built / "data", root / "data", fs::copy_options::recursive, ignored);
-            fs::copy(built / "Begriffe", root / "Begriffe", fs::copy_options::recursive, ignored);
-        }
-    }
-    ~ScratchProgram() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-    fs::path root;
-};
-
-void startPlaying(HeadlessBackend& headless, const ScratchProgram& folder, bool withDialog) {
-    resetProgram();
-    setBackend(&headless);
-    programDir = folder.root.string();
+void startPlaying(HeadlessBackend& headless, bool withDialog) {
     startUp();
     seedRandom(1);
     startRound(1);
@@ -62,17 +35,14 @@ void startPlaying(HeadlessBackend& headless, const ScratchProgram& folder, bool 
 }
 
 void runPlayFrames(benchmark::State& state, bool withDialog) {
-    ScratchProgram folder;
-    HeadlessBackend headless;
-    startPlaying(headless, folder, withDialog);
+    bench::BenchProgram program;
+    startPlaying(program.headless, withDialog);
     for (auto _ : state) {
         runFrame();
     }
     if (withDialog && gameState.won == 0) {
         state.SkipWithError("the dialog was not open");
     }
-    resetProgram();
-    setBackend(nullptr);
 }
 
 void BM_FramePlay(benchmark::State& state) { runPlayFrames(state, false); }
