@@ -17,17 +17,6 @@ int dialogChoice = 0;
 
 namespace {
 
-constexpr int shadowOffset = 5;
-constexpr int shadowRight = 155;
-constexpr int shadowBottom = 33;
-constexpr int shadowRadius = 11;
-constexpr int shadowAlpha = 30;
-constexpr int hoverLeft = 5;
-constexpr int hoverTop = 5;
-constexpr int hoverRight = 144;
-constexpr int hoverBottom = 24;
-constexpr int captionRight = 149;
-constexpr int captionBottom = 25;
 constexpr unsigned char firstTextCode = 31;
 constexpr unsigned char lastTextCode = 127;
 
@@ -57,14 +46,6 @@ bool trackPress(Widget& w, bool hover) {
     return clicked;
 }
 
-void drawWidget(const Widget& w, bool hover) {
-    drawPanel(w.x + shadowOffset, w.y + shadowOffset, w.x + shadowRight, w.y + shadowBottom, shadowRadius,
-              dialogShadowColour, dialogShadowColour, shadowAlpha);
-    blit(workPage(), w.x, w.y, menuButtonImage, BlitMode::AlphaBlend, w.alpha);
-    const Colour colour = (w.inactive == 0 && hover) ? hoverColour : textColour;
-    drawTextCentered(w.x, w.x + w.pressed + captionRight, w.y + w.pressed, w.y + captionBottom, w.caption, colour,
-                     keyColour);
-}
 
 std::string currentFontName() {
     if (currentFont >= 0 && currentFont < static_cast<int>(fontTable.size())) {
@@ -83,7 +64,7 @@ void handleDialogButtons(int& choice) {
         if (dialogOpening == 1) {
             flyIn(w);
         }
-        const bool hover = mouseInRect(w.x + hoverLeft, w.y + hoverTop, w.x + hoverRight, w.y + hoverBottom) == 1;
+        const bool hover = widgetHovered(w);
         if (w.inactive != 0) {
             if (hover && leavingScreen == 0 && enteringScreen == 0 && (mouse.click & 1) != 0) {
                 playInactiveSound();
@@ -91,7 +72,7 @@ void handleDialogButtons(int& choice) {
         } else if (trackPress(w, hover)) {
             choice = i;
         }
-        drawWidget(w, hover);
+        drawWidget(w, dialogShadowColour, dialogShadowColour, hover);
     }
     if (dialogHome == last) {
         dialogOpening = 0;

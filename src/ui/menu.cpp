@@ -15,7 +15,6 @@ namespace noosle {
 
 namespace {
 
-
 // The hover area and the shadow, relative to the button picture's top-left corner.
 constexpr int hoverLeft = 5;
 constexpr int hoverTop = 5;
@@ -55,20 +54,25 @@ void pressOrRelease(Widget& w, int index, int& choice) {
     }
 }
 
-void drawWidget(const Widget& w, int hover) {
-    drawPanel(w.x + shadowLeft, w.y + shadowTop, w.x + shadowRight, w.y + shadowBottom, shadowRadius, keyColour,
-              buttonShadowColour, shadowAlpha);
-    blit(workPage(), w.x, w.y, menuButtonImage, BlitMode::AlphaBlend, w.alpha);
-    const Colour colour = (w.inactive == 0 && hover == 1) ? hoverColour : textColour;
-    drawTextCentered(w.x, w.x + w.pressed + captionRight, w.y + w.pressed, w.y + captionBottom, w.caption, colour,
-                     keyColour);
-}
 
 }  // namespace
 
 void playPressSound() { playEffect("pressdown"); }
 void playActiveSound() { playEffect("active"); }
 void playInactiveSound() { playEffect("inactive"); }
+
+bool widgetHovered(const Widget& w) {
+    return mouseInRect(w.x + hoverLeft, w.y + hoverTop, w.x + hoverRight, w.y + hoverBottom) == 1;
+}
+
+void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, bool hover) {
+    drawPanel(w.x + shadowLeft, w.y + shadowTop, w.x + shadowRight, w.y + shadowBottom, shadowRadius, shadowBorder,
+              shadowFill, shadowAlpha);
+    blit(workPage(), w.x, w.y, menuButtonImage, BlitMode::AlphaBlend, w.alpha);
+    const Colour colour = (w.inactive == 0 && hover) ? hoverColour : textColour;
+    drawTextCentered(w.x, w.x + w.pressed + captionRight, w.y + w.pressed, w.y + captionBottom, w.caption, colour,
+                     keyColour);
+}
 
 int mouseInRect(int x1, int y1, int x2, int y2) {
     return (mouse.x >= x1 && mouse.y >= y1 && mouse.x <= x2 && mouse.y <= y2) ? 1 : 0;
@@ -136,7 +140,7 @@ void handleMenu(int& choice) {
         if (enteringScreen == 1) {
             flyIn(w);
         }
-        const int hover = mouseInRect(w.x + hoverLeft, w.y + hoverTop, w.x + hoverRight, w.y + hoverBottom);
+        const int hover = widgetHovered(w) ? 1 : 0;
         if (hover == 1 && leavingScreen == 0 && enteringScreen == 0) {
             pressOrRelease(w, i, choice);
         }
@@ -144,7 +148,7 @@ void handleMenu(int& choice) {
             w.pressed = 0;
             playPressSound();
         }
-        drawWidget(w, hover);
+        drawWidget(w, keyColour, buttonShadowColour, hover == 1);
     }
     if (widgetsHome == lastWidgetIndex(menuWidgets)) {
         enteringScreen = 0;

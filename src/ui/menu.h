@@ -14,6 +14,13 @@ void handleMenu(int& choice);
 int mouseInRect(int x1, int y1, int x2, int y2);
 int stepToward(int& value, int target, int n);
 
+struct Widget;
+
+// One geometry for drawing and hit testing a button of the menu or the message box: the pointer is over it
+// inside x + 5..x + 144, y + 5..y + 24; its shadow, picture and caption are drawn from the same corner.
+bool widgetHovered(const Widget& w);
+void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, bool hover);
+
 // A widget that leaves the screen: the frame it is chosen starts the fly-out (false); once the widgets
 // are all back at their starts it returns true once, with menuChoice back at 0, and the action runs.
 bool leaveChosen(int widget);
