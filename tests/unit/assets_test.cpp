@@ -459,14 +459,14 @@ TEST(ShippedWordFile, GroupsAndTermsFollowTheRules) {
     const WordFile file = readWordFile(runtimeDir + "/Begriffe/Begriffe.txt");
     EXPECT_EQ(file.linesWithoutCrLf, 0);
     EXPECT_EQ(file.termsBeforeFirstGroup, 0);
-    EXPECT_GE(file.groups.size(), 10u);
+    EXPECT_GE(file.groups.size(), 20u);
     std::size_t total = 0;
     std::set<std::string> names;
     for (const WordGroup& g : file.groups) {
         SCOPED_TRACE(g.name);
         EXPECT_TRUE(names.insert(g.name).second) << "group name used twice";
         EXPECT_LE(comic().textWidth(g.name), 130);
-        EXPECT_GE(g.terms.size(), 25u);
+        EXPECT_GE(g.terms.size(), 40u);
         total += g.terms.size();
         std::set<std::string> seen;
         for (const std::string& term : g.terms) {
@@ -475,7 +475,7 @@ TEST(ShippedWordFile, GroupsAndTermsFollowTheRules) {
             EXPECT_TRUE(seen.insert(folded(term)).second) << term << " twice";
         }
     }
-    EXPECT_GE(total, 400u);
+    EXPECT_GE(total, 1500u);
 }
 
 TEST(ShippedWordFile, OffersAMixOfTerms) {
@@ -496,6 +496,18 @@ TEST(ShippedWordFile, OffersAMixOfTerms) {
     EXPECT_GE(severalWords, 10);
     EXPECT_GE(shortTerms, 30);
     EXPECT_GE(longTerms, 30);
+}
+
+// Children get a group of their own: one short word per term, nothing to spell across blanks.
+TEST(ShippedWordFile, HasAGroupOfShortWordsForChildren) {
+    const WordFile file = readWordFile(runtimeDir + "/Begriffe/Begriffe.txt");
+    const auto kids = std::find_if(file.groups.begin(), file.groups.end(),
+                                   [](const WordGroup& g) { return g.name == cp1252("Für Kinder"); });
+    ASSERT_NE(kids, file.groups.end());
+    for (const std::string& term : kids->terms) {
+        EXPECT_EQ(term.find(' '), std::string::npos) << term;
+        EXPECT_LE(term.size(), 6u) << term;
+    }
 }
 
 TEST(ShippedWordFile, RuleHelpersSeeWhatTheBoardCannotSolve) {

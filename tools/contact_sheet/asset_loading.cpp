@@ -39,6 +39,7 @@ Assets loadAssets(const std::string& root) {
     }
     a.comic = needFont(root + "/runtime/data/font/comic.vxfnt");
     a.comicBold = needFont(root + "/runtime/data/font/comic_bold.vxfnt");
+    a.wordGroups = readWordGroupCounts(root + "/runtime/Begriffe/Begriffe.txt");
     return a;
 }
 

@@ -1,6 +1,8 @@
 // Composes the committed pictures and fonts into one sheet the way the game lays them out:
-// main menu, play screen, a round-end dialog, credits, all eleven gallows and both glyph tables.
+// main menu, play screen, a round-end dialog, credits, all eleven gallows, both glyph tables and the
+// groups of the default word file with their sizes.
 // Usage: noosle_contact_sheet <repository root> <output .bmp>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -15,7 +17,6 @@ using noosle::Image;
 constexpr int gap = 20;
 constexpr int gallowsPerRow = 6;
 constexpr int sheetWidth = gap + 2 * (noosle::pageWidth + gap);
-constexpr int sheetHeight = 1680;
 constexpr noosle::Colour sheetColour = 0x3A3A3A;
 
 void copyInto(Image& sheet, int x, int y, const Image& part) {
@@ -38,11 +39,18 @@ int main(int argc, char** argv) {
     }
     try {
         const Assets a = loadAssets(argv[1]);
+        const int right = gap + noosle::pageWidth + gap;
+        const int secondRow = gap + noosle::pageHeight + gap;
+        const int gallowsRow = secondRow + noosle::pageHeight + gap;
+        const int glyphRow = gallowsRow + 2 * 220 + gap;
+        const Image glyphs = glyphTable(a.comic, 32);
+        const Image boldGlyphs = glyphTable(a.comicBold, 32);
+        const int wordRow = glyphRow + std::max(glyphs.height, boldGlyphs.height) + gap;
+        const Image words = wordListTile(a, sheetWidth - 2 * gap);
+        const int sheetHeight = wordRow + words.height + gap;
         Image sheet = noosle::createImage(sheetWidth, sheetHeight);
         noosle::fillBox(sheet, 0, 0, sheetWidth - 1, sheetHeight - 1, sheetColour);
         noosle::resetPages();
-        const int right = gap + noosle::pageWidth + gap;
-        const int secondRow = gap + noosle::pageHeight + gap;
         composeMainMenu(a);
         copyInto(sheet, gap, gap, noosle::workPage());
         composePlayScreen(a, 6);
@@ -51,15 +59,14 @@ int main(int argc, char** argv) {
         copyInto(sheet, gap, secondRow, noosle::workPage());
         composeCredits(a);
         copyInto(sheet, right, secondRow, noosle::workPage());
-        const int gallowsRow = secondRow + noosle::pageHeight + gap;
         for (int stage = 1; stage <= 11; ++stage) {
             const int col = (stage - 1) % gallowsPerRow;
             const int row = (stage - 1) / gallowsPerRow;
             copyInto(sheet, gap + col * 220, gallowsRow + row * 220, gallowsTile(a, stage));
         }
-        const int glyphRow = gallowsRow + 2 * 220 + gap;
-        copyInto(sheet, gap, glyphRow, glyphTable(a.comic, 32));
-        copyInto(sheet, right, glyphRow, glyphTable(a.comicBold, 32));
+        copyInto(sheet, gap, glyphRow, glyphs);
+        copyInto(sheet, right, glyphRow, boldGlyphs);
+        copyInto(sheet, gap, wordRow, words);
         return noosle::saveBitmap(argv[2], sheet) ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -10,6 +10,7 @@
 
 #include "common/cp1252.h"
 #include "common/vxfnt.h"
+#include "data/word_file.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ struct Checker {
         if (bold.textWidth(cp1252) >= termWidthLimit) {
             fail(utf8, "term too wide");
         }
-        if (!termsOfGroup.insert(cp1252).second) {
+        // Folded, because "Masse" and "Maße" are the same word on the board.
+        if (!termsOfGroup.insert(noosle::foldWord(cp1252)).second) {
             fail(utf8, "term twice in its group");
         }
     }
