@@ -4,13 +4,13 @@
 set -euo pipefail
 
 want=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev zenity)
-packaging=(dpkg-dev file lintian desktop-file-utils appstream)
+packaging=(dpkg-dev file)
 if [[ "${1:-run}" == "package" ]]; then
   want+=("${packaging[@]}")
 fi
 if [[ "${1:-run}" == "test" ]]; then
   want+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils wmctrl clang imagemagick)
-  want+=("${packaging[@]}")
+  want+=("${packaging[@]}" lintian desktop-file-utils appstream)
 fi
 
 missing=()

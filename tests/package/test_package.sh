@@ -55,10 +55,11 @@ desktop-file-validate "$TREE/usr/share/applications/noosle.desktop" || fail "des
 metainfo=("$TREE"/usr/share/metainfo/*.metainfo.xml)
 [[ -f "${metainfo[0]}" ]] || fail "no AppStream metadata in /usr/share/metainfo"
 appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli validate"
-# One version everywhere: the package, the newest changelog entry and the newest AppStream release.
+# One version everywhere: the package, the newest changelog entry, the newest AppStream release, the manual.
 changelog_version=$(zcat "$TREE/usr/share/doc/noosle/changelog.gz" | sed -n '1s/^noosle (\([^)]*\)).*/\1/p')
 [[ "$changelog_version" == "$VERSION" ]] || fail "changelog says $changelog_version, the package $VERSION"
 grep -q "<release version=\"$VERSION\"" "${metainfo[0]}" || fail "no AppStream release $VERSION"
+zcat "$TREE/usr/share/man/man6/noosle.6.gz" | sed -n 1p | grep -qF "\"Noosle $VERSION\"" || fail "the manual page is not of $VERSION"
 gzip -t "$TREE/usr/share/man/man6/noosle.6.gz" || fail "manual page not gzip"
 man_warnings=$(MANWIDTH=80 man --warnings -l "$TREE/usr/share/man/man6/noosle.6.gz" 2>&1 > /dev/null || true)
 [[ -z "$man_warnings" ]] || fail "the manual page does not format cleanly: $man_warnings"
