@@ -54,7 +54,8 @@ dpkg-deb -x "$DEB" "$TREE"
 desktop-file-validate "$TREE/usr/share/applications/noosle.desktop" || fail "desktop-file-validate"
 metainfo=("$TREE"/usr/share/metainfo/*.metainfo.xml)
 [[ -f "${metainfo[0]}" ]] || fail "no AppStream metadata in /usr/share/metainfo"
-appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli validate"
+# The tree form runs the same checks on the metadata and also finds the menu entry it names.
+appstreamcli validate-tree --no-net "$TREE" || fail "appstreamcli validate"
 # One version everywhere: the package, the newest changelog entry, the newest AppStream release, the manual.
 changelog_version=$(zcat "$TREE/usr/share/doc/noosle/changelog.gz" | sed -n '1s/^noosle (\([^)]*\)).*/\1/p')
 [[ "$changelog_version" == "$VERSION" ]] || fail "changelog says $changelog_version, the package $VERSION"
@@ -102,6 +103,8 @@ GAME_PID=$!
 window=$(timeout 20 xdotool search --sync --name '^Noosle$' | head -n 1) || { cat "$WORK/game.log" >&2; fail "the window did not appear"; }
 [[ "$(head -n 1 "$WORK/game.log")" == "/usr/games/noosle" ]] || fail "noosle found on the PATH as: $(head -n 1 "$WORK/game.log")"
 xwininfo -id "$window" | grep -q "Map State: IsViewable" || fail "the window is not shown"
+# The desktop ties the window to the menu entry noosle.desktop (its icon in the dock) by this class.
+xprop -id "$window" WM_CLASS | grep -qF '= "noosle", "noosle"' || fail "window class: $(xprop -id "$window" WM_CLASS)"
 sleep 1
 xdotool windowfocus "$window"
 xdotool key Escape
