@@ -45,8 +45,10 @@ dpkg-deb -f "$DEB" Depends | grep -q "libsdl2-2.0-0" || fail "no dependency on S
 [[ "$(dpkg-deb -f "$DEB" Recommends)" == "zenity | kdialog" ]] || fail "Recommends: $(dpkg-deb -f "$DEB" Recommends)"
 
 step "lintian"
-lintian --fail-on error "$DEB" 2>&1 | grep -v "running with root privileges" | tee "$WORK/lintian.log" || true
-lintian --fail-on error "$DEB" > /dev/null 2>&1 || fail "lintian reports errors"
+lintian_code=0
+lintian --fail-on error "$DEB" > "$WORK/lintian.log" 2>&1 || lintian_code=$?
+grep -v "running with root privileges" "$WORK/lintian.log" || true
+((lintian_code == 0)) || fail "lintian reports errors"
 
 step "checking the contents"
 TREE="$WORK/tree"
