@@ -107,7 +107,12 @@ window=$(timeout 20 xdotool search --sync --name '^Noosle$' | head -n 1) || { ca
 xwininfo -id "$window" | grep -q "Map State: IsViewable" || fail "the window is not shown"
 # The desktop ties the window to the menu entry noosle.desktop (its icon in the dock) by this class.
 xprop -id "$window" WM_CLASS | grep -qF '= "noosle", "noosle"' || fail "window class: $(xprop -id "$window" WM_CLASS)"
-sleep 1
+# Found through the link on the PATH, the game must still find its pictures beside the real program: the
+# menu on its background shows thousands of colours, a page without them a handful.
+sleep 1.5
+import -window "$window" "$WORK/menu.png" || fail "no screenshot"
+colours=$(identify -format '%k' "$WORK/menu.png")
+((colours > 500)) || fail "the game shows no pictures ($colours colours): it did not find its data"
 xdotool windowfocus "$window"
 xdotool key Escape
 for _ in $(seq 100); do
