@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for: run (build and play) or test (build and test).
+# Installs the Debian packages that are missing for: run (build and play), package (build the .deb) or
+# test (build and test, the package test included).
 set -euo pipefail
 
 want=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev zenity)
+packaging=(dpkg-dev file)
+if [[ "${1:-run}" == "package" ]]; then
+  want+=("${packaging[@]}")
+fi
 if [[ "${1:-run}" == "test" ]]; then
   want+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils wmctrl clang imagemagick)
+  want+=("${packaging[@]}" lintian desktop-file-utils appstream)
 fi
 
 missing=()

@@ -14,9 +14,10 @@ tile() {
     \( "$img/gm11.bmp" -transparent '#FF00FF' -resize "$((size * 86 / 100))x$((size * 86 / 100))" \) \
     -gravity center -composite -strip "$file"
 }
-tile 128 "$out/noosle-128.png"
-tile 64 "$out/noosle-64.png"
-tile 48 "$out/noosle-48.png"
+# The sizes a desktop's hicolor theme looks for first.
+for size in 16 22 24 32 48 64 128 256; do
+  tile "$size" "$out/noosle-$size.png"
+done
 # The window icon: 64 x 64, transparent where the key colour stands.
 convert "$out/noosle-64.png" -background '#FF00FF' -alpha remove -alpha off -type TrueColor \
   "BMP3:$img/icon.bmp"
