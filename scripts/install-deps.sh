@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for: run (build and play) or test (build and test).
+# Installs the Debian packages that are missing for: run (build and play), test (build and test) or
+# tools (the asset generators of tools/, which remake fonts, pictures, sounds and the word file).
 set -euo pipefail
 
 want=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev zenity)
 if [[ "${1:-run}" == "test" ]]; then
   want+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils wmctrl clang imagemagick)
+fi
+if [[ "${1:-run}" == "tools" ]]; then
+  want+=(libfreetype-dev fonts-comic-neue imagemagick)
 fi
 
 missing=()
