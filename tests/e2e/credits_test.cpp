@@ -37,6 +37,7 @@ TEST(Credits, ClosingLinesPointToTheManualPage) {
     ASSERT_TRUE(driver.settle());
     driver.frame();
     const Image shown = driver.capture();
+    driver.saveCapture("credits");
 
     struct Line {
         int y;
