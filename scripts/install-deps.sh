@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for: run (build and play), package (build the .deb) or
-# test (build and test, the package test included).
+# Installs the Debian packages that are missing for: run (build and play), package (build the .deb),
+# test (build and test, the package test included) or tools (the asset generators of tools/, which remake
+# fonts, pictures, sounds and the word file).
 set -euo pipefail
 
 want=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev zenity)
@@ -11,6 +12,9 @@ fi
 if [[ "${1:-run}" == "test" ]]; then
   want+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils wmctrl clang imagemagick)
   want+=("${packaging[@]}" lintian desktop-file-utils appstream)
+fi
+if [[ "${1:-run}" == "tools" ]]; then
+  want+=(libfreetype-dev fonts-comic-neue imagemagick)
 fi
 
 missing=()

@@ -82,6 +82,9 @@ bool knownGameMode(int mode) { return mode >= 1 && mode <= lastGameMode; }
 
 std::string_view onOff(int flag, std::string_view on, std::string_view off) { return flag != 0 ? on : off; }
 
+// Any non-zero switch is on, so a hand-edited 2 must switch off as well: 1 - 2 would be on again.
+int switched(int flag) { return flag != 0 ? 0 : 1; }
+
 std::string trimmedBlanks(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) {
@@ -91,7 +94,7 @@ std::string trimmedBlanks(const std::string& text) {
 }
 
 void toggleMusic() {
-    settings.musicOn = 1 - settings.musicOn;
+    settings.musicOn = switched(settings.musicOn);
     if (settings.musicOn == 0) {
         stopMedia(musicAlias);
     } else if (settings.musicOn == 1 && mediaPosition(musicAlias) == 0) {
@@ -138,7 +141,7 @@ void runSoundScreen() {
     if (actChosen(1)) {
         toggleMusic();
     } else if (actChosen(2)) {
-        settings.effectsOn = 1 - settings.effectsOn;
+        settings.effectsOn = switched(settings.effectsOn);
     } else if (actChosen(3)) {
         // A cancelled dialog empties the music file; saving then stops the music.
         settings.musicFile = chooseFile(std::string("Hintergrundmusik wählen"_cp), programDir + "/data/snd", everyFile);
@@ -219,7 +222,7 @@ void runGraphicsScreen() {
     setWidgetCaption(1, onOff(settings.fullScreen, "Vollbildmodus", "Fenstermodus"));
     setWidgetCaption(2, "Geschwindigkeit: " + std::to_string(settings.speed));
     if (actChosen(1)) {
-        settings.fullScreen = 1 - settings.fullScreen;
+        settings.fullScreen = switched(settings.fullScreen);
     } else if (actChosen(2)) {
         settings.speed = settings.speed + 1 > slowestSpeed ? 1 : settings.speed + 1;
     } else if (leaveChosen(3)) {

@@ -64,6 +64,9 @@ void handleKey(LetterButton& b, bool running) {
     // The letter is swallowed: a word lost by this key opens the name entry in this very frame, and the
     // letter must not land in the name.
     currentKey.clear();
+    // Held with the mouse and chosen by key: the press goes with it, or the button would be chosen again
+    // by the pointer alone once it is free in the next word.
+    b.pressed = 0;
     if (b.available == 0) {
         playInactiveSound();
         return;
@@ -74,6 +77,9 @@ void handleKey(LetterButton& b, bool running) {
 }
 
 void handleButton(LetterButton& b, bool running) {
+    if (b.available == 0) {
+        b.pressed = 0;  // taken by a joker while held: no release will come for it
+    }
     drawPanel(b.x + shadowOffset, b.y + shadowOffset, b.x + shadowRight, b.y + shadowBottom, shadowRadius, keyColour,
               shadowColour, shadowAlpha);
     blit(workPage(), b.x, b.y, buttonImage, BlitMode::AlphaBlend, pictureLevel);

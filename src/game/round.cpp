@@ -13,6 +13,8 @@ namespace noosle {
 void startRound(int newGame) {
     for (int i = 1; i <= letterCount; ++i) {
         letterBoard[static_cast<std::size_t>(i)].available = 1;
+        // A press left over from the last word would choose the letter under a resting pointer.
+        letterBoard[static_cast<std::size_t>(i)].pressed = 0;
     }
     gameState.guessed.clear();
     if (newGame != 0) {

@@ -111,18 +111,18 @@ std::string formatPoints() {
 
 void useLetterJoker() {
     jokerCandidates.assign(1, std::string{});
+    // Only a letter with a button can be revealed: a drawn blank, hyphen or digit would show nothing
+    // and leave the player clicking a joker that answers but never acts.
     for (const char c : gameState.word) {
-        if (!containsLetter(gameState.guessed, c)) {
+        if (buttonOf(c) != 0 && !containsLetter(gameState.guessed, c)) {
             jokerCandidates.emplace_back(1, c);
         }
     }
+    // Nothing left that a button could reveal: the joker stays available.
     if (jokerCandidates.size() == 1) {
         return;
     }
     const int button = buttonOf(drawCandidate());
-    if (button == 0) {
-        return;  // a blank or another character without a button: the joker stays available
-    }
     LetterButton& b = letterBoard[static_cast<std::size_t>(button)];
     b.available = 0;
     setJokerUsed(letterJokerWidget);

@@ -25,7 +25,7 @@ constexpr TextLine optionsTexts[] = {
     {155, 180, "zum Spiel ändern:"_cp},
 };
 
-// We have no web address to give, so the closing line wishes the player well instead.
+// More about the game is in its manual page, which the package installs wherever the game goes.
 constexpr TextLine creditsTexts[] = {
     {155, 185, "Programmiert vom Noosle-Team"_cp},
     {155, 205, "als freies Galgenmännchen-Spiel für den"_cp},
@@ -33,8 +33,8 @@ constexpr TextLine creditsTexts[] = {
     {155, 255, ""_cp},
     {155, 275, ""_cp},
     {155, 295, ""_cp},
-    {155, 325, "Viel Spaß beim Raten!"_cp},
-    {155, 345, ""_cp},
+    {155, 325, "Mehr Informationen zum Spiel finden Sie unter"_cp},
+    {155, 345, "„man noosle“ im Terminal"_cp},
 };
 
 constexpr TextLine quitTexts[] = {

@@ -66,6 +66,8 @@ void handleDialogButtons(int& choice) {
         }
         const bool hover = widgetHovered(w);
         if (w.inactive != 0) {
+            // A press held while the button turned inactive must not complete a click once it is active again.
+            w.pressed = 0;
             if (hover && leavingScreen == 0 && enteringScreen == 0 && (mouse.click & 1) != 0) {
                 playInactiveSound();
             }

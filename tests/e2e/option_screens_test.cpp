@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -136,6 +137,44 @@ TEST_F(OptionScreensTest, MusicSwitchesAtOnceAndEffectsOnlyTheirFlag) {
     EXPECT_EQ(settings.effectsOn, 1);
     EXPECT_TRUE(media.commands.empty());
 }
+
+// A settings file written by hand may hold any number for a switch; every non-zero one is on, and one
+// click must still turn it off.
+struct Toggle {
+    int screen;
+    int widget;
+    int Settings::*flag;
+    const char* on;
+    const char* off;
+    int stored;
+};
+
+void PrintTo(const Toggle& t, std::ostream* out) { *out << t.on << ", stored as " << t.stored; }
+
+class OptionToggles : public OptionScreensTest, public ::testing::WithParamInterface<Toggle> {};
+
+TEST_P(OptionToggles, AnyStoredOnSwitchesOffAtTheFirstClickAndOnAgainAtTheNext) {
+    const Toggle& t = GetParam();
+    Settings s = defaults();
+    s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");  // without one, music is off at loading
+    s.*t.flag = t.stored;
+    startOn(t.screen, s);
+    EXPECT_EQ(caption(t.widget), t.on);
+    act(t.widget);
+    EXPECT_EQ(settings.*t.flag, 0);
+    EXPECT_EQ(caption(t.widget), t.off);
+    act(t.widget);
+    EXPECT_EQ(settings.*t.flag, 1);
+    EXPECT_EQ(caption(t.widget), t.on);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredValues, OptionToggles,
+    ::testing::Values(Toggle{soundScreen, 1, &Settings::musicOn, "Musik: AN", "Musik: AUS", 2},
+                      Toggle{soundScreen, 2, &Settings::effectsOn, "Effekte: AN", "Effekte: AUS", 2},
+                      Toggle{soundScreen, 2, &Settings::effectsOn, "Effekte: AN", "Effekte: AUS", -1},
+                      Toggle{graphicsScreen, 1, &Settings::fullScreen, "Vollbildmodus", "Fenstermodus", 2},
+                      Toggle{graphicsScreen, 1, &Settings::fullScreen, "Vollbildmodus", "Fenstermodus", -7}));
 
 TEST_F(OptionScreensTest, ChoosingMusicTakesThePathAndCancellingEmptiesIt) {
     FakeDialog dialog;

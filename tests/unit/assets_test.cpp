@@ -331,6 +331,103 @@ TEST(ShippedFonts, RepeatedDotsAndUnderscoresStayApart) {
     }
 }
 
+// One mark above a letter's body: its bounding box and its pixels inside it.
+struct Mark {
+    int left = 0;
+    int right = -1;
+    int top = 0;
+    int bottom = -1;
+    std::vector<bool> shape;
+};
+
+// The 8-connected pieces of ink in rows [top, bottom) of a glyph, from left to right.
+std::vector<Mark> marksIn(const std::vector<bool>& ink, int width, int top, int bottom) {
+    std::vector<bool> seen(ink.size(), false);
+    std::vector<Mark> marks;
+    for (int col = 0; col < width; ++col) {
+        for (int row = top; row < bottom; ++row) {
+            const auto start = static_cast<std::size_t>(row * width + col);
+            if (!ink[start] || seen[start]) {
+                continue;
+            }
+            std::vector<std::pair<int, int>> todo{{col, row}}, pixels;
+            seen[start] = true;
+            while (!todo.empty()) {
+                const auto [x, y] = todo.back();
+                todo.pop_back();
+                pixels.emplace_back(x, y);
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        const auto at = static_cast<std::size_t>(ny * width + nx);
+                        if (nx >= 0 && nx < width && ny >= top && ny < bottom && ink[at] && !seen[at]) {
+                            seen[at] = true;
+                            todo.emplace_back(nx, ny);
+                        }
+                    }
+                }
+            }
+            Mark m{width, -1, bottom, -1, {}};
+            for (const auto& [x, y] : pixels) {
+                m.left = std::min(m.left, x);
+                m.right = std::max(m.right, x);
+                m.top = std::min(m.top, y);
+                m.bottom = std::max(m.bottom, y);
+            }
+            m.shape.assign(static_cast<std::size_t>((m.right - m.left + 1) * (m.bottom - m.top + 1)), false);
+            for (const auto& [x, y] : pixels) {
+                m.shape[static_cast<std::size_t>((y - m.top) * (m.right - m.left + 1) + x - m.left)] = true;
+            }
+            marks.push_back(m);
+        }
+    }
+    return marks;
+}
+
+// Uneven dots make "Hauptmenü" read like "Hauptmenű": every diaeresis letter has two dots of one shape,
+// level with each other, as far left of the body's middle as right of it.
+TEST(ShippedFonts, DiaeresisDotsAreEqualAndCentredOverTheLetter) {
+    const std::string letters = cp1252("ÄËÏÖÜäëïöüÿ") + "\x9F";  // 0x9F is Ÿ
+    for (const Font* font : {&comic(), &comicBold()}) {
+        ASSERT_GT(font->height, 0);
+        for (const char c : letters) {
+            const auto code = static_cast<unsigned char>(c);
+            SCOPED_TRACE(std::string(font == &comic() ? "Comic code " : "Comic_Bold code ") + std::to_string(code));
+            const std::vector<bool>& ink = font->ink[code - 32];
+            const int w = font->width(code);
+            auto rowHasInk = [&](int row) {
+                return std::any_of(ink.begin() + row * w, ink.begin() + (row + 1) * w, [](bool b) { return b; });
+            };
+            int top = 0;
+            while (top < font->height && !rowHasInk(top)) {
+                ++top;
+            }
+            int gap = top;
+            while (gap < font->height && rowHasInk(gap)) {
+                ++gap;
+            }
+            ASSERT_LT(gap, font->height) << "no blank row between the dots and the letter";
+            const std::vector<Mark> dots = marksIn(ink, w, top, gap);
+            ASSERT_EQ(dots.size(), 2u);
+            int bodyLeft = w, bodyRight = -1;
+            for (int row = gap; row < font->height; ++row) {
+                for (int col = 0; col < w; ++col) {
+                    if (ink[static_cast<std::size_t>(row * w + col)]) {
+                        bodyLeft = std::min(bodyLeft, col);
+                        bodyRight = std::max(bodyRight, col);
+                    }
+                }
+            }
+            ASSERT_GE(bodyRight, 0);
+            EXPECT_EQ(dots[0].shape, dots[1].shape);
+            EXPECT_EQ(dots[0].right - dots[0].left, dots[1].right - dots[1].left);
+            EXPECT_EQ(dots[0].top, dots[1].top);
+            EXPECT_EQ(dots[0].bottom, dots[1].bottom);
+            EXPECT_EQ(dots[0].left + dots[1].right, bodyLeft + bodyRight) << "dots off the middle";
+        }
+    }
+}
+
 TEST(ShippedFonts, ParserRejectsTruncatedAndOverlongFiles) {
     Bytes file = {1, 2};
     for (int i = 0; i < 224; ++i) {

@@ -138,13 +138,30 @@ TEST_F(RulesTest, LetterJokerRevealsEveryPlaceOfTheDrawnLetterAsAHit) {
     EXPECT_EQ(roundScore(), 2);
 }
 
-TEST_F(RulesTest, LetterJokerThatDrawsABlankChangesNothing) {
-    play("AB CD", "ABCD");  // only the blank is left unrevealed
+// Blanks, hyphens, digits and letters beyond A to Z have no button: a draw of one would reveal nothing.
+TEST_F(RulesTest, LetterJokerDrawsOnlyLettersThatHaveAButton) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        buildLetterBoard();
+        menuWidgets[letterJokerWidget].inactive = 0;
+        play("A B-C 4 D\xC9", "ABC");
+        seedRandom(seed);
+        useLetterJoker();
+        EXPECT_EQ(gameState.guessed, "ABCd");
+        EXPECT_EQ(letterBoard[4].available, 0);
+        EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
+    }
+}
+
+TEST_F(RulesTest, LetterJokerWithOnlyCharactersWithoutButtonLeftDoesNothingAndStaysAvailable) {
+    play("AB CD-7\xC9", "ABCD");
+    const int drawsBefore = (seedRandom(4), random15());
+    seedRandom(4);
     useLetterJoker();
-    ASSERT_EQ(jokerCandidates.size(), 2u);
-    EXPECT_EQ(jokerCandidates[1], " ");
     EXPECT_EQ(gameState.guessed, "ABCD");
     EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 0);
+    EXPECT_EQ(availableCount(), letterCount);
+    EXPECT_EQ(random15(), drawsBefore);  // no draw was taken
 }
 
 TEST_F(RulesTest, ExclusionJokerRemovesAnAbsentLetterWithoutCost) {

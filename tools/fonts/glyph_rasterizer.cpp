@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "common/cp1252.h"
+#include "fonts/diaeresis.h"
 
 namespace noosle::tools {
 namespace {
@@ -145,6 +146,9 @@ BitmapFont rasterizeFont(const FontRecipe& recipe) {
         Glyph& g = font.glyphs[code - firstCode];
         g = source != 0 ? renderGlyph(face.get(), source, cell) : fallbackBox(cell, face.get());
         keepDotsApart(g, source, cell);
+        if (hasDiaeresis(source)) {
+            evenDiaeresis(g, cell.height, recipe.dotSize);
+        }
     }
     return font;
 }

@@ -11,6 +11,7 @@ struct FontRecipe {
     std::string sourcePath;  // an OpenType file
     int pixelSize = 0;
     int expectedHeight = 0;  // cell rows = ascender + descender at that size
+    int dotSize = 1;         // side of each square dot over ä, ö, ü and the like
 };
 
 // Throws std::runtime_error when FreeType fails or the cell height is not the expected one.

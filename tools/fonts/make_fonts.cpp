@@ -15,12 +15,13 @@ struct Output {
     const char* source;
     int pixelSize;
     int height;
+    int dotSize;  // the stroke's width: one pixel in the regular face, two in the bold
 };
 
 // The sizes at which the game's longest fixed lines still fit their panels.
 constexpr Output outputs[] = {
-    {"comic.vxfnt", "ComicNeue-Regular.otf", 15, 18},
-    {"comic_bold.vxfnt", "ComicNeue-Bold.otf", 16, 19},
+    {"comic.vxfnt", "ComicNeue-Regular.otf", 15, 18, 1},
+    {"comic_bold.vxfnt", "ComicNeue-Bold.otf", 16, 19, 2},
 };
 
 }  // namespace
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     const std::string fontFolder = argc > 2 ? argv[2] : defaultFontFolder;
     try {
         for (const Output& out : outputs) {
-            const noosle::tools::FontRecipe recipe{fontFolder + "/" + out.source, out.pixelSize, out.height};
+            const noosle::tools::FontRecipe recipe{fontFolder + "/" + out.source, out.pixelSize, out.height, out.dotSize};
             const noosle::tools::BitmapFont font = noosle::tools::rasterizeFont(recipe);
             const std::string path = root + "/runtime/data/font/" + out.file;
             if (!noosle::tools::saveFont(path, font)) {

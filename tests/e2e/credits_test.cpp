@@ -1,0 +1,60 @@
+// The credits as the player sees them: the closing lines say where to read more about the game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/encoding.h"
+#include "platform/raster.h"
+#include "shell/frame_state.h"
+#include "support/frame_driver.h"
+#include "ui/screen_layout.h"
+#include "ui/text.h"
+
+namespace noosle {
+namespace {
+
+constexpr int textX = 155;
+constexpr int panelRight = 505;
+
+// Where a page shows the text colour inside the band of one line.
+std::vector<bool> inkOfLine(const Image& page, int y, Colour colour) {
+    std::vector<bool> ink;
+    for (int row = y; row < y + 20; ++row) {
+        for (int x = textX; x < panelRight; ++x) {
+            ink.push_back((page.at(x, row) & rgbMask) == (colour & rgbMask));
+        }
+    }
+    return ink;
+}
+
+TEST(Credits, ClosingLinesPointToTheManualPage) {
+    testing::FrameDriver driver;
+    driver.start();
+    ASSERT_TRUE(driver.settle());
+    driver.clickWidget(3);
+    ASSERT_TRUE(driver.runUntil([] { return screenNumber == creditsScreen; }));
+    ASSERT_TRUE(driver.settle());
+    driver.frame();
+    const Image shown = driver.capture();
+    driver.saveCapture("credits");
+
+    struct Line {
+        int y;
+        std::string text;
+    };
+    const Line lines[] = {{325, std::string("Mehr Informationen zum Spiel finden Sie unter"_cp)},
+                          {345, std::string("„man noosle“ im Terminal"_cp)}};
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.y);
+        // The same line alone on an empty page, in the same font and colour.
+        clearScreen();
+        selectFont("Comic");
+        drawText(textX, line.y, line.text, textColour, keyColour);
+        EXPECT_LT(textWidth(line.text), panelRight - textX);
+        EXPECT_EQ(inkOfLine(shown, line.y, textColour), inkOfLine(workPage(), line.y, textColour));
+    }
+}
+
+}  // namespace
+}  // namespace noosle

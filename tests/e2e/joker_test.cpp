@@ -1,0 +1,31 @@
+// The letter joker in a term of several words, played through the main loop.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/game_session.h"
+
+namespace noosle {
+namespace {
+
+using testing::GameSession;
+
+TEST(LetterJoker, InATermWithBlanksItRevealsTheLastHiddenLetterAtTheFirstClick) {
+    GameSession game(2, "Q R S T U V W\r\n");
+    game.startFromMenu();
+    for (const char c : std::string("qrstuv")) {
+        game.typeLetter(c);
+    }
+    ASSERT_EQ(gameState.display, "Q R S T U V _");
+    seedRandom(3);  // a draw among the blanks, were they candidates
+    game.driver.clickWidget(letterJokerWidget);
+    EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
+    EXPECT_EQ(letterBoard['W' - 'A' + 1].available, 0);
+    game.driver.frames(2);
+    EXPECT_EQ(gameState.display, "Q R S T U V W");
+    EXPECT_EQ(gameState.won, 2);
+    EXPECT_EQ(gameState.score, 14);  // the joker's letter is a hit
+}
+
+}  // namespace
+}  // namespace noosle
