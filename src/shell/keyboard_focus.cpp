@@ -124,7 +124,7 @@ void pressWithKey(const std::vector<Stop>& stops) {
         return;
     }
     currentKey.clear();
-    focusPressed = true;
+    focusPressed = at->onPage;
 }
 
 }  // namespace

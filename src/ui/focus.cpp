@@ -12,7 +12,7 @@ WidgetInput widgetInput(FocusGroup group, int index, bool pointerOver) {
     if (focused && focusPressed) {
         return {true, true, true, true};
     }
-    return {pointerOver, pointerOver, (mouse.click & 1) != 0, mouse.buttons == 0};
+    return {pointerOver || focused, pointerOver, (mouse.click & 1) != 0, mouse.buttons == 0};
 }
 
 void clearFocus() {
