@@ -5,6 +5,7 @@
 #include "game/rules.h"
 #include "shell/frame_state.h"
 #include "shell/resources.h"
+#include "ui/focus.h"
 #include "ui/menu.h"
 #include "ui/panel.h"
 #include "ui/text.h"
@@ -40,17 +41,17 @@ void drawCaption(const LetterButton& b, Colour colour) {
     drawText(b.x + b.pressed + captionX + 1, b.y + b.pressed + captionY, b.caption, colour, keyColour);
 }
 
-void handleMouse(LetterButton& b, bool hover, bool running) {
-    if (hover && (mouse.click & 1) != 0 && running) {
+void handleMouse(LetterButton& b, const WidgetInput& in, bool running) {
+    if (in.over && in.down && running) {
         b.pressed = 1;
         playPressSound();
     }
-    if (hover && b.pressed == 1 && mouse.buttons == 0) {
+    if (in.over && b.pressed == 1 && in.up) {
         b.available = 0;
         guessLetter(b.caption);
         playActiveSound();
     }
-    if (mouse.buttons == 0 && b.pressed == 1) {
+    if (in.up && b.pressed == 1) {
         b.pressed = 0;
         playPressSound();
     }
@@ -76,7 +77,8 @@ void handleKey(LetterButton& b, bool running) {
     b.available = 0;
 }
 
-void handleButton(LetterButton& b, bool running) {
+void handleButton(int index, bool running) {
+    LetterButton& b = letterBoard[static_cast<std::size_t>(index)];
     if (b.available == 0) {
         b.pressed = 0;  // taken by a joker while held: no release will come for it
     }
@@ -87,18 +89,24 @@ void handleButton(LetterButton& b, bool running) {
         drawCaption(b, textColour);
         blit(workPage(), b.x, b.y, buttonInactiveImage, BlitMode::AlphaBlend, pictureLevel);
     }
-    const bool hover =
-        running && mouseInRect(b.x + hoverLeft, b.y + hoverTop, b.x + hoverRight, b.y + hoverBottom) == 1;
+    // While the round is over no letter counts as under the pointer or the focus.
+    WidgetInput in = widgetInput(FocusGroup::Letters, index, running && letterHovered(b));
+    in.lit = in.lit && running;
+    in.over = in.over && running;
     if (b.available != 0) {
-        drawCaption(b, hover ? hoverColour : textColour);
-        handleMouse(b, hover, running);
-    } else if (hover && (mouse.click & 1) != 0) {
+        drawCaption(b, in.lit ? hoverColour : textColour);
+        handleMouse(b, in, running);
+    } else if (in.over && in.down) {
         playInactiveSound();
     }
     handleKey(b, running);
 }
 
 }  // namespace
+
+bool letterHovered(const LetterButton& b) {
+    return mouseInRect(b.x + hoverLeft, b.y + hoverTop, b.x + hoverRight, b.y + hoverBottom) == 1;
+}
 
 void buildLetterBoard() {
     int x = firstX;
@@ -121,7 +129,7 @@ void handleLetterBoard() {
     // A letter that completes the word ends the round only at the frame's end test.
     const bool running = !roundOver();
     for (int i = 1; i <= letterCount; ++i) {
-        handleButton(letterBoard[static_cast<std::size_t>(i)], running);
+        handleButton(i, running);
     }
 }
 

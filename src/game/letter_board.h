@@ -17,6 +17,9 @@ struct LetterButton {
 constexpr int letterCount = 26;
 extern std::array<LetterButton, letterCount + 1> letterBoard;  // 1..26 used
 
+// The pointer lies over the button's face (its hover area, the same for clicks and the keyboard focus).
+bool letterHovered(const LetterButton& b);
+
 void buildLetterBoard();
 void handleLetterBoard();
 void resetLetterBoard();

@@ -19,6 +19,12 @@ struct MouseReading {
 
 // Key strings: one byte for a key, 0xFF followed by a letter for a special key.
 inline const std::string closeKey = std::string("\xFF") + "k";
+inline const std::string tabKey = "\t";
+inline const std::string backTabKey = std::string("\xFF") + "T";  // Shift+Tab
+inline const std::string upKey = std::string("\xFF") + "H";
+inline const std::string downKey = std::string("\xFF") + "P";
+inline const std::string leftKey = std::string("\xFF") + "K";
+inline const std::string rightKey = std::string("\xFF") + "M";
 
 class Backend {
 public:

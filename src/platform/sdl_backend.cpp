@@ -30,8 +30,6 @@ int buttonBit(Uint8 button) {
     }
 }
 
-std::string specialKey(char letter) { return std::string("\xFF") + letter; }
-
 // SDL scales event coordinates to the page but truncates toward zero, so at a scale of n the n - 1 window
 // pixels of a letterbox bar next to the page's top or left edge read as row or column 0. The pointer's
 // window position, mapped without truncation, tells the bar from the page.
@@ -182,14 +180,16 @@ void SdlBackend::handleEvent(const void* raw) {
             keys.emplace_back(1, '\r');
         } else if (key == SDLK_BACKSPACE) {
             keys.emplace_back(1, '\b');
+        } else if (key == SDLK_TAB) {
+            keys.push_back((event.key.keysym.mod & KMOD_SHIFT) != 0 ? backTabKey : tabKey);
         } else if (key == SDLK_UP) {
-            keys.push_back(specialKey('H'));
+            keys.push_back(upKey);
         } else if (key == SDLK_DOWN) {
-            keys.push_back(specialKey('P'));
+            keys.push_back(downKey);
         } else if (key == SDLK_LEFT) {
-            keys.push_back(specialKey('K'));
+            keys.push_back(leftKey);
         } else if (key == SDLK_RIGHT) {
-            keys.push_back(specialKey('M'));
+            keys.push_back(rightKey);
         }
         break;
     }

@@ -8,6 +8,7 @@
 #include "game/round_end_dialog.h"
 #include "platform/platform.h"
 #include "shell/frame_state.h"
+#include "shell/keyboard_focus.h"
 #include "shell/resources.h"
 #include "shell/screens.h"
 #include "ui/dialog.h"
@@ -125,6 +126,7 @@ FrameResult runFrame() {
     moveTitle();
     flyOut();
     fade();
+    updateKeyboardFocus();
     previousChoice = menuChoice;
     dispatchScreen(screenNumber);
     if (shutdownRequested) {
@@ -159,6 +161,7 @@ void resetProgram() {
     resetLetterBoard();
     resetGame();
     resetDialog();
+    resetKeyboardFocus();
     destroyPictures();
 }
 

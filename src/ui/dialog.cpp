@@ -2,6 +2,7 @@
 
 #include "shell/frame_state.h"
 #include "shell/resources.h"
+#include "ui/focus.h"
 #include "ui/font.h"
 #include "ui/menu.h"
 #include "ui/panel.h"
@@ -27,19 +28,19 @@ void flyIn(Widget& w) {
 }
 
 // Press and release of an active widget; returns true on a completed click.
-bool trackPress(Widget& w, bool hover) {
+bool trackPress(Widget& w, const WidgetInput& in) {
     bool clicked = false;
-    if (hover && leavingScreen == 0 && enteringScreen == 0) {
-        if ((mouse.click & 1) != 0) {
+    if (in.over && leavingScreen == 0 && enteringScreen == 0) {
+        if (in.down) {
             w.pressed = 1;
             playPressSound();
         }
-        if (w.pressed == 1 && mouse.buttons == 0) {
+        if (w.pressed == 1 && in.up) {
             playActiveSound();
             clicked = true;
         }
     }
-    if (mouse.buttons == 0 && w.pressed == 1) {
+    if (in.up && w.pressed == 1) {
         w.pressed = 0;
         playPressSound();
     }
@@ -64,17 +65,17 @@ void handleDialogButtons(int& choice) {
         if (dialogOpening == 1) {
             flyIn(w);
         }
-        const bool hover = widgetHovered(w);
+        const WidgetInput in = widgetInput(FocusGroup::Dialog, i, widgetHovered(w));
         if (w.inactive != 0) {
             // A press held while the button turned inactive must not complete a click once it is active again.
             w.pressed = 0;
-            if (hover && leavingScreen == 0 && enteringScreen == 0 && (mouse.click & 1) != 0) {
+            if (in.over && leavingScreen == 0 && enteringScreen == 0 && in.down) {
                 playInactiveSound();
             }
-        } else if (trackPress(w, hover)) {
+        } else if (trackPress(w, in)) {
             choice = i;
         }
-        drawWidget(w, dialogShadowColour, dialogShadowColour, hover);
+        drawWidget(w, dialogShadowColour, dialogShadowColour, in.lit);
     }
     if (dialogHome == last) {
         dialogOpening = 0;

@@ -7,6 +7,7 @@
 #include "game/round.h"
 #include "shell/frame_state.h"
 #include "shell/resources.h"
+#include "ui/focus.h"
 #include "ui/panel.h"
 #include "ui/screen_layout.h"
 #include "ui/text.h"
@@ -39,8 +40,8 @@ void flyIn(Widget& w) {
     }
 }
 
-void pressOrRelease(Widget& w, int index, int& choice) {
-    if (mouse.click & 1) {
+void pressOrRelease(Widget& w, int index, int& choice, const WidgetInput& in) {
+    if (in.down) {
         if (w.inactive != 0 || roundOver()) {
             playInactiveSound();
         } else {
@@ -48,7 +49,7 @@ void pressOrRelease(Widget& w, int index, int& choice) {
             playPressSound();
         }
     }
-    if (w.pressed == 1 && mouse.buttons == 0) {
+    if (w.pressed == 1 && in.up) {
         playActiveSound();
         choice = index;
     }
@@ -63,6 +64,11 @@ void playInactiveSound() { playEffect("inactive"); }
 
 bool widgetHovered(const Widget& w) {
     return mouseInRect(w.x + hoverLeft, w.y + hoverTop, w.x + hoverRight, w.y + hoverBottom) == 1;
+}
+
+bool widgetReachable(const Widget& w) {
+    return w.x + hoverLeft >= 0 && w.y + hoverTop >= 0 && w.x + hoverRight < pageWidth &&
+           w.y + hoverBottom < pageHeight;
 }
 
 void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, bool hover) {
@@ -140,15 +146,15 @@ void handleMenu(int& choice) {
         if (enteringScreen == 1) {
             flyIn(w);
         }
-        const int hover = widgetHovered(w) ? 1 : 0;
-        if (hover == 1 && leavingScreen == 0 && enteringScreen == 0) {
-            pressOrRelease(w, i, choice);
+        const WidgetInput in = widgetInput(FocusGroup::Menu, i, widgetHovered(w));
+        if (in.over && leavingScreen == 0 && enteringScreen == 0) {
+            pressOrRelease(w, i, choice, in);
         }
-        if (mouse.buttons == 0 && w.pressed == 1) {
+        if (in.up && w.pressed == 1) {
             w.pressed = 0;
             playPressSound();
         }
-        drawWidget(w, keyColour, buttonShadowColour, hover == 1);
+        drawWidget(w, keyColour, buttonShadowColour, in.lit);
     }
     if (widgetsHome == lastWidgetIndex(menuWidgets)) {
         enteringScreen = 0;

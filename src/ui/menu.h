@@ -19,6 +19,8 @@ struct Widget;
 // One geometry for drawing and hit testing a button of the menu or the message box: the pointer is over it
 // inside x + 5..x + 144, y + 5..y + 24; its shadow, picture and caption are drawn from the same corner.
 bool widgetHovered(const Widget& w);
+// Its hover area lies wholly on the page, where a pointer can reach it.
+bool widgetReachable(const Widget& w);
 void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, bool hover);
 
 // A widget that leaves the screen: the frame it is chosen starts the fly-out (false); once the widgets

@@ -5,6 +5,7 @@
 #include "data/settings.h"
 #include "platform/encoding.h"
 #include "shell/frame_state.h"
+#include "ui/focus.h"
 #include "ui/panel.h"
 #include "ui/text.h"
 
@@ -194,6 +195,7 @@ std::string_view titleOf(int n) {
 
 void buildScreen(int n) {
     enteringScreen = 1;
+    clearFocus();  // a new screen starts with nothing focused, as the first one does
     if (n < 1 || n > lastScreen) {
         screenNumber = 0;
         screenTitle.clear();

@@ -43,10 +43,11 @@ protected:
         e.window.event = what;
         push(e);
     }
-    void keyDown(SDL_Keycode key) {
+    void keyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
         push(e);
     }
     void text(const char* utf8) {
@@ -116,6 +117,25 @@ TEST_F(SdlInputTest, KeysArriveAsTheGameSpellsThem) {
     quit.type = SDL_QUIT;
     push(quit);
     const std::string expected[] = {"\x1B", "\r", "\r", "\b", "a", "\xC4", "\x80", closeKey, closeKey};
+    for (const std::string& key : expected) {
+        EXPECT_EQ(window->pollKey(), key);
+    }
+    EXPECT_EQ(window->pollKey(), "");
+}
+
+TEST_F(SdlInputTest, FocusKeysHaveCodesOfTheirOwn) {
+    keyDown(SDLK_TAB);
+    keyDown(SDLK_TAB, KMOD_LSHIFT);
+    keyDown(SDLK_TAB, KMOD_RSHIFT | KMOD_NUM);
+    keyDown(SDLK_TAB, KMOD_CTRL);  // only Shift turns Tab around
+    keyDown(SDLK_UP);
+    keyDown(SDLK_DOWN);
+    keyDown(SDLK_LEFT);
+    keyDown(SDLK_RIGHT);
+    keyDown(SDLK_SPACE);  // Space is a character: it comes as text input, once
+    text(" ");
+    const std::string expected[] = {"\t",    "\xFFT", "\xFFT", "\t",   "\xFFH",
+                                    "\xFFP", "\xFFK", "\xFFM", " "};
     for (const std::string& key : expected) {
         EXPECT_EQ(window->pollKey(), key);
     }

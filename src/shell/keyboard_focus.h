@@ -1,0 +1,12 @@
+// Playing without a mouse: Tab, Shift+Tab and the arrow keys walk a focus over the active widgets of the
+// screen in reading order; Enter and Space press the focused widget.
+#pragma once
+
+namespace noosle {
+
+// Once a frame, after the input is read and before the screen's work: reads currentKey and the pointer,
+// moves the focus and decides whether a key presses it this frame. Keys it uses are swallowed.
+void updateKeyboardFocus();
+void resetKeyboardFocus();
+
+}  // namespace noosle

@@ -1,0 +1,32 @@
+// The keyboard focus: which widget Tab and the arrow keys rest on, and whether Enter or Space presses it
+// in this frame. Widgets ask here how this frame's input looks to them, so a key press runs through the
+// very path of a click.
+#pragma once
+
+namespace noosle {
+
+enum class FocusGroup { None, Menu, Letters, Dialog };
+
+struct FocusTarget {
+    FocusGroup group = FocusGroup::None;
+    int index = 0;  // the widget's number in its list (menuWidgets, letterBoard, dialogWidgets)
+    bool operator==(const FocusTarget&) const = default;
+};
+
+extern FocusTarget keyboardFocus;
+extern bool focusPressed;  // Enter or Space presses the focused widget in this frame
+
+// This frame's input as one widget sees it.
+struct WidgetInput {
+    bool lit = false;   // drawn as under the pointer: the pointer is over it, or the focus rests on it
+    bool over = false;  // presses and releases count here
+    bool down = false;  // the left button went down over it, or a key pressed it
+    bool up = false;    // no button is held
+};
+
+// A key press is a whole click in one frame: down and up at once, with the sounds of both.
+WidgetInput widgetInput(FocusGroup group, int index, bool pointerOver);
+
+void clearFocus();
+
+}  // namespace noosle

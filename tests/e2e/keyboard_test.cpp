@@ -1,0 +1,325 @@
+// Playing without a mouse: Tab, Shift+Tab and the arrows walk a focus over the widgets, Enter and Space
+// press the focused one, with the pointer out of the window all along.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/settings.h"
+#include "e2e/game_session.h"
+#include "game/round_end_dialog.h"
+#include "platform/encoding.h"
+#include "support/recording_media.h"
+#include "ui/focus.h"
+#include "ui/menu.h"
+
+namespace noosle {
+namespace {
+
+using testing::GameSession;
+using testing::RecordingMedia;
+using testing::scoreFile;
+using testing::scoreLine;
+
+const std::string space = " ";
+const std::string back("Zurück"_cp);
+
+std::string focusedCaption() {
+    const auto i = static_cast<std::size_t>(keyboardFocus.index);
+    switch (keyboardFocus.group) {
+    case FocusGroup::Menu: return menuWidgets.at(i).caption;
+    case FocusGroup::Letters: return letterBoard.at(i).caption;
+    case FocusGroup::Dialog: return dialogWidgets.at(i).caption;
+    case FocusGroup::None: break;
+    }
+    return "(none)";
+}
+
+// One key in its own frame, then the caption of the focused widget.
+std::string after(GameSession& game, const std::string& key) {
+    game.driver.key(key);
+    game.driver.frame();
+    return focusedCaption();
+}
+
+std::vector<std::string> walk(GameSession& game, const std::string& key, int steps) {
+    std::vector<std::string> captions;
+    for (int i = 0; i < steps; ++i) {
+        captions.push_back(after(game, key));
+    }
+    return captions;
+}
+
+// Where the last page shows the hover colour inside the rectangle: the lit caption of a button.
+std::vector<int> litPixels(const GameSession& game, int x1, int y1, int x2, int y2) {
+    const Image page = game.driver.capture();
+    std::vector<int> lit;
+    for (int y = y1; y <= y2; ++y) {
+        for (int x = x1; x <= x2; ++x) {
+            if ((page.at(x, y) & rgbMask) == hoverColour) {
+                lit.push_back(y * pageWidth + x);
+            }
+        }
+    }
+    return lit;
+}
+
+class Keyboard : public ::testing::Test {
+protected:
+    void start(int mode, const std::string& words = "Ab\r\n", const std::string& scores = "") {
+        game.reset();
+        game = std::make_unique<GameSession>(mode, words, scores);
+        game->driver.pointOutside();
+        ASSERT_TRUE(game->driver.settle());
+    }
+    void focusOn(const std::string& caption) {
+        for (int i = 0; i < 40 && focusedCaption() != caption; ++i) {
+            after(*game, tabKey);
+        }
+        ASSERT_EQ(focusedCaption(), caption);
+    }
+    // Tab to the widget with the caption and press it with the key.
+    void pressByCaption(const std::string& caption, const std::string& key = testing::enter) {
+        focusOn(caption);
+        game->driver.key(key);
+        game->driver.frame();
+    }
+    std::unique_ptr<GameSession> game;
+};
+
+TEST_F(Keyboard, TabAndArrowsWalkTheMainMenuInReadingOrderRoundTheEnds) {
+    start(2);
+    EXPECT_EQ(keyboardFocus.group, FocusGroup::None);
+    game->driver.key(testing::enter);  // nothing is focused yet: Enter does nothing
+    game->driver.frames(30);
+    EXPECT_EQ(screenNumber, mainMenuScreen);
+    EXPECT_EQ(focusedCaption(), "(none)");
+
+    const std::vector<std::string> forward = {"Spiel Starten", "Optionen", "Credits", "Highscore", "Beenden",
+                                              "Spiel Starten"};
+    EXPECT_EQ(walk(*game, tabKey, 6), forward);
+    EXPECT_EQ(after(*game, backTabKey), "Beenden");
+    EXPECT_EQ(after(*game, upKey), "Highscore");
+    EXPECT_EQ(after(*game, leftKey), "Credits");
+    EXPECT_EQ(after(*game, downKey), "Highscore");
+    EXPECT_EQ(after(*game, rightKey), "Beenden");
+}
+
+TEST_F(Keyboard, TheFirstKeyFocusesTheFirstActiveWidget) {
+    struct Case {
+        int mode;
+        std::string words;
+        std::string key;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        // "Highscore" refuses clicks in Just For Fun, so the focus passes it by.
+        {1, "Ab\r\n", tabKey, {"Spiel Starten", "Optionen", "Credits", "Beenden", "Spiel Starten"}},
+        // Without a group "Spiel Starten" is inactive; Shift+Tab as the first key also starts at the top.
+        {2, "", backTabKey, {"Optionen", "Beenden", "Highscore", "Credits", "Optionen"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        start(c.mode, c.words);
+        EXPECT_EQ(walk(*game, c.key, 5), c.expected);
+    }
+}
+
+TEST_F(Keyboard, ANewScreenStartsUnfocusedAndOrdersItsWidgetsAsTheyStand) {
+    start(2);
+    pressByCaption("Optionen");
+    ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == optionsMenuScreen; }, 200));
+    ASSERT_TRUE(game->driver.settle());
+    EXPECT_EQ(keyboardFocus.group, FocusGroup::None);
+    const std::vector<std::string> options = {"Sound", "Grafik", "Begriffe", "Spiel-Modus", "Speichern", back};
+    EXPECT_EQ(walk(*game, tabKey, 6), options);
+}
+
+TEST_F(Keyboard, ThePlayScreenWalksTheBoardThenTheJokersAndSkipsUsedLetters) {
+    start(1, "Abc\r\n");
+    game->startFromMenu();
+    EXPECT_EQ(after(*game, tabKey), "A");
+    EXPECT_EQ(after(*game, backTabKey), back);  // the last widget in reading order
+    EXPECT_EQ(after(*game, upKey), "Ausschluss-Joker");
+    EXPECT_EQ(after(*game, leftKey), "Buchstaben-Joker");
+    EXPECT_EQ(after(*game, leftKey), "Z");
+    EXPECT_EQ(after(*game, rightKey), "Buchstaben-Joker");
+
+    game->typeLetter('b');  // letters keep choosing letters
+    EXPECT_TRUE(containsLetter(gameState.guessed, 'B'));
+    EXPECT_EQ(focusedCaption(), "Buchstaben-Joker");  // typing a letter leaves the focus alone
+    for (int i = 0; i < 3; ++i) {
+        after(*game, tabKey);
+    }
+    EXPECT_EQ(focusedCaption(), "A");
+    EXPECT_EQ(after(*game, tabKey), "C");  // B is used
+    EXPECT_EQ(after(*game, upKey), "A");
+}
+
+TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
+    RecordingMedia media;
+    media.realFiles = true;
+    start(1, "Abc\r\n");
+    settings.effectsOn = 1;
+    game->startFromMenu();
+    const std::vector<std::string> clickSounds = [&] {
+        media.clear();
+        game->clickLetter('D');
+        return media.startingWith("play ");
+    }();
+    ASSERT_EQ(clickSounds.size(), 3u);  // press, choice, release
+    EXPECT_EQ(gameState.stage, 1);
+
+    for (const std::string& key : {testing::enter, space}) {
+        SCOPED_TRACE(static_cast<int>(key[0]));
+        focusOn(key == space ? "F" : "E");
+        media.clear();
+        game->driver.key(key);
+        game->driver.frame();
+        EXPECT_EQ(media.startingWith("play "), clickSounds);
+    }
+    EXPECT_EQ(gameState.stage, 3);  // D, E and F missed
+    EXPECT_EQ(letterBoard[5].available, 0);
+    EXPECT_EQ(letterBoard[6].available, 0);
+
+    media.clear();  // a used letter refuses the key as it refuses a click
+    game->driver.key(space);
+    game->driver.frame();
+    ASSERT_EQ(media.startingWith("play ").size(), 1u);
+    EXPECT_NE(media.startingWith("play ")[0].find("inactive"), std::string::npos);
+    EXPECT_EQ(gameState.stage, 3);
+
+    pressByCaption("Buchstaben-Joker", space);
+    EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
+    EXPECT_EQ(focusedCaption(), "Buchstaben-Joker");
+    media.clear();
+    game->driver.key(testing::enter);  // a used joker stays where it is and refuses
+    game->driver.frame();
+    EXPECT_NE(media.startingWith("play ").at(0).find("inactive"), std::string::npos);
+}
+
+TEST_F(Keyboard, TheFocusedWidgetLooksAsItDoesUnderThePointer) {
+    start(1, "Abc\r\n");
+    const Widget& first = menuWidgets[1];
+    const int x1 = first.x;
+    const int y1 = first.y;
+    const auto menuButton = [&] { return litPixels(*game, x1, y1, x1 + 150, y1 + 28); };
+    EXPECT_TRUE(menuButton().empty());
+    game->driver.pointAt(x1 + 75, y1 + 14);
+    game->driver.frame();
+    const std::vector<int> hovered = menuButton();
+    ASSERT_FALSE(hovered.empty());
+    game->driver.pointOutside();
+    game->driver.key(tabKey);
+    game->driver.frame();
+    EXPECT_EQ(menuButton(), hovered);
+
+    game->driver.key(testing::enter);
+    ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == playScreen; }, 200));
+    ASSERT_TRUE(game->driver.settle());
+    const LetterButton& a = letterBoard[1];
+    const auto letterA = [&] { return litPixels(*game, a.x, a.y, a.x + 28, a.y + 29); };
+    EXPECT_TRUE(letterA().empty());
+    game->driver.pointAt(a.x + 14, a.y + 14);
+    game->driver.frame();
+    const std::vector<int> hoveredLetter = letterA();
+    ASSERT_FALSE(hoveredLetter.empty());
+    game->driver.pointOutside();
+    game->driver.frame();
+    EXPECT_TRUE(letterA().empty());
+    game->driver.key(tabKey);
+    game->driver.frame();
+    EXPECT_EQ(letterA(), hoveredLetter);
+    game->driver.saveCapture("keyboard_focus_on_letter_a");
+}
+
+TEST_F(Keyboard, ThePointerTakesTheFocusAlongOnceTheKeyboardHasOne) {
+    start(2);
+    const auto over = [&](int i) {
+        const Widget& w = menuWidgets[static_cast<std::size_t>(i)];
+        game->driver.pointAt(w.x + 75, w.y + 14);
+        game->driver.frame();
+    };
+    over(3);
+    EXPECT_EQ(keyboardFocus.group, FocusGroup::None);  // hovering alone focuses nothing
+    EXPECT_EQ(after(*game, tabKey), "Spiel Starten");
+    EXPECT_EQ(after(*game, tabKey), "Optionen");  // a resting pointer does not pull the focus back
+    over(4);
+    EXPECT_EQ(focusedCaption(), "Highscore");
+    EXPECT_EQ(after(*game, tabKey), "Beenden");
+}
+
+TEST_F(Keyboard, EnterWaitsForTheTimeUpButtonToArrive) {
+    start(3, "Abc\r\n");
+    game->startFromMenu();
+    game->runOutOfTime();
+    game->driver.key(testing::enter);  // the gallows is still running on; the button is off the page
+    game->driver.frame();
+    EXPECT_EQ(dialogChoice, 0);
+    ASSERT_TRUE(game->driver.runUntil([] { return gameState.stage == fullGallows && dialogOpening == 1; }, 50));
+    ASSERT_TRUE(game->driver.runUntil([] { return widgetReachable(dialogWidgets[1]); }, 30));
+    EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");  // no result to enter: no name field
+    game->driver.key(testing::enter);
+    game->driver.frame();
+    EXPECT_EQ(dialogChoice, 1);
+    ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == mainMenuScreen; }, 300));
+}
+
+// From the main menu through two words, the round-end dialogs, the highscore name and back, keys only.
+TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
+    start(2, "Ab\r\n", scoreFile("\"Eva\",10\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n"));
+    after(*game, downKey);
+    game->driver.key(space);
+    ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == playScreen; }, 200));
+    ASSERT_TRUE(game->driver.settle());
+
+    // A by the focus and Enter, B one step to the right and Space.
+    EXPECT_EQ(after(*game, tabKey), "A");
+    game->driver.key(testing::enter);
+    game->driver.frame();
+    EXPECT_EQ(after(*game, rightKey), "B");
+    game->driver.key(space);
+    game->driver.frames(2);
+    ASSERT_EQ(gameState.won, 2);
+    EXPECT_EQ(gameState.score, 4);
+    EXPECT_EQ(keyboardFocus.group, FocusGroup::None);  // the board took no input under the message box
+    game->driver.saveCapture("keyboard_solved_dialog");
+
+    // Enter presses the message box's button without a focus, once it is on the page.
+    ASSERT_TRUE(game->driver.runUntil([] { return widgetReachable(dialogWidgets[1]); }, 60));
+    game->driver.key(testing::enter);
+    ASSERT_TRUE(game->driver.runUntil([] { return gameState.won == 0; }, 200));
+
+    // Eleven misses, each a Tab to the next letter not in the word and Enter.
+    for (int keys = 0; gameState.lost == 0; ++keys) {
+        ASSERT_LT(keys, 60);
+        ASSERT_NE(after(*game, tabKey), "(none)");
+        const std::string letter = focusedCaption();
+        if (letter.size() == 1 && !containsLetter(gameState.word, letter[0])) {
+            game->driver.key(testing::enter);
+            game->driver.frame();
+        }
+    }
+    ASSERT_TRUE(game->driver.runUntil([] { return nameEntryActive(); }, 100));
+
+    game->driver.type("Jo Jo");  // Space is a character here
+    game->driver.frames(6);
+    EXPECT_EQ(gameState.playerName, "Jo Jo");
+    EXPECT_EQ(after(*game, tabKey), "Nicht schlecht!");
+    EXPECT_EQ(gameState.playerName, "Jo Jo");  // Tab types nothing
+    game->driver.key(testing::enter);
+    game->driver.frame();
+    EXPECT_EQ(dialogChoice, 1);
+    ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == highscoreScreen; }, 300));
+    EXPECT_EQ(scoreLine(game->read("data/score.dat"), 2, 2), "\"Jo Jo\",4");
+
+    ASSERT_TRUE(game->driver.settle());
+    EXPECT_EQ(after(*game, leftKey), back);
+    game->driver.key(testing::enter);
+    ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == mainMenuScreen; }, 200));
+    game->driver.key(testing::escape);  // Escape still ends the program
+    EXPECT_EQ(game->driver.frame(), FrameResult::Shutdown);
+}
+
+}  // namespace
+}  // namespace noosle

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# A whole DeathMatch game in the real window with the keyboard alone and the pointer outside the window: Tab
+# and Shift+Tab focus the main menu, Enter starts the game, the focus walks the letter board (Enter and Space
+# press), Enter closes the round-end dialog, the name is typed with a blank and confirmed, and Tab and Enter
+# lead back from the highscore screen.
+source "$(dirname "$0")/lib.sh"
+
+# Whether the caption area of the button resting at (x, y) shows the hover colour: how the focus looks.
+button_lit() {
+  import -window "$WINDOW" -crop "140x20+$(($1 + 5))+$(($2 + 5))" +repage "$WORK/lit.png" 2>/dev/null || return 1
+  convert "$WORK/lit.png" -format %c histogram:info:- | grep -qi '#C8C8C8'
+}
+wait_focus() {
+  for _ in $(seq 100); do
+    button_lit "$1" "$2" && return 0
+    expect_running "waiting for the focus on ($1, $2)"
+    sleep 0.1
+  done
+  screenshot "timeout_$(date +%s%N)" > /dev/null
+  fail "the button at ($1, $2) never showed the focus"
+}
+
+start_x
+game=$(install_game)
+write_setup "$game" 2
+start_game "$game"
+xdotool mousemove 1010 750  # off the game's window: no hover anywhere
+wait_main_menu
+button_lit 240 200 && fail "a button showed a focus before any key"
+
+xdotool key Tab
+wait_focus 240 200  # "Spiel Starten"
+xdotool key Tab
+wait_focus 240 240  # "Optionen"
+button_lit 240 200 && fail "the focus stayed on \"Spiel Starten\" as well"
+xdotool key shift+Tab
+wait_focus 240 200
+screenshot keyboard_01_main_menu_focus > /dev/null
+xdotool key Return
+wait_play_screen
+
+xdotool key Tab Return Right space Right Return  # A, B and C of "ABC"
+wait_dialog
+screenshot keyboard_02_solved > /dev/null
+xdotool key Return  # "Ist ja schon gut..."
+wait_fresh_board
+
+# Eleven misses: four Tabs reach D, then each Tab steps to the next letter still offered.
+xdotool key Tab Tab Tab Tab Return
+for _ in $(seq 10); do xdotool key Tab Return; done
+wait_dialog
+screenshot keyboard_03_lost > /dev/null
+
+type_text "Jo Jo"
+xdotool key Tab  # the button takes the focus once a name is there; Tab types nothing
+wait_focus 240 290
+xdotool key Return
+wait_highscore_screen
+screenshot keyboard_04_highscore > /dev/null
+[[ "$(score_table "$game/data/score.dat" 2)" == $'"Jo Jo",6\n"",0\n"",0\n"",0\n"",0' ]] ||
+  fail "score file: $(cat "$game/data/score.dat")"
+
+xdotool key Up
+wait_focus 240 375  # "Zurück"
+xdotool key space
+wait_main_menu
+xdotool key Escape
+expect_exit 0
+echo "keyboard: all passed"
