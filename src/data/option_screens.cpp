@@ -82,14 +82,6 @@ bool knownGameMode(int mode) { return mode >= 1 && mode <= lastGameMode; }
 
 std::string_view onOff(int flag, std::string_view on, std::string_view off) { return flag != 0 ? on : off; }
 
-std::string trimmedBlanks(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void toggleMusic() {
     settings.musicOn = 1 - settings.musicOn;
     if (settings.musicOn == 0) {
@@ -140,8 +132,13 @@ void runSoundScreen() {
     } else if (actChosen(2)) {
         settings.effectsOn = 1 - settings.effectsOn;
     } else if (actChosen(3)) {
-        // A cancelled dialog empties the music file; saving then stops the music.
-        settings.musicFile = chooseFile(std::string("Hintergrundmusik wählen"_cp), programDir + "/data/snd", everyFile);
+        // A cancelled dialog empties the music file, and saving then stops the music; a dialog that never
+        // opened, or a path the settings cannot store, keeps the old choice.
+        const FileChoice choice =
+            chooseFile(std::string("Hintergrundmusik wählen"_cp), programDir + "/data/snd", everyFile);
+        if (choice.kind == FileChoiceKind::Chosen || choice.kind == FileChoiceKind::Cancelled) {
+            settings.musicFile = choice.path;
+        }
     } else if (leaveChosen(4)) {
         buildScreen(optionsMenuScreen);
     }
@@ -150,7 +147,8 @@ void runSoundScreen() {
 void runWordFileScreen() {
     handleMenu(menuChoice);
     drawTextLines(wordFileTexts);
-    drawText(170, 300, std::string("Ausgewählte Datei: "_cp) + wordFileName, textColour, keyColour);
+    drawText(170, 300, std::string("Ausgewählte Datei: "_cp) + fileNameForDisplay(wordFileName), textColour,
+             keyColour);
     const int n = groupCount();
     const bool listed = groupIndex >= 0 && groupIndex <= n && groupIndex < static_cast<int>(groupList.size());
     if (listed) {
@@ -169,10 +167,10 @@ void runWordFileScreen() {
     }
     setWidgetInactive(2, n == 0);
     if (actChosen(1)) {
-        const std::string chosen =
+        const FileChoice choice =
             chooseFile(std::string("Begriffsdatei wählen"_cp), programDir + "/Begriffe", everyFile);
-        if (!trimmedBlanks(chosen).empty()) {
-            settings.wordFile = chosen;
+        if (choice.kind == FileChoiceKind::Chosen) {
+            settings.wordFile = choice.path;
             wordFileName = fileNameOf(settings.wordFile);
             loadWordFile(settings.wordFile);
         }
