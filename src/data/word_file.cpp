@@ -93,12 +93,33 @@ public:
     }
 };
 
+// The lines of a file that can be read twice, counted by their LF (or, in a file without one, their CR);
+// 0 for a source that cannot go back to its start.
+std::size_t lineCountOf(std::streambuf& source) {
+    if (source.pubseekoff(0, std::ios::cur, std::ios::in) < 0) {
+        return 0;
+    }
+    std::size_t lineFeeds = 0;
+    std::size_t carriageReturns = 0;
+    for (int b = source.sbumpc(); b != std::char_traits<char>::eof(); b = source.sbumpc()) {
+        lineFeeds += b == '\n' ? 1 : 0;
+        carriageReturns += b == '\r' ? 1 : 0;
+    }
+    source.pubseekpos(0, std::ios::in);
+    return (lineFeeds > 0 ? lineFeeds : carriageReturns) + 1;
+}
+
 }  // namespace
 
 void readWordLines(std::streambuf* source) {
     groupList.assign(1, std::string(notFound()));
     wordList.assign(1, WordEntry{});
     groupIndex = 0;
+    // Made once at its size: a list that grows by doubling would hold the old and the new list at once,
+    // half again the memory of a big dictionary.
+    if (source != nullptr) {
+        wordList.reserve(lineCountOf(*source) + 1);
+    }
     std::string currentGroup;
     const int remembered = currentFont;
     selectFont(boldFont);
@@ -109,6 +130,9 @@ void readWordLines(std::streambuf* source) {
         if (!stripped.empty()) {
             takeLine(stripped, line.lostCharacters, currentGroup);
         }
+    }
+    if (wordList.size() < wordList.capacity() / 2) {
+        wordList.shrink_to_fit();  // most lines were no words: headers, blanks, lines under no group
     }
     currentFont = remembered;
 }
