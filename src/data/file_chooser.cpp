@@ -84,7 +84,7 @@ FileChoice chooseFile(const std::string& title, const std::string& initialFolder
     }
     std::string path = trimmed(answer.output);
     if (path.empty() || path.size() >= pathBufferChars) {
-        return {};  // too long for the game's path buffer, as the dialog itself would have refused
+        return {};  // nothing, or too long for the game's path buffer, as the dialog itself would have refused
     }
     // The settings file has no escape for it: stored, the path would come back as another one.
     if (path.find('"') != std::string::npos) {

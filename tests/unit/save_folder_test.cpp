@@ -72,5 +72,18 @@ TEST(SaveFolder, ThePlayersFolderFollowsXdgDataHomeAndIsMade) {
     EXPECT_TRUE(fs::is_directory(game.file("xdg/noosle")));
 }
 
+TEST(SaveFolder, AnEmptyOrRelativeXdgDataHomeMeansTheDefaultBelowHome) {
+    testing::ProgramFolder game(testing::ProgramFolder::Content::Empty);
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home != nullptr ? home : "";
+    ::setenv("HOME", game.path().c_str(), 1);
+    for (const char* ignored : {"", "relativ/daten"}) {
+        ::setenv("XDG_DATA_HOME", ignored, 1);
+        EXPECT_EQ(playerDataDir(), game.file(".local/share/noosle")) << '"' << ignored << '"';
+    }
+    ::setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_FALSE(fs::exists("relativ"));
+}
+
 }  // namespace
 }  // namespace noosle
