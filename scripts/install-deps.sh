@@ -10,7 +10,8 @@ if [[ "${1:-run}" == "package" ]]; then
   want+=("${packaging[@]}")
 fi
 if [[ "${1:-run}" == "test" ]]; then
-  want+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils wmctrl clang imagemagick)
+  want+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils wmctrl clang imagemagick
+         passwd util-linux wngerman)
   want+=("${packaging[@]}" lintian desktop-file-utils appstream)
 fi
 if [[ "${1:-run}" == "tools" ]]; then

@@ -1,5 +1,6 @@
 #include "data/file_chooser.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "platform/encoding.h"
@@ -11,6 +12,8 @@ namespace noosle {
 namespace {
 
 constexpr std::size_t pathBufferChars = 2048;  // the longest path the game takes, with its end mark
+constexpr const char* noDialogHint =
+    "Noosle: Kein Dateiauswahl-Dialog gefunden. Bitte installieren Sie zenity (oder kdialog).\n";
 
 struct Filter {
     std::string name;
@@ -65,21 +68,29 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-std::string chooseFile(const std::string& title, const std::string& initialFolder, const std::string& filter) {
+FileChoice chooseFile(const std::string& title, const std::string& initialFolder, const std::string& filter) {
     const Filter f = firstFilter(filter);
     const auto keepWindowAlive = [] { backend().keepAlive(); };
     ProgramResult answer = runProgram(zenityCommand(title, initialFolder, f), keepWindowAlive);
     if (!answer.started) {
         answer = runProgram(kdialogCommand(title, initialFolder, f), keepWindowAlive);
     }
+    if (!answer.started) {
+        std::fputs(noDialogHint, stderr);
+        return {FileChoiceKind::NoDialog, {}};
+    }
     if (!answer.exited || answer.exitCode != 0 || answer.outputCut) {
         return {};
     }
     std::string path = trimmed(answer.output);
-    if (path.size() >= pathBufferChars) {
-        return {};  // too long for the game's path buffer, as the dialog itself would have refused
+    if (path.empty() || path.size() >= pathBufferChars) {
+        return {};  // nothing, or too long for the game's path buffer, as the dialog itself would have refused
     }
-    return path;
+    // The settings file has no escape for it: stored, the path would come back as another one.
+    if (path.find('"') != std::string::npos) {
+        return {FileChoiceKind::Refused, {}};
+    }
+    return {FileChoiceKind::Chosen, path};
 }
 
 }  // namespace noosle

@@ -2,7 +2,7 @@
 
 #include "data/item_reader.h"
 #include "data/safe_file.h"
-#include "shell/resources.h"
+#include "data/save_folder.h"
 
 namespace noosle {
 
@@ -16,7 +16,7 @@ bool isRankedMode(int mode) { return mode >= firstRankedMode && mode <= lastRank
 
 }  // namespace
 
-std::string scoreFilePath() { return programDir + "/data/score.dat"; }
+std::string scoreFilePath() { return saveFolder() + "/score.dat"; }
 
 ScoreTables parseScores(std::string_view bytes) {
     ScoreTables tables;

@@ -85,14 +85,6 @@ std::string_view onOff(int flag, std::string_view on, std::string_view off) { re
 // Any non-zero switch is on, so a hand-edited 2 must switch off as well: 1 - 2 would be on again.
 int switched(int flag) { return flag != 0 ? 0 : 1; }
 
-std::string trimmedBlanks(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void toggleMusic() {
     settings.musicOn = switched(settings.musicOn);
     if (settings.musicOn == 0) {
@@ -143,8 +135,13 @@ void runSoundScreen() {
     } else if (actChosen(2)) {
         settings.effectsOn = switched(settings.effectsOn);
     } else if (actChosen(3)) {
-        // A cancelled dialog empties the music file; saving then stops the music.
-        settings.musicFile = chooseFile(std::string("Hintergrundmusik wählen"_cp), programDir + "/data/snd", everyFile);
+        // A cancelled dialog empties the music file, and saving then stops the music; a dialog that never
+        // opened, or a path the settings cannot store, keeps the old choice.
+        const FileChoice choice =
+            chooseFile(std::string("Hintergrundmusik wählen"_cp), programDir + "/data/snd", everyFile);
+        if (choice.kind == FileChoiceKind::Chosen || choice.kind == FileChoiceKind::Cancelled) {
+            settings.musicFile = choice.path;
+        }
     } else if (leaveChosen(4)) {
         buildScreen(optionsMenuScreen);
     }
@@ -153,7 +150,8 @@ void runSoundScreen() {
 void runWordFileScreen() {
     handleMenu(menuChoice);
     drawTextLines(wordFileTexts);
-    drawText(170, 300, std::string("Ausgewählte Datei: "_cp) + wordFileName, textColour, keyColour);
+    drawText(170, 300, std::string("Ausgewählte Datei: "_cp) + fileNameForDisplay(wordFileName), textColour,
+             keyColour);
     const int n = groupCount();
     const bool listed = groupIndex >= 0 && groupIndex <= n && groupIndex < static_cast<int>(groupList.size());
     if (listed) {
@@ -172,10 +170,10 @@ void runWordFileScreen() {
     }
     setWidgetInactive(2, n == 0);
     if (actChosen(1)) {
-        const std::string chosen =
+        const FileChoice choice =
             chooseFile(std::string("Begriffsdatei wählen"_cp), programDir + "/Begriffe", everyFile);
-        if (!trimmedBlanks(chosen).empty()) {
-            settings.wordFile = chosen;
+        if (choice.kind == FileChoiceKind::Chosen) {
+            settings.wordFile = choice.path;
             wordFileName = fileNameOf(settings.wordFile);
             loadWordFile(settings.wordFile);
         }

@@ -4,6 +4,7 @@
 #include "data/item_reader.h"
 #include "data/media.h"
 #include "data/safe_file.h"
+#include "data/save_folder.h"
 #include "data/word_file.h"
 #include "shell/resources.h"
 #include "ui/text.h"
@@ -52,7 +53,7 @@ bool repairRanges() {
 
 }  // namespace
 
-std::string settingsFilePath() { return programDir + "/data/settings.dat"; }
+std::string settingsFilePath() { return saveFolder() + "/settings.dat"; }
 
 Settings parseSettings(std::string_view bytes) {
     ItemReader reader(bytes);

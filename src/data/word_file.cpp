@@ -1,7 +1,9 @@
 #include "data/word_file.h"
 
-#include "data/safe_file.h"
+#include <fstream>
+
 #include "data/settings.h"
+#include "data/word_lines.h"
 #include "platform/encoding.h"
 #include "ui/text.h"
 
@@ -14,31 +16,12 @@ std::string wordFileName;
 
 namespace {
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view boldFont = "Comic_Bold";
 constexpr std::string_view regularFont = "Comic";
 
 std::string_view notFound() { return "- nicht gefunden -"_cp; }
 std::string_view allGroups() { return "[special]Alle Gruppen"_cp; }
 std::string_view randomGroup() { return "[special]Zufällige Auswahl"_cp; }
-
-std::vector<std::string_view> splitLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            lines.push_back(bytes.substr(start, i - start));
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-                ++i;
-            }
-            start = i + 1;
-        }
-    }
-    if (start < bytes.size()) {
-        lines.push_back(bytes.substr(start));
-    }
-    return lines;
-}
 
 bool isHeader(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
 
@@ -54,13 +37,35 @@ std::string storableName(std::string_view name) {
     return out;
 }
 
-void takeLine(std::string_view line, std::string& currentGroup) {
+bool holdsLetter(std::string_view text) {
+    for (const char c : text) {
+        if (isCp1252Letter(static_cast<unsigned char>(c))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A header whose characters were all left out by the conversion still names its group, so that its
+// words never join the group above.
+std::string headerName(std::string_view line, bool lostCharacters) {
+    const std::string_view name = line.substr(1, line.size() - 2);
+    if (lostCharacters && trimBlanks(name).empty()) {
+        return "?";
+    }
+    return storableName(name);
+}
+
+void takeLine(std::string_view line, bool lostCharacters, std::string& currentGroup) {
     if (isHeader(line)) {
-        currentGroup = fitText(storableName(line.substr(1, line.size() - 2)), regularFont, groupNameLimit);
+        currentGroup = fitText(headerName(line, lostCharacters), regularFont, groupNameLimit);
         return;
     }
     if (trimBlanks(currentGroup).empty() || textWidth(line) >= wordWidthLimit) {
         return;
+    }
+    if (lostCharacters && !holdsLetter(line)) {
+        return;  // nothing left to guess
     }
     // Entry 0 is not a group: a first group that happens to be named like it still gets its entry.
     if (groupList.size() == 1 || groupList.back() != currentGroup) {
@@ -79,40 +84,62 @@ void appendFolded(std::string& out, unsigned char c) {
     }
 }
 
-}  // namespace
+// Reads from memory without a copy of the bytes.
+class MemorySource : public std::streambuf {
+public:
+    explicit MemorySource(std::string_view bytes) {
+        char* begin = const_cast<char*>(bytes.data());  // only ever read
+        setg(begin, begin, begin + bytes.size());
+    }
+};
 
-std::vector<std::string> wordFileLines(std::string_view bytes) {
-    const bool marked = bytes.substr(0, byteOrderMark.size()) == byteOrderMark;
-    if (marked) {
-        bytes.remove_prefix(byteOrderMark.size());
+// The lines of a file that can be read twice, counted by their LF (or, in a file without one, their CR);
+// 0 for a source that cannot go back to its start.
+std::size_t lineCountOf(std::streambuf& source) {
+    if (source.pubseekoff(0, std::ios::cur, std::ios::in) < 0) {
+        return 0;
     }
-    const bool utf8 = marked || looksLikeUtf8(bytes);
-    std::vector<std::string> lines;
-    for (const std::string_view line : splitLines(bytes)) {
-        std::string converted;
-        if (!utf8) {
-            lines.emplace_back(line);
-        } else if (utf8ToCp1252(line, converted)) {
-            lines.push_back(std::move(converted));
-        }
+    std::size_t lineFeeds = 0;
+    std::size_t carriageReturns = 0;
+    for (int b = source.sbumpc(); b != std::char_traits<char>::eof(); b = source.sbumpc()) {
+        lineFeeds += b == '\n' ? 1 : 0;
+        carriageReturns += b == '\r' ? 1 : 0;
     }
-    return lines;
+    source.pubseekpos(0, std::ios::in);
+    return (lineFeeds > 0 ? lineFeeds : carriageReturns) + 1;
 }
 
-void readWordBytes(std::string_view bytes) {
+}  // namespace
+
+void readWordLines(std::streambuf* source) {
     groupList.assign(1, std::string(notFound()));
     wordList.assign(1, WordEntry{});
     groupIndex = 0;
+    // Made once at its size: a list that grows by doubling would hold the old and the new list at once,
+    // half again the memory of a big dictionary.
+    if (source != nullptr) {
+        wordList.reserve(lineCountOf(*source) + 1);
+    }
     std::string currentGroup;
     const int remembered = currentFont;
     selectFont(boldFont);
-    for (const std::string& line : wordFileLines(bytes)) {
-        const std::string_view stripped = trimBlanks(line);
+    WordLineReader reader(source);
+    WordFileLine line;
+    while (reader.next(line)) {
+        const std::string_view stripped = trimBlanks(line.text);
         if (!stripped.empty()) {
-            takeLine(stripped, currentGroup);
+            takeLine(stripped, line.lostCharacters, currentGroup);
         }
     }
+    if (wordList.size() < wordList.capacity() / 2) {
+        wordList.shrink_to_fit();  // most lines were no words: headers, blanks, lines under no group
+    }
     currentFont = remembered;
+}
+
+void readWordBytes(std::string_view bytes) {
+    MemorySource source(bytes);
+    readWordLines(&source);
 }
 
 bool mapWordGroup() {
@@ -140,7 +167,9 @@ bool mapWordGroup() {
 }
 
 void loadWordFile(const std::string& path) {
-    readWordBytes(readWholeFile(path));
+    std::filebuf file;
+    // A file that cannot be opened reads as an empty one.
+    readWordLines(file.open(path, std::ios::in | std::ios::binary) != nullptr ? &file : nullptr);
     if (mapWordGroup()) {
         saveSettings();
     }

@@ -1,6 +1,7 @@
 // The word file: groups in brackets, one term per line.
 #pragma once
 
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,14 +27,11 @@ std::string foldWord(const std::string& line);
 int groupCount();  // n, the number of groups
 void resetWordFile();
 
-// The file's bytes into wordList and groupList (groupIndex 0); the current font is left as it was.
-// A UTF-8 file (byte-order mark, or valid UTF-8 with a multi-byte sequence) is read as code page 1252.
+// A word file's lines into wordList and groupList (groupIndex 0); the current font is left as it was.
+// No source reads as an empty file.
+void readWordLines(std::streambuf* source);
 void readWordBytes(std::string_view bytes);
 // Turns wordGroup into groupIndex; true when wordGroup had to be reset to the first group.
 bool mapWordGroup();
-
-// The lines of a file: CR LF, lone CR and lone LF end a line; UTF-8 lines converted to code page 1252,
-// and a line the code page cannot hold left out.
-std::vector<std::string> wordFileLines(std::string_view bytes);
 
 }  // namespace noosle

@@ -44,6 +44,9 @@ char drawCandidate() {
     return jokerCandidates[static_cast<std::size_t>(randomChoice(m))][0];
 }
 
+// Only A-Z have a button; any other character could never be found, so it shows like a blank.
+bool hasNoButton(char c) { return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')); }
+
 }  // namespace
 
 void guessLetter(std::string_view letter) {
@@ -60,10 +63,8 @@ void buildDisplay() {
     std::string display;
     display.reserve(gameState.word.size());
     for (const char c : gameState.word) {
-        if (containsLetter(gameState.guessed, c)) {
+        if (containsLetter(gameState.guessed, c) || hasNoButton(c)) {
             display += c;
-        } else if (c == ' ') {
-            display += ' ';
         } else {
             display += hiddenMark;
         }

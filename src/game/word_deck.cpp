@@ -11,8 +11,6 @@ std::vector<std::string> wordDeck(1);
 
 namespace {
 
-constexpr int transpositions = 100;
-
 void collectGroup(int group) {
     if (group < 1 || group >= static_cast<int>(groupList.size())) {
         return;
@@ -44,14 +42,9 @@ void shuffleWords() {
     } else if (s == groups + 2 && groups > 0) {
         collectGroup(randomChoice(groups));
     }
-    const int n = static_cast<int>(wordDeck.size()) - 1;
-    if (n == 0) {
-        return;
-    }
-    for (int k = 0; k < transpositions; ++k) {
-        const int a = randomChoice(n);
-        const int b = randomChoice(n);
-        std::swap(wordDeck[static_cast<std::size_t>(a)], wordDeck[static_cast<std::size_t>(b)]);
+    // Fisher-Yates: every order equally likely, where a fixed number of swaps leaves much of the file order.
+    for (int i = static_cast<int>(wordDeck.size()) - 1; i > 1; --i) {
+        std::swap(wordDeck[static_cast<std::size_t>(i)], wordDeck[static_cast<std::size_t>(randomBelow(i) + 1)]);
     }
 }
 

@@ -126,4 +126,22 @@ bool looksLikeUtf8(std::string_view text);
 
 std::string cp1252ToUtf8(std::string_view text);
 
+// The code page 1252 byte of a code point; for a Latin letter the code page lacks, its plain letter
+// (Ł → L, ő → o, č → c); -1 when there is neither.
+int cp1252OrPlainLetter(char32_t c);
+
+// Appends a code point as code page 1252 (a plain letter where the code page lacks it); false when it
+// had to be left out.
+bool appendAsCp1252(std::string& out, char32_t c);
+
+// A name from the file system (UTF-8) for the screen: a character the code page lacks shows as "?".
+// Bytes that are not UTF-8 are taken as code page 1252, as older settings files hold them.
+std::string fileNameForDisplay(std::string_view name);
+
+// True for a byte that stands for a character in code page 1252 (five of 0x80..0x9F stand for none).
+bool isCp1252Character(unsigned char c);
+
+// True for a letter of code page 1252: A-Z, a-z and the accented letters.
+bool isCp1252Letter(unsigned char c);
+
 }  // namespace noosle

@@ -47,6 +47,19 @@ double randomUnit() { return random15() / 32768.0; }
 
 int randomChoice(int n) { return static_cast<int>(randomUnit() * n) + 1; }
 
+// Rejection keeps every result equally likely: a plain remainder would favour the small ones.
+int randomBelow(int n) {
+    constexpr long oneDraw = 32768;
+    const bool wide = n > oneDraw;
+    const long range = wide ? oneDraw * oneDraw : oneDraw;
+    const long limit = range - range % n;
+    long value = 0;
+    do {
+        value = wide ? (static_cast<long>(random15()) << 15) | random15() : random15();
+    } while (value >= limit);
+    return static_cast<int>(value % n);
+}
+
 std::string executableDir() {
     char buffer[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);

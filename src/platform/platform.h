@@ -62,7 +62,12 @@ void seedRandom(unsigned seed);
 int random15();  // 0..32767
 double randomUnit();
 int randomChoice(int n);  // floor(r * n) + 1
+// 0..n-1, each exactly equally likely (n >= 1, up to 2^30); draws as many values as it needs.
+int randomBelow(int n);
 
 std::string executableDir();
+// The player's own folder for the game's files, $XDG_DATA_HOME/noosle (~/.local/share/noosle), made
+// when missing; empty when there is none. No trailing slash.
+std::string playerDataDir();
 
 }  // namespace noosle

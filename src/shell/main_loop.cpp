@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include "data/highscores.h"
+#include "data/save_folder.h"
 #include "data/settings.h"
 #include "data/word_file.h"
 #include "game/letter_board.h"
@@ -104,6 +105,7 @@ void startUp() {
     resetFonts();
     loadFont("Comic", comicGlyphs);
     loadFont("Comic_Bold", comicBoldGlyphs);
+    saveDir = chooseSaveFolder(programDir + "/data", thisInstall, playerDataDir);
     loadSettings();
     openScreen(settings.fullScreen);
     setPages(1, 0);
@@ -154,6 +156,7 @@ void resetProgram() {
     resetPages();
     resetFonts();
     resetSettings();
+    saveDir.clear();
     resetScores();
     resetWordFile();
     resetPanels();

@@ -1,5 +1,6 @@
 #include "ui/dialog.h"
 
+#include "platform/encoding.h"
 #include "shell/frame_state.h"
 #include "shell/resources.h"
 #include "ui/focus.h"
@@ -55,6 +56,15 @@ std::string currentFontName() {
     return {};
 }
 
+// Above ASCII the field takes the characters of the code page that the font draws (ä ö ü ß é ...):
+// anything else would be invisible, or a stray box, in the highscore table.
+bool currentFontHolds(unsigned char code) {
+    if (!isCp1252Character(code) || currentFont < 0 || currentFont >= static_cast<int>(fontTable.size())) {
+        return false;
+    }
+    return fontTable[static_cast<std::size_t>(currentFont)].widths[code - firstGlyphCode] > 0;
+}
+
 }  // namespace
 
 void handleDialogButtons(int& choice) {
@@ -98,14 +108,16 @@ std::string editText(std::string& text, int limit, std::string_view fontName) {
     } else if (code == static_cast<unsigned char>(escapeKey)) {
         text.clear();
         playPressSound();
-    } else if (code >= firstTextCode && code <= lastTextCode) {
+    } else if (code >= firstTextCode) {
         const std::string remembered = currentFontName();
         selectFont(fontName);
-        if (textWidth(text + k) < limit) {
-            text += k;
-            playPressSound();
-        } else {
-            playInactiveSound();
+        if (code <= lastTextCode || currentFontHolds(code)) {
+            if (textWidth(text + k) < limit) {
+                text += k;
+                playPressSound();
+            } else {
+                playInactiveSound();
+            }
         }
         selectFont(remembered);
     }

@@ -253,6 +253,68 @@ TEST_F(OptionScreensTest, ANewWordFileIsReadAtOnceAndCancelKeepsTheOld) {
     EXPECT_EQ(caption(2), "Alle Gruppen");  // the stored choice of all groups holds in the new file
 }
 
+TEST_F(OptionScreensTest, APathTheSettingsCannotStoreOrAMissingDialogKeepsTheOldChoice) {
+    Settings s = defaults();
+    s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
+    startOn(soundScreen, s);
+    {
+        FakeDialog dialog;
+        dialog.answer("/music/\"quoted\".ogg");
+        act(3);
+        EXPECT_EQ(settings.musicFile, s.musicFile);
+    }
+    // No dialog program on PATH at all: nothing was asked, so nothing is cancelled.
+    const char* path = std::getenv("PATH");
+    const std::string savedPath = path != nullptr ? path : "";
+    ::setenv("PATH", driver.folder().file("no-programs-here").c_str(), 1);
+    act(3);
+    EXPECT_EQ(settings.musicFile, s.musicFile);
+    buildScreen(wordFileScreen);
+    ASSERT_TRUE(driver.settle());
+    act(1);
+    EXPECT_EQ(settings.wordFile, s.wordFile);
+    ::setenv("PATH", savedPath.c_str(), 1);
+}
+
+// The ink of a text drawn alone on an empty page at the place of the file name.
+std::vector<std::pair<int, int>> inkOf(std::string_view text) {
+    const Image saved = workPage();
+    workPage() = createImage(pageWidth, pageHeight);
+    drawText(170, 300, text, textColour, keyColour);
+    std::vector<std::pair<int, int>> ink;
+    for (int y = 300; y < 330; ++y) {
+        for (int x = 170; x < pageWidth; ++x) {
+            if ((workPage().at(x, y) & rgbMask) == (textColour & rgbMask)) {
+                ink.emplace_back(x, y);
+            }
+        }
+    }
+    workPage() = saved;
+    return ink;
+}
+
+TEST_F(OptionScreensTest, AFileNameFromTheFileSystemIsDrawnAsTheCodePageShowsIt) {
+    FakeDialog dialog;
+    const std::string chosen = driver.folder().file("Begriffe/W\xC3\xB6rter.txt");
+    writeFile(chosen, "[Tiere]\r\nHund\r\n");
+    startOn(wordFileScreen, defaults());
+    dialog.answer(chosen);
+    act(1);
+    EXPECT_EQ(settings.wordFile, chosen);  // the path keeps its bytes
+    driver.frames(2);
+    const Image page = driver.capture();
+    const auto shows = [&](std::string_view text) {
+        for (const auto& [x, y] : inkOf(text)) {
+            if ((page.at(x, y) & rgbMask) != (textColour & rgbMask)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(shows("Ausgew\xE4hlte Datei: W\xF6rter.txt"));
+    EXPECT_FALSE(shows("Ausgew\xE4hlte Datei: W\xC3\xB6rter.txt"));
+}
+
 TEST_F(OptionScreensTest, GameModesCycleWithTheirTimeLimits) {
     Settings s = defaults();
     s.gameMode = 1;

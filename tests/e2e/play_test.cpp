@@ -13,6 +13,16 @@ using testing::GameSession;
 
 constexpr const char* threeWords = "Ab\r\nCd\r\nEf\r\n";
 
+TEST(Play, AWordWithCharactersWithoutButtonIsWonByItsLetters) {
+    GameSession game(1, "E-Mail\r\n");
+    game.startFromMenu();
+    EXPECT_EQ(gameState.display, "_-____");
+    game.solveByKeys();
+    EXPECT_EQ(gameState.display, "E-MAIL");
+    EXPECT_EQ(gameState.won, 2);
+    EXPECT_EQ(gameState.score, 10);  // five letters, the hyphen counts for nothing
+}
+
 TEST(Play, WordsSolvedByKeyboardThenLostInJustForFun) {
     GameSession game(1, threeWords);
     game.startFromMenu();

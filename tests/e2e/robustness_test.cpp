@@ -156,8 +156,10 @@ TEST(Robustness, AFullDiskKeepsTheOldFilesAndTheValuesInMemory) {
     expectFilesWhole(driver.folder());
 }
 
-TEST(Robustness, WithoutADataFolderTheGameRunsOnWithItsValuesInMemory) {
+TEST(Robustness, WithNeitherADataFolderNorAPlayersFolderTheGameRunsOnWithItsValuesInMemory) {
     FrameDriver driver(ProgramFolder::Content::WithoutData);
+    const std::string notAFolder = driver.folder().file("home");
+    std::ofstream(notAFolder) << "a file where the player's folder should be";
     driver.start();
     EXPECT_EQ(settings.speed, defaultSpeed);
     EXPECT_GT(groupCount(), 0);

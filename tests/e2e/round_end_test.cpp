@@ -76,6 +76,19 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     game.driver.saveCapture("highscore_screen_after_entry");
 }
 
+TEST(RoundEnd, ANameWithAnUmlautReachesTheScoreFileAsTheCodePageWritesIt) {
+    GameSession game(2, threeWords, scoreFile(rankedTable));
+    game.startFromMenu();
+    scoreFourThenLose(game);
+    // 0x81 is a gap of the code page, no character: the field takes nothing for it.
+    game.driver.type("J\xF6\x81rg");
+    ASSERT_TRUE(game.driver.runUntil([] { return gameState.playerName.size() == 4 && dialogOpening == 0; }, 100));
+    EXPECT_EQ(gameState.playerName, "J\xF6rg");
+    game.driver.key(testing::enter);
+    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == highscoreScreen; }, 300));
+    EXPECT_EQ(scoreLine(game.read("data/score.dat"), 2, 3), "\"\x4A\xF6\x72\x67\",4");
+}
+
 TEST(RoundEnd, DeathMatchEntryAtTheLastPlaceStillLeadsToTheHighscoreScreen) {
     // Ranks 1..4 above the result, rank 5 below: the entry itself lifts the last place to the result.
     GameSession game(2, threeWords,

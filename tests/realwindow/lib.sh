@@ -50,7 +50,7 @@ install_game() {
 start_game() {
   local dir=$1
   LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp:print_suppressions=0" \
-    SDL_AUDIODRIVER=dummy "$dir/noosle" > "$WORK/game.log" 2>&1 &
+    SDL_AUDIODRIVER=dummy ${GAME_LAUNCHER:-} "$dir/noosle" > "$WORK/game.log" 2>&1 &
   GAME_PID=$!
   WINDOW=$(timeout 20 xdotool search --sync --name '^Noosle$' | head -n 1) || fail "the window did not appear"
   xdotool windowfocus "$WINDOW"  # no window manager here: keys go to the focused window
@@ -244,4 +244,30 @@ solve_abc() {
 miss_eleven() {
   for letter in d e f g h; do click_letter "$letter"; done
   type_text ijklmn
+}
+
+# --- Playing as an ordinary player ---
+
+# From here on the game runs as a player who is not root (a user made for it when the tests run as root,
+# as CI does), with a home of its own in the test's folder; PLAYER_FILES is where it keeps its files.
+as_player() {
+  local home="$WORK/home"
+  mkdir -p "$home"
+  chmod 755 "$WORK"
+  GAME_LAUNCHER=""
+  if [[ $(id -u) == 0 ]]; then
+    id -u noosle-player > /dev/null 2>&1 ||
+      useradd --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin noosle-player ||
+      fail "no player account could be made"
+    GAME_LAUNCHER="setpriv --reuid=$(id -u noosle-player) --regid=$(id -g noosle-player) --clear-groups"
+  fi
+  GAME_LAUNCHER="$GAME_LAUNCHER env HOME=$home XDG_DATA_HOME=$home/.local/share"
+  PLAYER_FILES="$home/.local/share/noosle"
+  hand_to_player "$home"
+}
+
+# Files prepared by the test become the player's own.
+hand_to_player() {
+  [[ $(id -u) == 0 ]] && chown -R noosle-player: "$@"
+  return 0
 }

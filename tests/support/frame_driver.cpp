@@ -29,6 +29,7 @@ fs::path makeTempFolder() {
 }  // namespace
 
 ProgramFolder::ProgramFolder(Content content) : root(makeTempFolder()) {
+    setenv("XDG_DATA_HOME", (root / "home").c_str(), 1);
     if (content == Content::Empty) {
         return;
     }

@@ -12,7 +12,8 @@
 namespace noosle::testing {
 
 // A fresh program folder in /tmp with a copy of the runtime tree (or without data/ when asked),
-// removed again when the object goes.
+// removed again when the object goes. The player's own folder ($XDG_DATA_HOME) is its "home" folder,
+// so that no test ever writes into the real one.
 class ProgramFolder {
 public:
     enum class Content { Full, WithoutData, Empty };
@@ -22,6 +23,8 @@ public:
     ProgramFolder& operator=(const ProgramFolder&) = delete;
     const std::filesystem::path& path() const { return root; }
     std::string file(const std::string& relative) const { return (root / relative).string(); }
+    // A file in the folder the game keeps for the player: $XDG_DATA_HOME/noosle.
+    std::string playerFile(const std::string& name) const { return (root / "home" / "noosle" / name).string(); }
 
 private:
     std::filesystem::path root;

@@ -67,7 +67,13 @@ TEST_F(DialogTest, TextFieldKeys) {
         {"Ad", "\"", "Ad\"", "pressdown"},
         {"Ad", "\x1F", "Ad\x1F", "pressdown"},  // code 31 is taken, though it has no glyph
         {"Ad", "\x7F", "Ad\x7F", "pressdown"},
-        {"Ad", "\xE4", "Ad", ""},          // umlauts are refused silently
+        {"J", "\xF6", "J\xF6", "pressdown"},  // umlauts, ß, é, € and the like are the code page's own
+        {"Gro", "\xDF", "Gro\xDF", "pressdown"},
+        {"Ren", "\xE9", "Ren\xE9", "pressdown"},
+        {"Ad", "\x80", "Ad\x80", "pressdown"},
+        {"Ad", "\xFF", "Ad\xFF", "pressdown"},
+        {"Ad", "\x81", "Ad", ""},          // a gap of the code page is refused silently
+        {"Ad", "\x9D", "Ad", ""},
         {"Ad", "\r", "Ad", ""},            // Enter is the caller's
         {"Ad", "\xFFu", "Ad", ""},         // special keys
         {"Ad", "", "Ad", ""},
@@ -79,6 +85,16 @@ TEST_F(DialogTest, TextFieldKeys) {
             std::string(c.sound).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sound};
         EXPECT_EQ(sounds(), expected) << c.before << " + " << static_cast<int>(c.key.empty() ? 0 : c.key[0]);
     }
+}
+
+TEST_F(DialogTest, ACharacterTheFieldsFontLacksIsRefusedSilently) {
+    selectFont("Comic_Bold");
+    fontTable[static_cast<std::size_t>(currentFont)].widths[0xE9 - firstGlyphCode] = 0;
+    selectFont("Comic");
+    media.clear();
+    EXPECT_EQ(edit("Ren", "\xE9"), "Ren");
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_EQ(edit("Ren", "\xE8"), "Ren\xE8");  // its neighbour is still there
 }
 
 TEST_F(DialogTest, WidthTestIsStrictAndMeasuresInTheGivenFont) {

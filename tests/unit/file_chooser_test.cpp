@@ -61,7 +61,7 @@ protected:
         }
         return lines;
     }
-    std::string choose(const std::string& title = std::string("Begriffsdatei wählen"_cp)) {
+    FileChoice choose(const std::string& title = std::string("Begriffsdatei wählen"_cp)) {
         return chooseFile(title, "/home/spieler/Noosle/Begriffe", allFiles);
     }
 
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(FileChooserTest, ZenityGetsTitleFolderAndTheOneFilter) {
     dialog("zenity", "printf '/home/spieler/Listen/tiere.txt\\n'");
-    EXPECT_EQ(chooseFile(std::string("Hintergrundmusik wählen"_cp), "/opt/noosle/data/snd", allFiles),
+    EXPECT_EQ(chooseFile(std::string("Hintergrundmusik wählen"_cp), "/opt/noosle/data/snd", allFiles).path,
               "/home/spieler/Listen/tiere.txt");
     // The title arrives in UTF-8 ("ä" as C3 A4), the folder with a slash so zenity opens it, "*.*" as "*".
     EXPECT_EQ(arguments(), (Lines{"--file-selection", "--title=Hintergrundmusik w\xC3\xA4hlen",
@@ -93,51 +93,62 @@ TEST_F(FileChooserTest, TheTitleReachesTheDialogUnchangedByAnyShell) {
 }
 
 TEST_F(FileChooserTest, TheAnswerIsTrimmedOrEmpty) {
+    using enum FileChoiceKind;
     struct Case {
         const char* what;
         std::string body;
         std::string expected;
+        FileChoiceKind kind;
     };
     const std::string longest(2047, 'a');
     const Case cases[] = {
-        {"blanks at both ends", "printf '  /home/spieler/my list.txt  \\n'", "/home/spieler/my list.txt"},
-        {"no line end", "printf '/a/b.txt'", "/a/b.txt"},
-        {"a name that does not exist yet", "printf '/home/spieler/neu.txt\\n'", "/home/spieler/neu.txt"},
-        {"file-system bytes stay as they are", "printf '/m/L\\344ufer.wav\\n'", "/m/L\xE4ufer.wav"},
-        {"cancel", "exit 1", ""},
-        {"cancel after printing", "printf '/a/b.txt\\n'; exit 1", ""},
-        {"only blanks", "printf '   \\n'", ""},
-        {"killed", "kill -9 $$", ""},
-        {"2047 characters fit", "printf '" + longest + "'", longest},
-        {"2048 characters are too long", "printf '/" + longest + "'", ""},
+        {"blanks at both ends", "printf '  /home/spieler/my list.txt  \\n'", "/home/spieler/my list.txt", Chosen},
+        {"no line end", "printf '/a/b.txt'", "/a/b.txt", Chosen},
+        {"a name that does not exist yet", "printf '/home/spieler/neu.txt\\n'", "/home/spieler/neu.txt", Chosen},
+        {"file-system bytes stay as they are", "printf '/m/L\\344ufer.wav\\n'", "/m/L\xE4ufer.wav", Chosen},
+        {"UTF-8 stays UTF-8", "printf '/m/W\\303\\266rter.txt\\n'", "/m/W\xC3\xB6rter.txt", Chosen},
+        {"cancel", "exit 1", "", Cancelled},
+        {"cancel after printing", "printf '/a/b.txt\\n'; exit 1", "", Cancelled},
+        {"only blanks", "printf '   \\n'", "", Cancelled},
+        {"killed", "kill -9 $$", "", Cancelled},
+        {"2047 characters fit", "printf '" + longest + "'", longest, Chosen},
+        {"2048 characters are too long", "printf '/" + longest + "'", "", Cancelled},
+        {"a double quote the settings cannot store", "printf '/a/\"x\".txt\\n'", "", Refused},
     };
     for (const Case& c : cases) {
         dialog("zenity", c.body);
-        EXPECT_EQ(choose(), c.expected) << c.what;
+        const FileChoice choice = choose();
+        EXPECT_EQ(choice.path, c.expected) << c.what;
+        EXPECT_EQ(choice.kind, c.kind) << c.what;
     }
 }
 
 TEST_F(FileChooserTest, AFloodOfOutputNeitherBlocksTheDialogNorCountsAsAPath) {
     // 256 KiB, four times what a pipe holds: the dialog could only end if we read while it runs.
     dialog("zenity", "i=0; while [ $i -lt 4096 ]; do printf '%064d' 0; i=$((i+1)); done; exit 0");
-    EXPECT_EQ(choose(), "");
+    EXPECT_EQ(choose().kind, FileChoiceKind::Cancelled);
 }
 
 TEST_F(FileChooserTest, TheWindowIsPumpedWhileTheDialogIsOpen) {
     dialog("zenity", "/bin/sleep 0.3; printf '/x\\n'");
-    EXPECT_EQ(choose(), "/x");
+    EXPECT_EQ(choose().path, "/x");
     EXPECT_GT(window.keptAlive, 3);
 }
 
 TEST_F(FileChooserTest, KdialogStandsInWhenZenityIsMissing) {
     dialog("kdialog", "printf '/home/spieler/kde.txt\\n'");
-    EXPECT_EQ(choose(), "/home/spieler/kde.txt");
+    EXPECT_EQ(choose().path, "/home/spieler/kde.txt");
     EXPECT_EQ(arguments(), (Lines{"--title", "Begriffsdatei w\xC3\xA4hlen", "--getopenfilename",
                                   "/home/spieler/Noosle/Begriffe/", "Alle Dateien (*)"}));
 }
 
-TEST_F(FileChooserTest, NoDialogProgramGivesTheEmptyText) {
-    EXPECT_EQ(choose(), "");
+TEST_F(FileChooserTest, NoDialogProgramIsToldApartFromACancelAndNamesWhatToInstall) {
+    ::testing::internal::CaptureStderr();
+    const FileChoice choice = choose();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(choice.kind, FileChoiceKind::NoDialog);
+    EXPECT_EQ(choice.path, "");
+    EXPECT_NE(said.find("zenity"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(argsFile()));
 }
 

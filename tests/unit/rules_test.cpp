@@ -58,7 +58,7 @@ TEST_F(RulesTest, GuessesCountMissesOnceAndNeverBeyondTheFullGallows) {
     EXPECT_EQ(gameState.stage, 11);
 }
 
-TEST_F(RulesTest, DisplayShowsBlanksAtOnceAndKeepsCharactersWithoutButtonHidden) {
+TEST_F(RulesTest, DisplayShowsBlanksAndCharactersWithoutButtonAtOnce) {
     struct Case {
         const char* word;
         const char* guesses;
@@ -69,7 +69,12 @@ TEST_F(RulesTest, DisplayShowsBlanksAtOnceAndKeepsCharactersWithoutButtonHidden)
         {"HUND", "", "____", 0},
         {"HUND", "DNUH", "HUND", 1},
         {"ROTE BETE", "E", "___E _E_E", 0},
-        {"T-SHIRT", "TSHIR", "T_SHIRT", 0},
+        {"T-SHIRT", "TSHIR", "T-SHIRT", 1},
+        {"E-MAIL", "", "_-____", 0},
+        {"E-MAIL", "EMAIL", "E-MAIL", 1},
+        {"GEHT'S 2 CAF\xE9!", "", "____'_ 2 ___\xE9!", 0},
+        {"GEHT'S 2 CAF\xE9!", "GEHTSCAF", "GEHT'S 2 CAF\xE9!", 1},
+        {"-", "", "-", 1},
         {"", "", "", 1},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,23 +41,62 @@ TEST_F(WordDeckTest, OneGroupCollectsItsWordsIgnoringTheCaseOfTheGroupName) {
     EXPECT_TRUE(wordDeck[0].empty());
 }
 
-TEST_F(WordDeckTest, ShuffleSwapsAThenBForAHundredDraws) {
-    groupIndex = 2;
-    seedRandom(99);
-    shuffleWords();
-    std::vector<std::string> expected{"APFEL", "BIRNE", "HUND"};
-    seedRandom(99);
-    for (int k = 0; k < 100; ++k) {
-        const int a = randomChoice(3);
-        const int b = randomChoice(3);
-        std::swap(expected[a - 1], expected[b - 1]);
+// With a fixed seed the counts are fixed too; the bounds are generous so that they hold for a fair shuffle
+// and fail for one that leaves the file order behind (100 swaps kept the first word first in about a
+// third of the games).
+TEST_F(WordDeckTest, TheFirstWordOfA200WordGroupIsSpreadEvenly) {
+    constexpr int words = 200;
+    constexpr int games = 20000;
+    groupList = {"- nicht gefunden -", "Viele"};
+    wordList.assign(1, WordEntry{});
+    for (int i = 0; i < words; ++i) {
+        wordList.push_back({"Viele", "W" + std::to_string(i)});
     }
-    const int afterReference = random15();
-    EXPECT_EQ(deck(), expected);
-    // Exactly 200 draws were taken.
-    seedRandom(99);
-    shuffleWords();
-    EXPECT_EQ(random15(), afterReference);
+    groupIndex = 1;
+    std::vector<int> placeOfFirstWord(words, 0);
+    std::vector<int> firstDealt(words, 0);
+    for (int game = 0; game < games; ++game) {
+        shuffleWords();
+        const auto at = std::find(wordDeck.begin() + 1, wordDeck.end(), "W0") - wordDeck.begin() - 1;
+        ++placeOfFirstWord[static_cast<std::size_t>(at)];
+        ++firstDealt[static_cast<std::size_t>(std::stoi(wordDeck[1].substr(1)))];
+    }
+    // 100 expected in each cell; chi-square with 199 degrees of freedom stays far below 300 when fair.
+    for (const auto* counts : {&placeOfFirstWord, &firstDealt}) {
+        double chiSquare = 0;
+        for (const int n : *counts) {
+            chiSquare += (n - 100.0) * (n - 100.0) / 100.0;
+        }
+        EXPECT_LT(chiSquare, 300.0);
+        EXPECT_LT(*std::max_element(counts->begin(), counts->end()), 160);
+    }
+}
+
+TEST_F(WordDeckTest, EveryOrderOfThreeWordsIsEquallyLikely) {
+    groupIndex = 2;  // APFEL, BIRNE, HUND
+    std::map<std::vector<std::string>, int> orders;
+    for (int game = 0; game < 6000; ++game) {
+        shuffleWords();
+        ++orders[deck()];
+    }
+    ASSERT_EQ(orders.size(), 6u);
+    for (const auto& [order, n] : orders) {
+        EXPECT_NEAR(n, 1000, 150) << order[0] << order[1] << order[2];
+    }
+}
+
+TEST(RandomBelow, StaysInRangeAndReachesBeyondFifteenBits) {
+    seedRandom(3);
+    for (const int n : {1, 2, 3, 200, 32768, 32769, 356010}) {
+        int largest = -1;
+        for (int k = 0; k < 4000; ++k) {
+            const int v = randomBelow(n);
+            ASSERT_GE(v, 0) << n;
+            ASSERT_LT(v, n) << n;
+            largest = std::max(largest, v);
+        }
+        EXPECT_GE(largest, n - 1 - n / 100) << n;  // the top of the range is reached, not just 0..32767
+    }
 }
 
 TEST_F(WordDeckTest, AllGroupsKeepsEveryEntryIncludingRepeats) {

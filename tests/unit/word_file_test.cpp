@@ -133,15 +133,61 @@ TEST_F(WordFileTest, Utf8FileGivesTheSameWordsAsItsCodePageTwin) {
     }
 }
 
-TEST_F(WordFileTest, Utf8LinesTheCodePageCannotHoldAreSkipped) {
-    // Ω is not in code page 1252; with a byte-order mark a broken line is skipped too.
-    loadWordFile(write("w.txt", "[G]\nΩmega\nTür\n"));
-    EXPECT_EQ(wordsRead(), (std::vector<std::pair<std::string, std::string>>{{"G", "TUER"}}));
-    loadWordFile(write("w.txt", "\xEF\xBB\xBF[G]\nA\xFF\nB\n"));
-    EXPECT_EQ(wordsRead(), (std::vector<std::pair<std::string, std::string>>{{"G", "B"}}));
-    // Not valid UTF-8 as a whole: read as code page 1252 byte for byte.
-    loadWordFile(write("w.txt", "[G]\nT\xFCr\n\xC3\xA4\n"));
-    EXPECT_EQ(wordsRead(), (std::vector<std::pair<std::string, std::string>>{{"G", "TUER"}, {"G", "\xC3\xA4"}}));
+// A UTF-16 file as a Windows editor saves it: byte-order mark, then the code units.
+std::string utf16(std::u16string_view text, bool littleEndian) {
+    std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        out += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return out;
+}
+
+using Words = std::vector<std::pair<std::string, std::string>>;
+
+TEST_F(WordFileTest, Utf16FilesReadLikeTheirUtf8Twins) {
+    const std::u16string text = u"[Städte Łódź]\r\nŁódź\r\nKöln\r[Tiere 🦊]\nFuchs 🦊\n\n[Käse]\r\nGouda";
+    const std::string cities = "St\xE4" "dte L\xF3" "dz";
+    const Words words{{cities, "L\xF3" "DZ"}, {cities, "KOELN"}, {"Tiere ", "FUCHS"}, {"K\xE4se", "GOUDA"}};
+    for (const bool little : {true, false}) {
+        loadWordFile(write("w16.txt", utf16(text, little)));
+        EXPECT_EQ(groupsRead(), (std::vector<std::string>{cities, "Tiere ", "K\xE4se"})) << little;
+        EXPECT_EQ(wordsRead(), words) << little;
+    }
+    // Half a surrogate pair and an odd last byte are no characters; the rest of the line stays.
+    loadWordFile(write("w16.txt", utf16(u"[G]\nA\xD800" u"B\n", true) + "C"));
+    EXPECT_EQ(wordsRead(), (Words{{"G", "AB"}}));
+}
+
+TEST_F(WordFileTest, Utf8IsDecidedLineByLine) {
+    // One code page 1252 line among UTF-8 lines spoils nothing else, with or without a byte-order mark.
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        loadWordFile(write("w.txt", mark + "[K\xC3\xA4se]\nK\xC3\xA4se\nT\xFCr\nS\xC3\xBC\xC3\x9F\n"));
+        EXPECT_EQ(groupsRead(), std::vector<std::string>{"K\xE4se"});
+        EXPECT_EQ(wordsRead(), (Words{{"K\xE4se", "KAESE"}, {"K\xE4se", "TUER"}, {"K\xE4se", "SUESS"}}));
+    }
+}
+
+TEST_F(WordFileTest, CharactersTheCodePageLacksBecomePlainLettersOrAreLeftOut) {
+    const struct {
+        std::string name;
+        std::string file;
+        std::vector<std::string> groups;
+        Words words;
+    } cases[] = {
+        {"plain letters", "[Łódź]\nNově ő\n", {"L\xF3" "dz"}, {{"L\xF3" "dz", "NOVE O"}}},
+        {"a header of nothing but emoji is named ?", "[A]\nx\n[😀🎉]\ny\n", {"A", "?"}, {{"A", "X"}, {"?", "Y"}}},
+        {"the empty header stays empty", "[A]\nx\n[]\ny\n", {"A"}, {{"A", "X"}}},
+        {"a word left without a letter is dropped", "[G]\n😀\n😀 2!\nΩmega\n", {"G"}, {{"G", "MEGA"}}},
+        {"a combining accent is left out", "[G]\nCafe\xCC\x81\n", {"G"}, {{"G", "CAFE"}}},
+        {"a word of digits as the file wrote it stays", "[G]\n2024\n", {"G"}, {{"G", "2024"}}},
+    };
+    for (const auto& c : cases) {
+        loadWordFile(write("w.txt", c.file));
+        EXPECT_EQ(groupsRead(), c.groups) << c.name;
+        EXPECT_EQ(wordsRead(), c.words) << c.name;
+    }
 }
 
 TEST_F(WordFileTest, WordGroupMapsToGroupIndex) {

@@ -1,0 +1,41 @@
+// Reading a big word list: Debian's German dictionary (356 000 lines) as one group. Time here; the peak
+// memory of a run with only this benchmark is what /usr/bin/time -v reports as its maximum resident size.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "bench_program.h"
+#include "data/word_file.h"
+#include "ui/font.h"
+
+namespace {
+
+using namespace noosle;
+
+constexpr const char* dictionary = "/usr/share/dict/ngerman";
+
+void BM_ReadDictionaryAsOneGroup(benchmark::State& state) {
+    bench::BenchProgram program;
+    const std::string path = programDir + "/Begriffe/ngerman.txt";
+    {
+        std::ifstream words(dictionary, std::ios::binary);
+        if (!words) {
+            state.SkipWithError("no dictionary at /usr/share/dict/ngerman (package wngerman)");
+            return;
+        }
+        std::ofstream out(path, std::ios::binary);
+        out << "[Deutsch]\n" << words.rdbuf();
+    }
+    resetFonts();
+    loadFont("Comic", comicGlyphs);
+    loadFont("Comic_Bold", comicBoldGlyphs);
+    for (auto _ : state) {
+        loadWordFile(path);
+        benchmark::DoNotOptimize(wordList.data());
+    }
+    state.counters["words"] = static_cast<double>(wordList.size() - 1);
+}
+BENCHMARK(BM_ReadDictionaryAsOneGroup)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

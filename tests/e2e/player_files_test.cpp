@@ -1,0 +1,74 @@
+// Settings and scores of a game whose own data folder cannot be written: they live in the player's folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/highscores.h"
+#include "data/safe_file.h"
+#include "data/settings.h"
+#include "game/game_state.h"
+#include "game/letter_board.h"
+#include "shell/frame_state.h"
+#include "support/frame_driver.h"
+#include "ui/dialog.h"
+#include "ui/panel.h"
+#include "ui/screen_layout.h"
+
+namespace noosle {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FrameDriver;
+using testing::ProgramFolder;
+
+// Types letters of the word (hits) or letters it lacks (misses) until the word is solved or lost.
+void playWord(FrameDriver& driver, bool hits) {
+    for (char c = 'A'; c <= 'Z' && gameState.won == 0 && gameState.lost == 0; ++c) {
+        if (containsLetter(gameState.word, c) == hits && !containsLetter(gameState.guessed, c)) {
+            driver.key(std::string(1, static_cast<char>(c - 'A' + 'a')));
+            driver.frame();
+        }
+    }
+    driver.frames(2);
+}
+
+TEST(PlayerFiles, ADataFolderThatCannotBeWrittenSendsSettingsAndScoresToThePlayersFolder) {
+    FrameDriver driver(ProgramFolder::Content::WithoutData);
+    driver.start();
+    // The first start there is a fresh game's: defaults written, the default word file.
+    const Settings first = parseSettings(readWholeFile(driver.folder().playerFile("settings.dat")));
+    EXPECT_EQ(first.wordFile, driver.folder().file("Begriffe/Begriffe.txt"));
+    EXPECT_EQ(first.speed, defaultSpeed);
+    EXPECT_EQ(readWholeFile(driver.folder().playerFile("score.dat")), formatScores(ScoreTables{}));
+    EXPECT_FALSE(fs::exists(driver.folder().file("data")));
+
+    settings.gameMode = 2;  // DeathMatch
+    ASSERT_TRUE(driver.settle());
+    driver.clickWidget(1);  // "Spiel Starten"
+    ASSERT_TRUE(driver.runUntil([] { return screenNumber == playScreen; }));
+    ASSERT_TRUE(driver.settle());
+    playWord(driver, true);
+    ASSERT_EQ(gameState.won, 2);
+    ASSERT_TRUE(driver.runUntil([] { return dialogOpening == 0 && dialogPanel.fade > 40; }, 300));
+    driver.clickDialogButton();
+    ASSERT_TRUE(driver.runUntil([] { return gameState.won == 0 && dialogClosing == 0; }, 300));
+    playWord(driver, false);
+    ASSERT_EQ(gameState.lost, 2);
+    const int points = gameState.score;
+    ASSERT_GT(points, 0);
+    driver.type("Ada");
+    ASSERT_TRUE(driver.runUntil([] { return dialogWidgets[1].inactive == 0 && dialogOpening == 0; }, 300));
+    driver.key("\r");
+    ASSERT_TRUE(driver.runUntil([] { return screenNumber == highscoreScreen; }, 400));
+    const std::string stored = readWholeFile(driver.folder().playerFile("score.dat"));
+    EXPECT_EQ(stored.substr(0, stored.find("\r\n", 20) + 2),
+              "[SpielModus = 2]\r\n\"Ada\"," + std::to_string(points) + "\r\n");
+
+    driver.key("\x1B");
+    ASSERT_EQ(driver.frame(), FrameResult::Shutdown);
+    driver.restart();
+    EXPECT_EQ(highscores[2][1], (ScoreEntry{"Ada", points}));
+}
+
+}  // namespace
+}  // namespace noosle

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A player who is not root, in a game folder that nobody may write: a DeathMatch to a highscore, quit, start
+# again, and the highscore is still there, kept in the player's own folder.
+source "$(dirname "$0")/lib.sh"
+start_x
+game=$(install_game)
+write_setup "$game" 2
+as_player
+mkdir -p "$PLAYER_FILES"
+mv "$game/data/settings.dat" "$PLAYER_FILES/"
+hand_to_player "$PLAYER_FILES"
+chmod -R a-w "$game"
+
+start_game "$game"
+wait_main_menu
+click_widget 240 200  # "Spiel Starten"
+wait_play_screen
+solve_abc
+wait_dialog
+click_dialog_button
+wait_fresh_board
+miss_eleven
+wait_dialog
+type_text Tester
+sleep 0.3
+xdotool key Return
+wait_highscore_screen
+[[ "$(score_table "$PLAYER_FILES/score.dat" 2)" == $'"Tester",6\n"",0\n"",0\n"",0\n"",0' ]] ||
+  fail "score file: $(cat "$PLAYER_FILES/score.dat" 2>&1)"
+xdotool key Escape
+expect_exit 0
+
+start_game "$game"
+wait_main_menu
+click_widget 240 320  # "Highscore"
+wait_highscore_screen
+compare_reference highscore_deathmatch "$(screenshot player_files_highscore_after_restart)"
+xdotool key Escape
+expect_exit 0
+
+[[ ! -e "$game/data/settings.dat" && ! -e "$game/data/score.dat" ]] || fail "the game wrote into its folder"
+[[ "$(stat -c %U "$PLAYER_FILES/score.dat")" == "$(stat -c %U "$PLAYER_FILES")" ]] || fail "score.dat is not the player's"
+echo "player files: all passed"
