@@ -10,7 +10,7 @@
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
+#include "base/resources.h"
 
 namespace noosle::bench {
 

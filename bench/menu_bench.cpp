@@ -6,10 +6,10 @@
 
 #include "bench_program.h"
 #include "platform/raster.h"
-#include "shell/frame_state.h"
+#include "base/frame_state.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
-#include "ui/screen_layout.h"
+#include "base/resources.h"
+#include "widgets/screen_layout.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_program.h"
-#include "game/game_state.h"
-#include "game/round.h"
+#include "rules/game_state.h"
+#include "screens/round.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
-#include "shell/frame_state.h"
+#include "base/frame_state.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
-#include "ui/dialog.h"
-#include "ui/screen_layout.h"
+#include "base/resources.h"
+#include "widgets/dialog.h"
+#include "widgets/screen_layout.h"
 
 namespace {
 

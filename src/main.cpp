@@ -2,7 +2,7 @@
 #include "platform/sdl_backend.h"
 #include "platform/sdl_media.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
+#include "base/resources.h"
 
 int main() {
     noosle::programDir = noosle::executableDir();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "e2e/game_session.h"
-#include "shell/resources.h"
+#include "base/resources.h"
 #include "support/recording_media.h"
 
 namespace noosle {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/raster.h"
-#include "ui/font.h"
-#include "ui/text.h"
+#include "draw/font.h"
+#include "draw/text.h"
 
 using namespace noosle;
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
-#include "shell/frame_state.h"
-#include "shell/resources.h"
-#include "ui/screen_layout.h"
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle::testing {
 

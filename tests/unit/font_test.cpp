@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "shell/main_loop.h"
-#include "shell/resources.h"
+#include "base/resources.h"
 #include "support/frame_driver.h"
 #include "test_font.h"
 

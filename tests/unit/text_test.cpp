@@ -2,9 +2,9 @@
 
 #include "platform/encoding.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
+#include "base/resources.h"
 #include "test_font.h"
-#include "ui/text.h"
+#include "draw/text.h"
 
 namespace noosle {
 namespace {

@@ -1,15 +1,15 @@
-#include "ui/menu.h"
+#include "widgets/menu.h"
 
 #include <string>
 
-#include "data/media.h"
-#include "data/settings.h"
-#include "game/round.h"
-#include "shell/frame_state.h"
-#include "shell/resources.h"
-#include "ui/panel.h"
-#include "ui/screen_layout.h"
-#include "ui/text.h"
+#include "sound/media.h"
+#include "files/settings.h"
+#include "screens/round.h"
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "widgets/panel.h"
+#include "widgets/screen_layout.h"
+#include "draw/text.h"
 
 namespace noosle {
 

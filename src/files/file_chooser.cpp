@@ -1,4 +1,4 @@
-#include "data/file_chooser.h"
+#include "files/file_chooser.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "data/safe_file.h"
+#include "files/safe_file.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "shell/screens.h"
+#include "screens/screens.h"
 
 namespace noosle {
 

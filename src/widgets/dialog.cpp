@@ -1,12 +1,12 @@
-#include "ui/dialog.h"
+#include "widgets/dialog.h"
 
-#include "shell/frame_state.h"
-#include "shell/resources.h"
-#include "ui/font.h"
-#include "ui/menu.h"
-#include "ui/panel.h"
-#include "ui/screen_layout.h"
-#include "ui/text.h"
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "draw/font.h"
+#include "widgets/menu.h"
+#include "widgets/panel.h"
+#include "widgets/screen_layout.h"
+#include "draw/text.h"
 
 namespace noosle {
 

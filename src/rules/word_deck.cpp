@@ -1,9 +1,9 @@
-#include "game/word_deck.h"
+#include "rules/word_deck.h"
 
-#include "data/word_file.h"
-#include "game/game_state.h"
+#include "files/word_file.h"
+#include "rules/game_state.h"
 #include "platform/platform.h"
-#include "ui/text.h"
+#include "draw/text.h"
 
 namespace noosle {
 

@@ -1,8 +1,8 @@
-#include "data/highscores.h"
+#include "files/highscores.h"
 
-#include "data/item_reader.h"
-#include "data/safe_file.h"
-#include "shell/resources.h"
+#include "files/item_reader.h"
+#include "files/safe_file.h"
+#include "base/resources.h"
 
 namespace noosle {
 

@@ -1,11 +1,11 @@
-#include "game/game_clock.h"
+#include "rules/game_clock.h"
 
-#include "game/game_state.h"
-#include "game/rules.h"
-#include "game/round.h"
+#include "rules/game_state.h"
+#include "rules/rules.h"
+#include "screens/round.h"
 #include "platform/platform.h"
-#include "shell/frame_state.h"
-#include "ui/screen_layout.h"
+#include "base/frame_state.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle {
 

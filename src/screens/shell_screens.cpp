@@ -1,17 +1,17 @@
 // The shell's own screens: main menu, options menu, credits and the question before quitting.
 #include <string_view>
 
-#include "data/settings.h"
-#include "data/word_file.h"
-#include "game/round.h"
+#include "files/settings.h"
+#include "files/word_file.h"
+#include "screens/round.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
-#include "shell/frame_state.h"
+#include "base/frame_state.h"
 #include "shell/main_loop.h"
-#include "shell/screens.h"
-#include "ui/menu.h"
-#include "ui/screen_layout.h"
-#include "ui/text.h"
+#include "screens/screens.h"
+#include "widgets/menu.h"
+#include "widgets/screen_layout.h"
+#include "draw/text.h"
 
 namespace noosle {
 

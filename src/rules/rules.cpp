@@ -1,11 +1,11 @@
-#include "game/rules.h"
+#include "rules/rules.h"
 
-#include "game/game_state.h"
-#include "game/letter_board.h"
+#include "rules/game_state.h"
+#include "screens/letter_board.h"
 #include "platform/platform.h"
-#include "ui/dialog.h"
-#include "ui/screen_layout.h"
-#include "ui/text.h"
+#include "widgets/dialog.h"
+#include "widgets/screen_layout.h"
+#include "draw/text.h"
 
 namespace noosle {
 

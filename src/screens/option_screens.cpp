@@ -4,19 +4,19 @@
 #include <string>
 #include <string_view>
 
-#include "data/file_chooser.h"
-#include "data/highscores.h"
-#include "data/media.h"
-#include "data/settings.h"
-#include "data/word_file.h"
+#include "files/file_chooser.h"
+#include "files/highscores.h"
+#include "sound/media.h"
+#include "files/settings.h"
+#include "files/word_file.h"
 #include "platform/encoding.h"
-#include "shell/frame_state.h"
-#include "shell/resources.h"
-#include "shell/screens.h"
-#include "ui/font.h"
-#include "ui/menu.h"
-#include "ui/screen_layout.h"
-#include "ui/text.h"
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "screens/screens.h"
+#include "draw/font.h"
+#include "widgets/menu.h"
+#include "widgets/screen_layout.h"
+#include "draw/text.h"
 
 namespace noosle {
 

@@ -1,21 +1,21 @@
-#include "game/round_end_dialog.h"
+#include "screens/round_end_dialog.h"
 
 #include <string_view>
 #include <vector>
 
-#include "data/highscores.h"
-#include "data/settings.h"
-#include "game/game_clock.h"
-#include "game/game_state.h"
-#include "game/round.h"
+#include "files/highscores.h"
+#include "files/settings.h"
+#include "rules/game_clock.h"
+#include "rules/game_state.h"
+#include "screens/round.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
-#include "shell/frame_state.h"
-#include "ui/dialog.h"
-#include "ui/menu.h"
-#include "ui/panel.h"
-#include "ui/screen_layout.h"
-#include "ui/text.h"
+#include "base/frame_state.h"
+#include "widgets/dialog.h"
+#include "widgets/menu.h"
+#include "widgets/panel.h"
+#include "widgets/screen_layout.h"
+#include "draw/text.h"
 
 namespace noosle {
 

@@ -1,4 +1,4 @@
-#include "shell/frame_state.h"
+#include "base/frame_state.h"
 
 #include "platform/platform.h"
 

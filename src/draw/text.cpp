@@ -1,10 +1,10 @@
-#include "ui/text.h"
+#include "draw/text.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
-#include "ui/font.h"
+#include "draw/font.h"
 
 namespace noosle {
 

@@ -1,12 +1,12 @@
-#include "game/round.h"
+#include "screens/round.h"
 
-#include "data/settings.h"
-#include "game/game_clock.h"
-#include "game/game_state.h"
-#include "game/letter_board.h"
-#include "game/round_end_dialog.h"
-#include "game/rules.h"
-#include "game/word_deck.h"
+#include "files/settings.h"
+#include "rules/game_clock.h"
+#include "rules/game_state.h"
+#include "screens/letter_board.h"
+#include "screens/round_end_dialog.h"
+#include "rules/rules.h"
+#include "rules/word_deck.h"
 
 namespace noosle {
 

@@ -1,14 +1,14 @@
-#include "ui/panel.h"
+#include "widgets/panel.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
 
-#include "shell/frame_state.h"
-#include "ui/menu.h"
-#include "ui/screen_layout.h"
-#include "ui/text.h"
+#include "base/frame_state.h"
+#include "widgets/menu.h"
+#include "widgets/screen_layout.h"
+#include "draw/text.h"
 
 namespace noosle {
 

@@ -1,12 +1,12 @@
-#include "data/settings.h"
+#include "files/settings.h"
 
-#include "data/highscores.h"
-#include "data/item_reader.h"
-#include "data/media.h"
-#include "data/safe_file.h"
-#include "data/word_file.h"
-#include "shell/resources.h"
-#include "ui/text.h"
+#include "files/highscores.h"
+#include "files/item_reader.h"
+#include "sound/media.h"
+#include "files/safe_file.h"
+#include "files/word_file.h"
+#include "base/resources.h"
+#include "draw/text.h"
 
 namespace noosle {
 

@@ -1,4 +1,4 @@
-#include "data/media.h"
+#include "sound/media.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,9 @@
-#include "data/word_file.h"
+#include "files/word_file.h"
 
-#include "data/safe_file.h"
-#include "data/settings.h"
+#include "files/safe_file.h"
+#include "files/settings.h"
 #include "platform/encoding.h"
-#include "ui/text.h"
+#include "draw/text.h"
 
 namespace noosle {
 

@@ -1,12 +1,12 @@
-#include "ui/screen_layout.h"
+#include "widgets/screen_layout.h"
 
 #include <string_view>
 
-#include "data/settings.h"
+#include "files/settings.h"
 #include "platform/encoding.h"
-#include "shell/frame_state.h"
-#include "ui/panel.h"
-#include "ui/text.h"
+#include "base/frame_state.h"
+#include "widgets/panel.h"
+#include "draw/text.h"
 
 namespace noosle {
 

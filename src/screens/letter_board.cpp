@@ -1,13 +1,13 @@
-#include "game/letter_board.h"
+#include "screens/letter_board.h"
 
-#include "game/game_state.h"
-#include "game/round.h"
-#include "game/rules.h"
-#include "shell/frame_state.h"
-#include "shell/resources.h"
-#include "ui/menu.h"
-#include "ui/panel.h"
-#include "ui/text.h"
+#include "rules/game_state.h"
+#include "screens/round.h"
+#include "rules/rules.h"
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "widgets/menu.h"
+#include "widgets/panel.h"
+#include "draw/text.h"
 
 namespace noosle {
 

@@ -1,4 +1,4 @@
-#include "data/item_reader.h"
+#include "files/item_reader.h"
 
 #include <climits>
 

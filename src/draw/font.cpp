@@ -1,10 +1,10 @@
-#include "ui/font.h"
+#include "draw/font.h"
 
 #include <algorithm>
 #include <fstream>
 
-#include "shell/resources.h"
-#include "ui/text.h"
+#include "base/resources.h"
+#include "draw/text.h"
 
 namespace noosle {
 
