@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/names.h"
 #include "platform/raster.h"
 
 namespace noosle {
@@ -19,10 +20,5 @@ std::string fitText(std::string_view text, std::string_view fontName, int limit)
 // Halves go to the even neighbour: 10.5 gives 10, 11.5 gives 12, -0.5 gives 0.
 int roundHalfEven(double value);
 int halfToEven(int numerator, int denominator);
-
-// Names are compared without the blanks at their ends and with A..Z lower-cased; other bytes stay.
-std::string_view trimBlanks(std::string_view text);
-std::string lowerAscii(std::string_view text);
-bool sameName(std::string_view a, std::string_view b);
 
 }  // namespace noosle

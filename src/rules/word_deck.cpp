@@ -1,9 +1,9 @@
 #include "rules/word_deck.h"
 
+#include "base/names.h"
 #include "files/word_file.h"
-#include "rules/game_state.h"
 #include "platform/platform.h"
-#include "draw/text.h"
+#include "rules/game_state.h"
 
 namespace noosle {
 
