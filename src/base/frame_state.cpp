@@ -31,7 +31,18 @@ void pollMouse() {
     }
 }
 
+namespace {
+
+bool shutdownAsked = false;
+
+}  // namespace
+
+void requestShutdown() { shutdownAsked = true; }
+
+bool shutdownRequested() { return shutdownAsked; }
+
 void resetFrameState() {
+    shutdownAsked = false;
     mouse = MouseState{};
     currentKey.clear();
     menuChoice = 0;

@@ -33,6 +33,10 @@ constexpr char backspaceKey = 8;
 void pollMouse();
 void resetFrameState();
 
+// A screen asks for the shutdown; the current frame is then not shown any more.
+void requestShutdown();
+bool shutdownRequested();
+
 // Blend levels while a screen flies in and out.
 constexpr int fadeStep = 5;
 constexpr int fadeTop = 250;

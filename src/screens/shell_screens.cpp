@@ -7,7 +7,6 @@
 #include "platform/encoding.h"
 #include "platform/platform.h"
 #include "base/frame_state.h"
-#include "shell/main_loop.h"
 #include "screens/screens.h"
 #include "widgets/menu.h"
 #include "widgets/screen_layout.h"

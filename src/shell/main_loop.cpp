@@ -20,7 +20,6 @@ namespace noosle {
 
 namespace {
 
-bool shutdownRequested = false;
 bool backgroundCoversPage = false;
 
 // True when the background replaces every pixel of the page: clearing the page before it is then
@@ -127,7 +126,7 @@ FrameResult runFrame() {
     fade();
     previousChoice = menuChoice;
     dispatchScreen(screenNumber);
-    if (shutdownRequested) {
+    if (shutdownRequested()) {
         return FrameResult::Shutdown;
     }
     sleepMs(settings.speed);
@@ -138,15 +137,12 @@ FrameResult runFrame() {
     return FrameResult::Continue;
 }
 
-void requestShutdown() { shutdownRequested = true; }
-
 int shutDown() {
     destroyPictures();
     return 0;
 }
 
 void resetProgram() {
-    shutdownRequested = false;
     backgroundCoversPage = false;
     resetFrameState();
     resetPages();
