@@ -6,6 +6,8 @@ GameState gameState;
 
 void resetGameState() { gameState = GameState{}; }
 
+bool roundOver() { return gameState.won != 0 || gameState.lost != 0 || gameState.timeUp != 0; }
+
 char lowerLetter(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }

@@ -25,6 +25,9 @@ extern GameState gameState;
 
 void resetGameState();
 
+// True while the word is won, lost or the time is up (the board and the menu refuse input then).
+bool roundOver();
+
 // Letters compare case-insensitively with the plain ASCII rule; other bytes stay as they are.
 char lowerLetter(char c);
 bool containsLetter(std::string_view text, char c);

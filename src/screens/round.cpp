@@ -38,8 +38,6 @@ void startRound(int newGame) {
     }
 }
 
-bool roundOver() { return gameState.won != 0 || gameState.lost != 0 || gameState.timeUp != 0; }
-
 void resetGame() {
     resetGameState();
     resetWordDeck();

@@ -4,7 +4,7 @@
 
 #include "sound/media.h"
 #include "files/settings.h"
-#include "screens/round.h"
+#include "rules/game_state.h"
 #include "base/frame_state.h"
 #include "base/resources.h"
 #include "widgets/panel.h"
