@@ -1,11 +1,6 @@
 #include "rules/game_clock.h"
 
 #include "rules/game_state.h"
-#include "rules/rules.h"
-#include "screens/round.h"
-#include "platform/platform.h"
-#include "base/frame_state.h"
-#include "widgets/screen_layout.h"
 
 namespace noosle {
 
@@ -20,17 +15,13 @@ std::string twoDigits(int value) {
 
 }  // namespace
 
-void advanceClock() {
-    const std::string now = timeOfDay();
-    if (now != lastClockText && enteringScreen == 0 && leavingScreen == 0 && !roundOver() && timeLeft > 0) {
+void countClock(const std::string& now, bool screenSettled) {
+    if (now != lastClockText && screenSettled && !roundOver() && timeLeft > 0) {
         --timeLeft;
         lastClockText = now;
     }
     if (timeLeft == 0) {
         gameState.timeUp = 1;
-    }
-    if (timeWidget < static_cast<int>(menuWidgets.size())) {
-        menuWidgets[timeWidget].caption = formatTime(timeLeft);
     }
 }
 

@@ -8,7 +8,9 @@ namespace noosle {
 extern int timeLeft;
 extern std::string lastClockText;
 
-void advanceClock();
+// Counts one second down when the wall clock's text has changed since the last count, while the screen
+// stands still and the word is being played; the time running out ends the word.
+void countClock(const std::string& now, bool screenSettled);
 std::string formatTime(int& seconds);
 void resetGameClock();
 

@@ -1,11 +1,7 @@
 #include "rules/rules.h"
 
-#include "rules/game_state.h"
-#include "screens/letter_board.h"
 #include "platform/platform.h"
-#include "widgets/dialog.h"
-#include "widgets/screen_layout.h"
-#include "draw/text.h"
+#include "rules/game_state.h"
 
 namespace noosle {
 
@@ -21,26 +17,12 @@ void advanceLatch(int& latch) {
     }
 }
 
-// The first letter button whose caption is this character, 0 for none.
-int buttonOf(char c) {
-    for (int i = 1; i <= letterCount; ++i) {
-        const std::string& caption = letterBoard[static_cast<std::size_t>(i)].caption;
-        if (caption.size() == 1 && lowerLetter(caption[0]) == lowerLetter(c)) {
-            return i;
-        }
-    }
-    return 0;
-}
-
-void setJokerUsed(int widget) {
-    if (widget < static_cast<int>(menuWidgets.size())) {
-        menuWidgets[static_cast<std::size_t>(widget)].inactive = 1;
-    }
-}
-
-// Draws one candidate; the list must not be empty.
-char drawCandidate() {
+// Draws one candidate, none from an empty list.
+std::optional<char> drawCandidate() {
     const int m = static_cast<int>(jokerCandidates.size()) - 1;
+    if (m == 0) {
+        return std::nullopt;
+    }
     return jokerCandidates[static_cast<std::size_t>(randomChoice(m))][0];
 }
 
@@ -75,20 +57,22 @@ int wordComplete(std::string_view display) {
     return display.find(hiddenMark) == std::string_view::npos ? 1 : 0;
 }
 
-void checkRoundEnd() {
+bool advanceRoundEnd() {
+    bool opens = false;
     if (wordComplete(gameState.display) == 1) {
         advanceLatch(gameState.won);
         if (gameState.won == 1) {
-            dialogOpening = 1;
+            opens = true;
             gameState.score += roundScore();
         }
     }
     if (gameState.stage >= fullGallows) {
         advanceLatch(gameState.lost);
         if (gameState.lost == 1) {
-            dialogOpening = 1;
+            opens = true;
         }
     }
+    return opens;
 }
 
 int roundScore() {
@@ -109,27 +93,17 @@ std::string formatPoints() {
     return std::to_string(score) + ((score == 1 || score == -1) ? " Punkt" : " Punkte");
 }
 
-void useLetterJoker() {
+std::optional<char> drawLetterJoker() {
     jokerCandidates.assign(1, std::string{});
     for (const char c : gameState.word) {
         if (!containsLetter(gameState.guessed, c)) {
             jokerCandidates.emplace_back(1, c);
         }
     }
-    if (jokerCandidates.size() == 1) {
-        return;
-    }
-    const int button = buttonOf(drawCandidate());
-    if (button == 0) {
-        return;  // a blank or another character without a button: the joker stays available
-    }
-    LetterButton& b = letterBoard[static_cast<std::size_t>(button)];
-    b.available = 0;
-    setJokerUsed(letterJokerWidget);
-    gameState.guessed += lowerAscii(b.caption);
+    return drawCandidate();
 }
 
-void useExclusionJoker() {
+std::optional<char> drawExclusionJoker() {
     jokerCandidates.assign(1, std::string{});
     for (const char c : gameState.absentLetters) {
         if (!containsLetter(gameState.guessed, c)) {
@@ -137,15 +111,7 @@ void useExclusionJoker() {
         }
     }
     // Every absent letter already guessed: nothing to remove, and the joker stays available.
-    if (jokerCandidates.size() == 1) {
-        return;
-    }
-    const int button = buttonOf(drawCandidate());
-    if (button == 0) {
-        return;
-    }
-    letterBoard[static_cast<std::size_t>(button)].available = 0;
-    setJokerUsed(exclusionJokerWidget);
+    return drawCandidate();
 }
 
 void resetRules() { jokerCandidates.assign(1, std::string{}); }

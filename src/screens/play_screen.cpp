@@ -3,6 +3,7 @@
 #include "rules/game_clock.h"
 #include "rules/game_state.h"
 #include "screens/letter_board.h"
+#include "screens/play_rules.h"
 #include "screens/round_end_dialog.h"
 #include "rules/rules.h"
 #include "base/frame_state.h"

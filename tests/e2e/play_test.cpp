@@ -4,6 +4,7 @@
 
 #include "e2e/game_session.h"
 #include "base/resources.h"
+#include "screens/play_rules.h"
 #include "support/recording_media.h"
 
 namespace noosle {

@@ -2,7 +2,7 @@
 
 #include "rules/game_clock.h"
 #include "rules/game_state.h"
-#include "rules/rules.h"
+#include "screens/play_rules.h"
 #include "platform/headless_backend.h"
 #include "base/frame_state.h"
 #include "shell/main_loop.h"

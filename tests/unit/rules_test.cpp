@@ -5,6 +5,7 @@
 #include "rules/game_state.h"
 #include "screens/letter_board.h"
 #include "rules/rules.h"
+#include "screens/play_rules.h"
 #include "platform/platform.h"
 #include "shell/main_loop.h"
 #include "widgets/dialog.h"
