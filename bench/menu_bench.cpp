@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "base/frame_state.h"
+#include "base/resources.h"
 #include "bench_program.h"
 #include "platform/raster.h"
-#include "base/frame_state.h"
 #include "shell/main_loop.h"
-#include "base/resources.h"
 #include "widgets/screen_layout.h"
 
 namespace {

@@ -2,14 +2,14 @@
 // real main loop on the headless backend. Compare with BM_PageCopy of the same run.
 #include <benchmark/benchmark.h>
 
+#include "base/frame_state.h"
+#include "base/resources.h"
 #include "bench_program.h"
-#include "rules/game_state.h"
-#include "screens/round.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
-#include "base/frame_state.h"
+#include "rules/game_state.h"
+#include "screens/round.h"
 #include "shell/main_loop.h"
-#include "base/resources.h"
 #include "widgets/dialog.h"
 #include "widgets/screen_layout.h"
 

@@ -74,6 +74,10 @@ git ls-files -z -- src tests bench tools CMakeLists.txt '*/CMakeLists.txt' |
   grep -zE '\.(h|hpp|c|cpp|cc|txt|cmake)$' |
   xargs -0 sed -i "${script[@]}"
 
+# The rewritten paths sort differently: each block of the game's own includes is put back in order.
+git ls-files -z -- src tests bench tools | grep -zE '\.(h|cpp)$' |
+  xargs -0 perl -0pi -e 's{((?:^#include "[^"\n]+"[^\n]*\n)+)}{join "", sort split /^/m, $1}gme'
+
 # A file another branch added in an old folder is not in the table: place it by hand.
 for dir in data game ui; do
   if [[ -d src/$dir ]]; then

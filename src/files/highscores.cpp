@@ -1,8 +1,8 @@
 #include "files/highscores.h"
 
+#include "base/resources.h"
 #include "files/item_reader.h"
 #include "files/safe_file.h"
-#include "base/resources.h"
 
 namespace noosle {
 

@@ -1,12 +1,12 @@
 #include "files/settings.h"
 
-#include "files/highscores.h"
-#include "files/item_reader.h"
-#include "sound/media.h"
-#include "files/safe_file.h"
-#include "files/word_file.h"
 #include "base/resources.h"
 #include "draw/text.h"
+#include "files/highscores.h"
+#include "files/item_reader.h"
+#include "files/safe_file.h"
+#include "files/word_file.h"
+#include "sound/media.h"
 
 namespace noosle {
 

@@ -1,9 +1,9 @@
 #include "files/word_file.h"
 
+#include "draw/text.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
 #include "platform/encoding.h"
-#include "draw/text.h"
 
 namespace noosle {
 

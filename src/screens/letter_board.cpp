@@ -1,13 +1,13 @@
 #include "screens/letter_board.h"
 
-#include "rules/game_state.h"
-#include "screens/round.h"
-#include "rules/rules.h"
 #include "base/frame_state.h"
 #include "base/resources.h"
+#include "draw/text.h"
+#include "rules/game_state.h"
+#include "rules/rules.h"
+#include "screens/round.h"
 #include "widgets/menu.h"
 #include "widgets/panel.h"
-#include "draw/text.h"
 
 namespace noosle {
 

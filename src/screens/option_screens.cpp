@@ -4,19 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "draw/font.h"
+#include "draw/text.h"
 #include "files/file_chooser.h"
 #include "files/highscores.h"
-#include "sound/media.h"
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/encoding.h"
-#include "base/frame_state.h"
-#include "base/resources.h"
 #include "screens/screens.h"
-#include "draw/font.h"
+#include "sound/media.h"
 #include "widgets/menu.h"
 #include "widgets/screen_layout.h"
-#include "draw/text.h"
 
 namespace noosle {
 

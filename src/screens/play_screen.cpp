@@ -1,18 +1,18 @@
 // The play screen's frame, in its fixed order.
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "draw/text.h"
 #include "files/settings.h"
 #include "rules/game_clock.h"
 #include "rules/game_state.h"
+#include "rules/rules.h"
 #include "screens/letter_board.h"
 #include "screens/play_rules.h"
 #include "screens/round_end_dialog.h"
-#include "rules/rules.h"
-#include "base/frame_state.h"
-#include "base/resources.h"
 #include "screens/screens.h"
 #include "widgets/menu.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
-#include "draw/text.h"
 
 namespace noosle {
 

@@ -3,10 +3,10 @@
 #include "files/settings.h"
 #include "rules/game_clock.h"
 #include "rules/game_state.h"
-#include "screens/letter_board.h"
-#include "screens/round_end_dialog.h"
 #include "rules/rules.h"
 #include "rules/word_deck.h"
+#include "screens/letter_board.h"
+#include "screens/round_end_dialog.h"
 
 namespace noosle {
 

@@ -3,19 +3,19 @@
 #include <string_view>
 #include <vector>
 
+#include "base/frame_state.h"
+#include "draw/text.h"
 #include "files/highscores.h"
 #include "files/settings.h"
+#include "platform/encoding.h"
+#include "platform/platform.h"
 #include "rules/game_clock.h"
 #include "rules/game_state.h"
 #include "screens/round.h"
-#include "platform/encoding.h"
-#include "platform/platform.h"
-#include "base/frame_state.h"
 #include "widgets/dialog.h"
 #include "widgets/menu.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
-#include "draw/text.h"
 
 namespace noosle {
 

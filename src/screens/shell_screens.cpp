@@ -1,16 +1,16 @@
 // The shell's own screens: main menu, options menu, credits and the question before quitting.
 #include <string_view>
 
+#include "base/frame_state.h"
+#include "draw/text.h"
 #include "files/settings.h"
 #include "files/word_file.h"
-#include "screens/round.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
-#include "base/frame_state.h"
+#include "screens/round.h"
 #include "screens/screens.h"
 #include "widgets/menu.h"
 #include "widgets/screen_layout.h"
-#include "draw/text.h"
 
 namespace noosle {
 

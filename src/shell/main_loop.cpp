@@ -1,20 +1,20 @@
 #include "shell/main_loop.h"
 
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "draw/font.h"
+#include "draw/text.h"
 #include "files/highscores.h"
 #include "files/settings.h"
 #include "files/word_file.h"
+#include "platform/platform.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
 #include "screens/round_end_dialog.h"
-#include "platform/platform.h"
-#include "base/frame_state.h"
-#include "base/resources.h"
 #include "screens/screens.h"
 #include "widgets/dialog.h"
-#include "draw/font.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
-#include "draw/text.h"
 
 namespace noosle {
 

@@ -3,10 +3,10 @@
 #include "base/frame_state.h"
 #include "base/resources.h"
 #include "draw/font.h"
+#include "draw/text.h"
 #include "widgets/menu.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
-#include "draw/text.h"
 
 namespace noosle {
 

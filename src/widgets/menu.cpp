@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "sound/media.h"
-#include "files/settings.h"
-#include "rules/game_state.h"
 #include "base/frame_state.h"
 #include "base/resources.h"
+#include "draw/text.h"
+#include "files/settings.h"
+#include "rules/game_state.h"
+#include "sound/media.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
-#include "draw/text.h"
 
 namespace noosle {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/frame_state.h"
+#include "draw/text.h"
 #include "widgets/menu.h"
 #include "widgets/screen_layout.h"
-#include "draw/text.h"
 
 namespace noosle {
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "base/frame_state.h"
+#include "draw/text.h"
 #include "files/settings.h"
 #include "platform/encoding.h"
-#include "base/frame_state.h"
 #include "widgets/panel.h"
-#include "draw/text.h"
 
 namespace noosle {
 

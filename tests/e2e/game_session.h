@@ -8,13 +8,13 @@
 #include <sstream>
 #include <string>
 
+#include "base/frame_state.h"
+#include "platform/platform.h"
 #include "rules/game_clock.h"
 #include "rules/game_state.h"
+#include "rules/rules.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
-#include "rules/rules.h"
-#include "platform/platform.h"
-#include "base/frame_state.h"
 #include "support/frame_driver.h"
 #include "widgets/dialog.h"
 #include "widgets/panel.h"

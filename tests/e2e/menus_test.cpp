@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
+#include "base/frame_state.h"
 #include "files/settings.h"
 #include "files/word_file.h"
-#include "base/frame_state.h"
 #include "support/frame_driver.h"
 #include "support/recording_media.h"
 #include "widgets/panel.h"

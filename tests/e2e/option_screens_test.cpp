@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "base/frame_state.h"
+#include "draw/font.h"
+#include "draw/text.h"
 #include "files/highscores.h"
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/encoding.h"
-#include "base/frame_state.h"
 #include "support/frame_driver.h"
 #include "support/recording_media.h"
-#include "draw/font.h"
 #include "widgets/screen_layout.h"
-#include "draw/text.h"
 
 namespace noosle {
 namespace {

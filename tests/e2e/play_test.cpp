@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "e2e/game_session.h"
 #include "base/resources.h"
+#include "e2e/game_session.h"
 #include "screens/play_rules.h"
 #include "support/recording_media.h"
 

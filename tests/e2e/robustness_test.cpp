@@ -7,12 +7,12 @@
 #include <fstream>
 #include <random>
 
+#include "base/frame_state.h"
 #include "files/highscores.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "screens/letter_board.h"
-#include "base/frame_state.h"
 #include "support/frame_driver.h"
 #include "widgets/screen_layout.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "files/highscores.h"
 #include "e2e/game_session.h"
+#include "files/highscores.h"
 #include "screens/round_end_dialog.h"
 #include "widgets/panel.h"
 

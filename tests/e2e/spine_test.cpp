@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "files/settings.h"
 #include "base/frame_state.h"
 #include "base/resources.h"
+#include "files/settings.h"
 #include "support/frame_driver.h"
 #include "widgets/screen_layout.h"
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/raster.h"
 #include "draw/font.h"
 #include "draw/text.h"
+#include "platform/raster.h"
 
 using namespace noosle;
 

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "platform/platform.h"
 #include "base/frame_state.h"
 #include "base/resources.h"
+#include "platform/platform.h"
 #include "widgets/screen_layout.h"
 
 namespace noosle::testing {

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "draw/font.h"
+#include "draw/text.h"
 #include "files/settings.h"
 #include "screens/round_end_dialog.h"
-#include "base/frame_state.h"
 #include "shell/main_loop.h"
-#include "base/resources.h"
 #include "support/recording_media.h"
 #include "widgets/dialog.h"
-#include "draw/font.h"
 #include "widgets/screen_layout.h"
-#include "draw/text.h"
 
 namespace noosle {
 namespace {

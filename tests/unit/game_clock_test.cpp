@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/frame_state.h"
+#include "platform/headless_backend.h"
 #include "rules/game_clock.h"
 #include "rules/game_state.h"
 #include "screens/play_rules.h"
-#include "platform/headless_backend.h"
-#include "base/frame_state.h"
 #include "shell/main_loop.h"
 #include "widgets/screen_layout.h"
 

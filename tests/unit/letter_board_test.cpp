@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "base/frame_state.h"
+#include "base/resources.h"
 #include "files/settings.h"
 #include "files/word_file.h"
+#include "platform/platform.h"
 #include "rules/game_clock.h"
 #include "rules/game_state.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
-#include "platform/platform.h"
-#include "base/frame_state.h"
 #include "shell/main_loop.h"
-#include "base/resources.h"
 #include "support/recording_media.h"
 
 namespace noosle {

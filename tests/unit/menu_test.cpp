@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "draw/font.h"
+#include "draw/text.h"
 #include "files/settings.h"
 #include "rules/game_state.h"
-#include "base/frame_state.h"
 #include "shell/main_loop.h"
-#include "base/resources.h"
 #include "support/recording_media.h"
-#include "draw/font.h"
 #include "widgets/screen_layout.h"
-#include "draw/text.h"
 
 namespace noosle {
 namespace {

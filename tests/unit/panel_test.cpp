@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "raster_reference.h"
 #include "base/frame_state.h"
+#include "raster_reference.h"
 #include "shell/main_loop.h"
 #include "widgets/screen_layout.h"
 

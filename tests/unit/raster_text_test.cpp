@@ -3,10 +3,10 @@
 
 #include <climits>
 
-#include "shell/main_loop.h"
 #include "base/resources.h"
-#include "test_font.h"
 #include "draw/text.h"
+#include "shell/main_loop.h"
+#include "test_font.h"
 
 namespace noosle {
 namespace {

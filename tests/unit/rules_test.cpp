@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "rules/game_state.h"
-#include "screens/letter_board.h"
-#include "rules/rules.h"
-#include "screens/play_rules.h"
 #include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/rules.h"
+#include "screens/letter_board.h"
+#include "screens/play_rules.h"
 #include "shell/main_loop.h"
 #include "widgets/dialog.h"
 #include "widgets/screen_layout.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/frame_state.h"
 #include "files/settings.h"
 #include "platform/encoding.h"
-#include "base/frame_state.h"
 #include "shell/main_loop.h"
 #include "widgets/panel.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "draw/text.h"
 #include "files/word_file.h"
+#include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/word_deck.h"
-#include "platform/platform.h"
 #include "shell/main_loop.h"
-#include "draw/text.h"
 
 namespace noosle {
 namespace {

@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/resources.h"
+#include "draw/text.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/encoding.h"
 #include "shell/main_loop.h"
-#include "base/resources.h"
 #include "support/frame_driver.h"
 #include "test_font.h"
-#include "draw/text.h"
 
 namespace noosle {
 namespace {
