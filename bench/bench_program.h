@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "base/resources.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
 
 namespace noosle::bench {
 

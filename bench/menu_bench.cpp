@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "base/frame_state.h"
+#include "base/resources.h"
 #include "bench_program.h"
 #include "platform/raster.h"
-#include "shell/frame_state.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
-#include "ui/screen_layout.h"
+#include "widgets/screen_layout.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 // real main loop on the headless backend. Compare with BM_PageCopy of the same run.
 #include <benchmark/benchmark.h>
 
+#include "base/frame_state.h"
+#include "base/resources.h"
 #include "bench_program.h"
-#include "game/game_state.h"
-#include "game/round.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
-#include "shell/frame_state.h"
+#include "rules/game_state.h"
+#include "screens/round.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
-#include "ui/dialog.h"
-#include "ui/screen_layout.h"
+#include "widgets/dialog.h"
+#include "widgets/screen_layout.h"
 
 namespace {
 

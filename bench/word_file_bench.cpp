@@ -6,8 +6,8 @@
 #include <string>
 
 #include "bench_program.h"
-#include "data/word_file.h"
-#include "ui/font.h"
+#include "draw/font.h"
+#include "files/word_file.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "base/resources.h"
 #include "platform/platform.h"
 #include "platform/sdl_backend.h"
 #include "platform/sdl_media.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
 
 int main() {
     noosle::programDir = noosle::executableDir();

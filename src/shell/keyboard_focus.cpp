@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/letter_board.h"
-#include "game/round.h"
-#include "game/round_end_dialog.h"
+#include "base/frame_state.h"
 #include "platform/platform.h"
-#include "shell/frame_state.h"
-#include "ui/focus.h"
-#include "ui/menu.h"
-#include "ui/screen_layout.h"
+#include "screens/letter_board.h"
+#include "screens/round.h"
+#include "screens/round_end_dialog.h"
+#include "widgets/focus.h"
+#include "widgets/menu.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle {
 

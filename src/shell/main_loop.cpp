@@ -1,28 +1,27 @@
 #include "shell/main_loop.h"
 
-#include "data/highscores.h"
-#include "data/save_folder.h"
-#include "data/settings.h"
-#include "data/word_file.h"
-#include "game/letter_board.h"
-#include "game/round.h"
-#include "game/round_end_dialog.h"
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "draw/font.h"
+#include "draw/text.h"
+#include "files/highscores.h"
+#include "files/save_folder.h"
+#include "files/settings.h"
+#include "files/word_file.h"
 #include "platform/platform.h"
-#include "shell/frame_state.h"
+#include "screens/letter_board.h"
+#include "screens/round.h"
+#include "screens/round_end_dialog.h"
+#include "screens/screens.h"
 #include "shell/keyboard_focus.h"
-#include "shell/resources.h"
-#include "shell/screens.h"
-#include "ui/dialog.h"
-#include "ui/font.h"
-#include "ui/panel.h"
-#include "ui/screen_layout.h"
-#include "ui/text.h"
+#include "widgets/dialog.h"
+#include "widgets/panel.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle {
 
 namespace {
 
-bool shutdownRequested = false;
 bool backgroundCoversPage = false;
 
 // True when the background replaces every pixel of the page: clearing the page before it is then
@@ -131,7 +130,7 @@ FrameResult runFrame() {
     updateKeyboardFocus();
     previousChoice = menuChoice;
     dispatchScreen(screenNumber);
-    if (shutdownRequested) {
+    if (shutdownRequested()) {
         return FrameResult::Shutdown;
     }
     sleepMs(settings.speed);
@@ -142,15 +141,12 @@ FrameResult runFrame() {
     return FrameResult::Continue;
 }
 
-void requestShutdown() { shutdownRequested = true; }
-
 int shutDown() {
     destroyPictures();
     return 0;
 }
 
 void resetProgram() {
-    shutdownRequested = false;
     backgroundCoversPage = false;
     resetFrameState();
     resetPages();

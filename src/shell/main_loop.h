@@ -11,8 +11,6 @@ void startUp();
 FrameResult runFrame();
 // Destroys the pictures; returns the exit code.
 int shutDown();
-// A screen asks for the shutdown; the current frame is then not shown any more.
-void requestShutdown();
 // Every program-wide record back to its state before start-up, so each test starts from a fresh program.
 void resetProgram();
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "base/frame_state.h"
+#include "draw/text.h"
 #include "platform/encoding.h"
 #include "platform/raster.h"
-#include "shell/frame_state.h"
 #include "support/frame_driver.h"
-#include "ui/screen_layout.h"
-#include "ui/text.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle {
 namespace {

@@ -8,17 +8,17 @@
 #include <sstream>
 #include <string>
 
-#include "game/game_clock.h"
-#include "game/game_state.h"
-#include "game/letter_board.h"
-#include "game/round.h"
-#include "game/rules.h"
+#include "base/frame_state.h"
 #include "platform/platform.h"
-#include "shell/frame_state.h"
+#include "rules/game_clock.h"
+#include "rules/game_state.h"
+#include "rules/rules.h"
+#include "screens/letter_board.h"
+#include "screens/round.h"
 #include "support/frame_driver.h"
-#include "ui/dialog.h"
-#include "ui/panel.h"
-#include "ui/screen_layout.h"
+#include "widgets/dialog.h"
+#include "widgets/panel.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle::testing {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "data/settings.h"
 #include "e2e/game_session.h"
-#include "game/round_end_dialog.h"
+#include "files/settings.h"
 #include "platform/encoding.h"
+#include "screens/round_end_dialog.h"
 #include "support/recording_media.h"
-#include "ui/focus.h"
-#include "ui/menu.h"
+#include "widgets/focus.h"
+#include "widgets/menu.h"
 
 namespace noosle {
 namespace {

@@ -5,13 +5,13 @@
 #include <sstream>
 #include <string>
 
-#include "data/settings.h"
-#include "data/word_file.h"
-#include "shell/frame_state.h"
+#include "base/frame_state.h"
+#include "files/settings.h"
+#include "files/word_file.h"
 #include "support/frame_driver.h"
 #include "support/recording_media.h"
-#include "ui/panel.h"
-#include "ui/screen_layout.h"
+#include "widgets/panel.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle {
 namespace {

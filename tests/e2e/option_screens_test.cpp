@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "data/highscores.h"
-#include "data/settings.h"
-#include "data/word_file.h"
+#include "base/frame_state.h"
+#include "draw/font.h"
+#include "draw/text.h"
+#include "files/highscores.h"
+#include "files/settings.h"
+#include "files/word_file.h"
 #include "platform/encoding.h"
-#include "shell/frame_state.h"
 #include "support/frame_driver.h"
 #include "support/recording_media.h"
-#include "ui/font.h"
-#include "ui/screen_layout.h"
-#include "ui/text.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle {
 namespace {

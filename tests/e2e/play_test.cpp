@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "base/resources.h"
 #include "e2e/game_session.h"
-#include "shell/resources.h"
+#include "screens/play_rules.h"
 #include "support/recording_media.h"
 
 namespace noosle {

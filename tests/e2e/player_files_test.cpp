@@ -3,16 +3,16 @@
 
 #include <filesystem>
 
-#include "data/highscores.h"
-#include "data/safe_file.h"
-#include "data/settings.h"
-#include "game/game_state.h"
-#include "game/letter_board.h"
-#include "shell/frame_state.h"
+#include "base/frame_state.h"
+#include "files/highscores.h"
+#include "files/safe_file.h"
+#include "files/settings.h"
+#include "rules/game_state.h"
+#include "screens/letter_board.h"
 #include "support/frame_driver.h"
-#include "ui/dialog.h"
-#include "ui/panel.h"
-#include "ui/screen_layout.h"
+#include "widgets/dialog.h"
+#include "widgets/panel.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle {
 namespace {

@@ -7,14 +7,14 @@
 #include <fstream>
 #include <random>
 
-#include "data/highscores.h"
-#include "data/safe_file.h"
-#include "data/settings.h"
-#include "data/word_file.h"
-#include "game/letter_board.h"
-#include "shell/frame_state.h"
+#include "base/frame_state.h"
+#include "files/highscores.h"
+#include "files/safe_file.h"
+#include "files/settings.h"
+#include "files/word_file.h"
+#include "screens/letter_board.h"
 #include "support/frame_driver.h"
-#include "ui/screen_layout.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle {
 namespace {

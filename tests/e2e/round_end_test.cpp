@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "data/highscores.h"
 #include "e2e/game_session.h"
-#include "game/round_end_dialog.h"
-#include "ui/panel.h"
+#include "files/highscores.h"
+#include "screens/round_end_dialog.h"
+#include "widgets/panel.h"
 
 namespace noosle {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "data/settings.h"
-#include "shell/frame_state.h"
-#include "shell/resources.h"
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "files/settings.h"
 #include "support/frame_driver.h"
-#include "ui/screen_layout.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "data/highscores.h"
 #include "e2e/game_session.h"
-#include "game/round_end_dialog.h"
+#include "files/highscores.h"
+#include "screens/round_end_dialog.h"
 
 namespace noosle {
 namespace {

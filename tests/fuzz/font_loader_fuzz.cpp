@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "draw/font.h"
+#include "draw/text.h"
 #include "platform/raster.h"
-#include "ui/font.h"
-#include "ui/text.h"
 
 using namespace noosle;
 

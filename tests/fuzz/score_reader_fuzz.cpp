@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/highscores.h"
+#include "files/highscores.h"
 
 using namespace noosle;
 

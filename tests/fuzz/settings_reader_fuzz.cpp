@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/settings.h"
+#include "files/settings.h"
 
 using namespace noosle;
 

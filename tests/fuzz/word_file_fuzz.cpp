@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "data/settings.h"
-#include "data/word_file.h"
-#include "shell/resources.h"
-#include "ui/font.h"
-#include "ui/text.h"
+#include "base/resources.h"
+#include "draw/font.h"
+#include "draw/text.h"
+#include "files/settings.h"
+#include "files/word_file.h"
 
 using namespace noosle;
 

@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
+#include "base/frame_state.h"
+#include "base/resources.h"
 #include "platform/platform.h"
-#include "shell/frame_state.h"
-#include "shell/resources.h"
-#include "ui/screen_layout.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle::testing {
 

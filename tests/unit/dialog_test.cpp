@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "data/settings.h"
-#include "game/round_end_dialog.h"
-#include "shell/frame_state.h"
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "draw/font.h"
+#include "draw/text.h"
+#include "files/settings.h"
+#include "screens/round_end_dialog.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
 #include "support/recording_media.h"
-#include "ui/dialog.h"
-#include "ui/font.h"
-#include "ui/screen_layout.h"
-#include "ui/text.h"
+#include "widgets/dialog.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle {
 namespace {

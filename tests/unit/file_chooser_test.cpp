@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/file_chooser.h"
+#include "files/file_chooser.h"
 #include "platform/encoding.h"
 #include "platform/headless_backend.h"
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/resources.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
 #include "support/frame_driver.h"
 #include "test_font.h"
 

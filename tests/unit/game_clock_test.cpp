@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "game/game_clock.h"
-#include "game/game_state.h"
-#include "game/rules.h"
+#include "base/frame_state.h"
 #include "platform/headless_backend.h"
-#include "shell/frame_state.h"
+#include "rules/game_clock.h"
+#include "rules/game_state.h"
+#include "screens/play_rules.h"
 #include "shell/main_loop.h"
-#include "ui/screen_layout.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle {
 namespace {

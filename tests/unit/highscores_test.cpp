@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/highscores.h"
-#include "data/safe_file.h"
+#include "base/resources.h"
+#include "files/highscores.h"
+#include "files/safe_file.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
 #include "support/frame_driver.h"
 
 namespace noosle {

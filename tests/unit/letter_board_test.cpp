@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "data/settings.h"
-#include "data/word_file.h"
-#include "game/game_clock.h"
-#include "game/game_state.h"
-#include "game/letter_board.h"
-#include "game/round.h"
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "files/settings.h"
+#include "files/word_file.h"
 #include "platform/platform.h"
-#include "shell/frame_state.h"
+#include "rules/game_clock.h"
+#include "rules/game_state.h"
+#include "screens/letter_board.h"
+#include "screens/round.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
 #include "support/recording_media.h"
 
 namespace noosle {

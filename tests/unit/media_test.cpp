@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/media.h"
+#include "sound/media.h"
 #include "support/recording_media.h"
 
 namespace noosle {

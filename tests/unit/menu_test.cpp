@@ -1,19 +1,19 @@
-#include "ui/menu.h"
+#include "widgets/menu.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/settings.h"
-#include "game/game_state.h"
-#include "shell/frame_state.h"
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "draw/font.h"
+#include "draw/text.h"
+#include "files/settings.h"
+#include "rules/game_state.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
 #include "support/recording_media.h"
-#include "ui/font.h"
-#include "ui/screen_layout.h"
-#include "ui/text.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle {
 namespace {

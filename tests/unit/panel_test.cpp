@@ -1,4 +1,4 @@
-#include "ui/panel.h"
+#include "widgets/panel.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/frame_state.h"
 #include "raster_reference.h"
-#include "shell/frame_state.h"
 #include "shell/main_loop.h"
-#include "ui/screen_layout.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <climits>
 
+#include "base/resources.h"
+#include "draw/text.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
 #include "test_font.h"
-#include "ui/text.h"
 
 namespace noosle {
 namespace {

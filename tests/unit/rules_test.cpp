@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "game/game_state.h"
-#include "game/letter_board.h"
-#include "game/rules.h"
 #include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/rules.h"
+#include "screens/letter_board.h"
+#include "screens/play_rules.h"
 #include "shell/main_loop.h"
-#include "ui/dialog.h"
-#include "ui/screen_layout.h"
+#include "widgets/dialog.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle {
 namespace {

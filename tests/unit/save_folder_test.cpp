@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "data/save_folder.h"
+#include "files/save_folder.h"
 #include "platform/platform.h"
 #include "support/frame_driver.h"
 

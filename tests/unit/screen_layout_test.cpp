@@ -1,15 +1,15 @@
-#include "ui/screen_layout.h"
+#include "widgets/screen_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "data/settings.h"
+#include "base/frame_state.h"
+#include "files/settings.h"
 #include "platform/encoding.h"
-#include "shell/frame_state.h"
 #include "shell/main_loop.h"
-#include "ui/panel.h"
+#include "widgets/panel.h"
 
 namespace noosle {
 namespace {

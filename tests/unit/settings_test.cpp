@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/highscores.h"
-#include "data/safe_file.h"
-#include "data/settings.h"
-#include "data/word_file.h"
+#include "base/resources.h"
+#include "draw/font.h"
+#include "files/highscores.h"
+#include "files/safe_file.h"
+#include "files/settings.h"
+#include "files/word_file.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
 #include "support/frame_driver.h"
 #include "support/recording_media.h"
-#include "ui/font.h"
 
 namespace noosle {
 namespace {

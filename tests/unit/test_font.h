@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/font.h"
+#include "draw/font.h"
 
 namespace noosle::testing {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/resources.h"
+#include "draw/text.h"
 #include "platform/encoding.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
 #include "test_font.h"
-#include "ui/text.h"
 
 namespace noosle {
 namespace {

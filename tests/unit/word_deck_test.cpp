@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "data/word_file.h"
-#include "game/game_state.h"
-#include "game/word_deck.h"
+#include "draw/text.h"
+#include "files/word_file.h"
 #include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/word_deck.h"
 #include "shell/main_loop.h"
-#include "ui/text.h"
 
 namespace noosle {
 namespace {

@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/safe_file.h"
-#include "data/settings.h"
-#include "data/word_file.h"
+#include "base/resources.h"
+#include "draw/text.h"
+#include "files/safe_file.h"
+#include "files/settings.h"
+#include "files/word_file.h"
 #include "platform/encoding.h"
 #include "shell/main_loop.h"
-#include "shell/resources.h"
 #include "support/frame_driver.h"
 #include "test_font.h"
-#include "ui/text.h"
 
 namespace noosle {
 namespace {

@@ -4,7 +4,7 @@
 #include "common/cp1252.h"
 #include "common/text_painter.h"
 #include "contact_sheet/sheet_context.h"
-#include "ui/panel.h"
+#include "widgets/panel.h"
 
 namespace noosle::tools {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "common/cp1252.h"
 #include "common/vxfnt.h"
-#include "data/word_file.h"
+#include "files/word_file.h"
 
 namespace {
 

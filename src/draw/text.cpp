@@ -1,0 +1,162 @@
+#include "draw/text.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "draw/font.h"
+
+namespace noosle {
+
+int currentFont = 0;
+
+namespace {
+
+constexpr unsigned char carriageReturn = 13;
+constexpr std::string_view ellipsis = "...";
+
+const FontEntry& font() {
+    static const FontEntry none;
+    return currentFont >= 0 && currentFont < static_cast<int>(fontTable.size()) ? fontTable[currentFont] : none;
+}
+
+// The bitmap is found by the font's name, as the two game fonts each own one.
+const GlyphBitmap* glyphsOf(const FontEntry& entry) {
+    if (sameName(entry.name, "comic")) {
+        return &comicGlyphs;
+    }
+    if (sameName(entry.name, "comic_bold")) {
+        return &comicBoldGlyphs;
+    }
+    return nullptr;
+}
+
+int widthOf(const FontEntry& entry, unsigned char code) {
+    return code >= firstGlyphCode ? entry.widths[code - firstGlyphCode] : 0;
+}
+
+// Straight into the work page: the glyph is clipped to the page once, instead of every pixel on its own.
+void drawGlyph(const GlyphBitmap& glyphs, int code, int width, int height, int px, int py, Colour colour,
+               Colour background) {
+    Image& page = workPage();
+    const int firstColumn = static_cast<int>(std::max(1LL, -static_cast<long long>(px)));
+    const int lastColumn = static_cast<int>(std::min<long long>(width, page.width - 1LL - px));
+    const int firstRow = static_cast<int>(std::max(1LL, -static_cast<long long>(py)));
+    const int lastRow = static_cast<int>(std::min<long long>(height, page.height - 1LL - py));
+    const bool paintsBackground = background != keyColour;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        Colour* line = &page.pixels[static_cast<std::size_t>(py + row) * page.width];
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (glyphs.inkAt(code, column, row)) {
+                line[px + column] = colour;
+            } else if (paintsBackground) {
+                line[px + column] = background;
+            }
+        }
+    }
+}
+
+long long wideWidth(std::string_view text) {
+    const FontEntry& entry = font();
+    long long sum = 0;
+    for (const char ch : text) {
+        sum += widthOf(entry, static_cast<unsigned char>(ch));
+    }
+    return sum;
+}
+
+}  // namespace
+
+void selectFont(std::string_view name) {
+    for (std::size_t i = 1; i < fontTable.size(); ++i) {
+        if (sameName(fontTable[i].name, name)) {
+            currentFont = static_cast<int>(i);
+            return;
+        }
+    }
+}
+
+void drawText(int x, int y, std::string_view text, Colour colour, Colour background) {
+    const FontEntry& entry = font();
+    const GlyphBitmap* glyphs = glyphsOf(entry);
+    if (glyphs == nullptr) {
+        return;
+    }
+    int px = x;
+    int py = y;
+    for (const char ch : text) {
+        const auto code = static_cast<unsigned char>(ch);
+        if (code >= firstGlyphCode) {
+            const int width = widthOf(entry, code);
+            drawGlyph(*glyphs, code, width, entry.height, px, py, colour, background);
+            px += width;
+        } else if (code == carriageReturn) {
+            px = x;
+            py += entry.height;
+        }
+    }
+}
+
+int textWidth(std::string_view text) {
+    // A line of millions of characters must not wrap round to a small width.
+    return static_cast<int>(std::min<long long>(wideWidth(text), INT_MAX));
+}
+
+int roundHalfEven(double value) {
+    const double down = std::floor(value);
+    const double fraction = value - down;
+    double result = down;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(down, 2.0) != 0.0)) {
+        result = down + 1.0;
+    }
+    return static_cast<int>(result);
+}
+
+int halfToEven(int numerator, int denominator) {
+    long long n = numerator;
+    long long d = denominator;
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    long long quotient = n / d;
+    long long remainder = n % d;
+    if (remainder < 0) {
+        --quotient;  // floor division
+        remainder += d;
+    }
+    if (2 * remainder > d || (2 * remainder == d && quotient % 2 != 0)) {
+        ++quotient;
+    }
+    return static_cast<int>(quotient);
+}
+
+void drawTextCentered(int x1, int x2, int y1, int y2, std::string_view text, Colour colour, Colour background) {
+    const int dx = halfToEven(x2 - x1 - textWidth(text), 2);
+    const int dy = halfToEven(y2 - y1 - font().height, 2);
+    drawText(x1 + dx, y1 + dy, text, colour, background);
+}
+
+std::string fitText(std::string_view text, std::string_view fontName, int limit) {
+    const int remembered = currentFont;
+    selectFont(fontName);
+    std::string s(text);
+    long long width = wideWidth(s);
+    if (width > limit) {
+        const long long room = static_cast<long long>(limit) - textWidth(ellipsis);
+        // The width is kept up to date per removed character, so a long text costs one pass.
+        while (!s.empty()) {
+            width -= widthOf(font(), static_cast<unsigned char>(s.back()));
+            s.pop_back();
+            if (width <= room) {
+                break;
+            }
+        }
+        s += ellipsis;
+    }
+    // Back by index: the same font is current before and after, even when two share a name.
+    currentFont = remembered;
+    return s;
+}
+
+}  // namespace noosle

@@ -1,0 +1,96 @@
+#include "files/file_chooser.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/encoding.h"
+#include "platform/file_dialog.h"
+#include "platform/platform.h"
+
+namespace noosle {
+
+namespace {
+
+constexpr std::size_t pathBufferChars = 2048;  // the longest path the game takes, with its end mark
+constexpr const char* noDialogHint =
+    "Noosle: Kein Dateiauswahl-Dialog gefunden. Bitte installieren Sie zenity (oder kdialog).\n";
+
+struct Filter {
+    std::string name;
+    std::string pattern;
+};
+
+// The filter arrives as name NUL pattern NUL NUL; only the first pair is offered.
+Filter firstFilter(const std::string& filter) {
+    Filter f;
+    const std::size_t nameEnd = filter.find('\0');
+    f.name = filter.substr(0, nameEnd);
+    if (nameEnd != std::string::npos) {
+        const std::size_t patternEnd = filter.find('\0', nameEnd + 1);
+        f.pattern = filter.substr(nameEnd + 1, patternEnd == std::string::npos ? std::string::npos
+                                                                                : patternEnd - nameEnd - 1);
+    }
+    // "*.*" means every file where it comes from; here it would hide the names without a dot.
+    if (f.pattern.empty() || f.pattern == "*.*") {
+        f.pattern = "*";
+    }
+    return f;
+}
+
+std::string withSlash(const std::string& folder) {
+    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+std::vector<std::string> zenityCommand(const std::string& title, const std::string& folder, const Filter& f) {
+    std::vector<std::string> argv = {"zenity", "--file-selection", "--title=" + cp1252ToUtf8(title)};
+    if (!folder.empty()) {
+        argv.push_back("--filename=" + withSlash(folder));
+    }
+    argv.push_back("--file-filter=" + cp1252ToUtf8(f.name) + " | " + f.pattern);
+    return argv;
+}
+
+std::vector<std::string> kdialogCommand(const std::string& title, const std::string& folder, const Filter& f) {
+    return {"kdialog", "--title", cp1252ToUtf8(title), "--getopenfilename",
+            folder.empty() ? std::string(".") : withSlash(folder), cp1252ToUtf8(f.name) + " (" + f.pattern + ")"};
+}
+
+std::string trimmed(const std::string& text) {
+    const std::string cut = text.substr(0, text.find('\0'));
+    constexpr const char* blanks = " \r\n";
+    const std::size_t first = cut.find_first_not_of(blanks);
+    if (first == std::string::npos) {
+        return {};
+    }
+    const std::size_t last = cut.find_last_not_of(blanks);
+    return cut.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+FileChoice chooseFile(const std::string& title, const std::string& initialFolder, const std::string& filter) {
+    const Filter f = firstFilter(filter);
+    const auto keepWindowAlive = [] { backend().keepAlive(); };
+    ProgramResult answer = runProgram(zenityCommand(title, initialFolder, f), keepWindowAlive);
+    if (!answer.started) {
+        answer = runProgram(kdialogCommand(title, initialFolder, f), keepWindowAlive);
+    }
+    if (!answer.started) {
+        std::fputs(noDialogHint, stderr);
+        return {FileChoiceKind::NoDialog, {}};
+    }
+    if (!answer.exited || answer.exitCode != 0 || answer.outputCut) {
+        return {};
+    }
+    std::string path = trimmed(answer.output);
+    if (path.empty() || path.size() >= pathBufferChars) {
+        return {};  // nothing, or too long for the game's path buffer, as the dialog itself would have refused
+    }
+    // The settings file has no escape for it: stored, the path would come back as another one.
+    if (path.find('"') != std::string::npos) {
+        return {FileChoiceKind::Refused, {}};
+    }
+    return {FileChoiceKind::Chosen, path};
+}
+
+}  // namespace noosle

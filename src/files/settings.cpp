@@ -1,0 +1,118 @@
+#include "files/settings.h"
+
+#include "base/resources.h"
+#include "draw/text.h"
+#include "files/highscores.h"
+#include "files/item_reader.h"
+#include "files/safe_file.h"
+#include "files/save_folder.h"
+#include "files/word_file.h"
+#include "sound/media.h"
+
+namespace noosle {
+
+Settings settings;
+
+namespace {
+
+constexpr std::string_view lineEnd = "\r\n";
+const std::string musicAlias = "bgmusic";
+const std::string musicOption = "repeat";
+constexpr std::string_view noMusic = " ";
+
+bool isTimeLimit(int seconds) { return seconds == 30 || seconds == 90 || seconds == 180; }
+
+std::string numberLine(int value) { return std::to_string(value) + std::string(lineEnd); }
+std::string textLine(std::string_view text) { return quoted(text) + std::string(lineEnd); }
+
+// Starts the music when it is not playing and should, stops it when it should not play.
+void keepMusicInLine() {
+    if (mediaPosition(musicAlias) == 0 && settings.musicOn != 0) {
+        playMedia(settings.musicFile, musicAlias, settings.musicOn, musicOption);
+    } else if (settings.musicOn == 0) {
+        stopMedia(musicAlias);
+    }
+}
+
+bool repairRanges() {
+    bool repaired = false;
+    if (settings.gameMode > lastGameMode || settings.gameMode < firstGameMode) {
+        settings.gameMode = firstGameMode;
+        repaired = true;
+    }
+    if (!isTimeLimit(settings.timeLimit)) {
+        settings.timeLimit = defaultTimeLimit;
+        repaired = true;
+    }
+    if (settings.speed < fastestSpeed || settings.speed > slowestSpeed) {
+        settings.speed = defaultSpeed;
+        repaired = true;
+    }
+    return repaired;
+}
+
+}  // namespace
+
+std::string settingsFilePath() { return saveFolder() + "/settings.dat"; }
+
+Settings parseSettings(std::string_view bytes) {
+    ItemReader reader(bytes);
+    Settings values;
+    values.effectsOn = reader.readInteger();
+    values.musicOn = reader.readInteger();
+    values.fullScreen = reader.readInteger();
+    values.speed = reader.readInteger();
+    values.wordFile = reader.readText();
+    values.wordGroup = reader.readText();
+    values.musicFile = reader.readText();
+    values.gameMode = reader.readInteger();
+    values.timeLimit = reader.readInteger();
+    return values;
+}
+
+std::string formatSettings(const Settings& values) {
+    return numberLine(values.effectsOn) + numberLine(values.musicOn) + numberLine(values.fullScreen) +
+           numberLine(values.speed) + textLine(values.wordFile) + textLine(values.wordGroup) +
+           textLine(values.musicFile) + numberLine(values.gameMode) + numberLine(values.timeLimit);
+}
+
+void loadSettings() {
+    loadScores();
+    settings = parseSettings(readWholeFile(settingsFilePath()));
+    settings.playingMusic = settings.musicFile;
+    bool repaired = false;
+    if (trimBlanks(settings.wordFile).empty()) {
+        settings.wordFile = programDir + "/Begriffe/Begriffe.txt";
+        repaired = true;
+    }
+    if (trimBlanks(settings.musicFile).empty()) {
+        settings.musicOn = 0;
+    }
+    loadWordFile(settings.wordFile);
+    wordFileName = fileNameOf(settings.wordFile);
+    keepMusicInLine();
+    repaired = repairRanges() || repaired;
+    if (repaired) {
+        saveSettings();
+    }
+}
+
+void saveSettings() {
+    if (settings.musicFile.empty()) {
+        settings.musicFile = noMusic;
+    }
+    // A folder that cannot be written is passed over: the values stay in memory.
+    writeFileSafely(settingsFilePath(), formatSettings(settings));
+    saveScores();
+    if (settings.musicFile != settings.playingMusic) {
+        stopMedia(musicAlias);
+        playMedia(settings.musicFile, musicAlias, settings.musicOn, musicOption);
+        settings.playingMusic = settings.musicFile;
+    } else {
+        keepMusicInLine();
+    }
+}
+
+void resetSettings() { settings = Settings{}; }
+
+}  // namespace noosle

@@ -1,0 +1,203 @@
+#include "files/word_file.h"
+
+#include <fstream>
+
+#include "draw/text.h"
+#include "files/safe_file.h"
+#include "files/settings.h"
+#include "files/word_lines.h"
+#include "platform/encoding.h"
+
+namespace noosle {
+
+std::vector<WordEntry> wordList(1);
+std::vector<std::string> groupList{"- nicht gefunden -"};
+int groupIndex = 0;
+std::string wordFileName;
+
+namespace {
+
+constexpr std::string_view boldFont = "Comic_Bold";
+constexpr std::string_view regularFont = "Comic";
+
+std::string_view notFound() { return "- nicht gefunden -"_cp; }
+std::string_view allGroups() { return "[special]Alle Gruppen"_cp; }
+std::string_view randomGroup() { return "[special]Zufällige Auswahl"_cp; }
+
+bool isHeader(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
+
+// The settings file cannot hold a double quote, so a group name keeps a single quote in its place;
+// then the stored choice always finds its group again.
+std::string storableName(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        if (c == '"') {
+            c = '\'';
+        }
+    }
+    return out;
+}
+
+bool holdsLetter(std::string_view text) {
+    for (const char c : text) {
+        if (isCp1252Letter(static_cast<unsigned char>(c))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A header whose characters were all left out by the conversion still names its group, so that its
+// words never join the group above.
+std::string headerName(std::string_view line, bool lostCharacters) {
+    const std::string_view name = line.substr(1, line.size() - 2);
+    if (lostCharacters && trimBlanks(name).empty()) {
+        return "?";
+    }
+    return storableName(name);
+}
+
+void takeLine(std::string_view line, bool lostCharacters, std::string& currentGroup) {
+    if (isHeader(line)) {
+        currentGroup = fitText(headerName(line, lostCharacters), regularFont, groupNameLimit);
+        return;
+    }
+    if (trimBlanks(currentGroup).empty() || textWidth(line) >= wordWidthLimit) {
+        return;
+    }
+    if (lostCharacters && !holdsLetter(line)) {
+        return;  // nothing left to guess
+    }
+    // Entry 0 is not a group: a first group that happens to be named like it still gets its entry.
+    if (groupList.size() == 1 || groupList.back() != currentGroup) {
+        groupList.push_back(currentGroup);
+    }
+    wordList.push_back(WordEntry{currentGroup, foldWord(std::string(line))});
+}
+
+void appendFolded(std::string& out, unsigned char c) {
+    switch (c) {
+        case 0xC4: case 0xE4: out += "AE"; break;
+        case 0xD6: case 0xF6: out += "OE"; break;
+        case 0xDC: case 0xFC: out += "UE"; break;
+        case 0xDF: out += "SS"; break;
+        default: out.push_back(static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)); break;
+    }
+}
+
+// Reads from memory without a copy of the bytes.
+class MemorySource : public std::streambuf {
+public:
+    explicit MemorySource(std::string_view bytes) {
+        char* begin = const_cast<char*>(bytes.data());  // only ever read
+        setg(begin, begin, begin + bytes.size());
+    }
+};
+
+// The lines of a file that can be read twice, counted by their LF (or, in a file without one, their CR);
+// 0 for a source that cannot go back to its start.
+std::size_t lineCountOf(std::streambuf& source) {
+    if (source.pubseekoff(0, std::ios::cur, std::ios::in) < 0) {
+        return 0;
+    }
+    std::size_t lineFeeds = 0;
+    std::size_t carriageReturns = 0;
+    for (int b = source.sbumpc(); b != std::char_traits<char>::eof(); b = source.sbumpc()) {
+        lineFeeds += b == '\n' ? 1 : 0;
+        carriageReturns += b == '\r' ? 1 : 0;
+    }
+    source.pubseekpos(0, std::ios::in);
+    return (lineFeeds > 0 ? lineFeeds : carriageReturns) + 1;
+}
+
+}  // namespace
+
+void readWordLines(std::streambuf* source) {
+    groupList.assign(1, std::string(notFound()));
+    wordList.assign(1, WordEntry{});
+    groupIndex = 0;
+    // Made once at its size: a list that grows by doubling would hold the old and the new list at once,
+    // half again the memory of a big dictionary.
+    if (source != nullptr) {
+        wordList.reserve(lineCountOf(*source) + 1);
+    }
+    std::string currentGroup;
+    const int remembered = currentFont;
+    selectFont(boldFont);
+    WordLineReader reader(source);
+    WordFileLine line;
+    while (reader.next(line)) {
+        const std::string_view stripped = trimBlanks(line.text);
+        if (!stripped.empty()) {
+            takeLine(stripped, line.lostCharacters, currentGroup);
+        }
+    }
+    if (wordList.size() < wordList.capacity() / 2) {
+        wordList.shrink_to_fit();  // most lines were no words: headers, blanks, lines under no group
+    }
+    currentFont = remembered;
+}
+
+void readWordBytes(std::string_view bytes) {
+    MemorySource source(bytes);
+    readWordLines(&source);
+}
+
+bool mapWordGroup() {
+    const int n = groupCount();
+    if (n == 0) {
+        return false;
+    }
+    for (int i = 1; i <= n; ++i) {
+        if (sameName(groupList[i], settings.wordGroup)) {
+            groupIndex = i;
+            return false;
+        }
+    }
+    if (sameName(settings.wordGroup, allGroups())) {
+        groupIndex = n + 1;
+        return false;
+    }
+    if (sameName(settings.wordGroup, randomGroup())) {
+        groupIndex = n + 2;
+        return false;
+    }
+    settings.wordGroup = groupList[1];
+    groupIndex = 1;
+    return true;
+}
+
+void loadWordFile(const std::string& path) {
+    std::filebuf file;
+    // A file that cannot be opened reads as an empty one.
+    readWordLines(file.open(path, std::ios::in | std::ios::binary) != nullptr ? &file : nullptr);
+    if (mapWordGroup()) {
+        saveSettings();
+    }
+    selectFont(regularFont);
+}
+
+std::string fileNameOf(const std::string& path) {
+    const auto cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string foldWord(const std::string& line) {
+    std::string out;
+    out.reserve(line.size() + line.size() / 4);
+    for (const char c : line) {
+        appendFolded(out, static_cast<unsigned char>(c));
+    }
+    return out;
+}
+
+int groupCount() { return static_cast<int>(groupList.size()) - 1; }
+
+void resetWordFile() {
+    wordList.assign(1, WordEntry{});
+    groupList.assign(1, std::string(notFound()));
+    groupIndex = 0;
+    wordFileName.clear();
+}
+
+}  // namespace noosle

@@ -1,0 +1,17 @@
+// The clock of the timed modes: counts the wall clock's seconds while a word is being played.
+#pragma once
+
+#include <string>
+
+namespace noosle {
+
+extern int timeLeft;
+extern std::string lastClockText;
+
+// Counts one second down when the wall clock's text has changed since the last count, while the screen
+// stands still and the word is being played; the time running out ends the word.
+void countClock(const std::string& now, bool screenSettled);
+std::string formatTime(int& seconds);
+void resetGameClock();
+
+}  // namespace noosle

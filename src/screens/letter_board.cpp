@@ -1,0 +1,138 @@
+#include "screens/letter_board.h"
+
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "draw/text.h"
+#include "rules/game_state.h"
+#include "rules/rules.h"
+#include "screens/round.h"
+#include "widgets/focus.h"
+#include "widgets/menu.h"
+#include "widgets/panel.h"
+
+namespace noosle {
+
+std::array<LetterButton, letterCount + 1> letterBoard;
+
+namespace {
+
+constexpr int firstX = 56;
+constexpr int rowStartX = 60;
+constexpr int firstY = 235;
+constexpr int columnGap = 40;
+constexpr int rowGap = 40;
+constexpr int buttonsPerRow = 7;
+
+constexpr int shadowOffset = 5;
+constexpr int shadowRight = 34;
+constexpr int shadowBottom = 33;
+constexpr int shadowRadius = 11;
+constexpr int shadowAlpha = 30;
+constexpr int hoverLeft = 5;
+constexpr int hoverTop = 5;
+constexpr int hoverRight = 23;
+constexpr int hoverBottom = 24;
+constexpr int captionX = 8;
+constexpr int captionY = 4;
+
+// The caption twice, one pixel apart: a poor man's bold in the regular font.
+void drawCaption(const LetterButton& b, Colour colour) {
+    drawText(b.x + b.pressed + captionX, b.y + b.pressed + captionY, b.caption, colour, keyColour);
+    drawText(b.x + b.pressed + captionX + 1, b.y + b.pressed + captionY, b.caption, colour, keyColour);
+}
+
+void handleMouse(LetterButton& b, const WidgetInput& in, bool running) {
+    if (in.over && in.down && running) {
+        b.pressed = 1;
+        playPressSound();
+    }
+    if (in.over && b.pressed == 1 && in.up) {
+        b.available = 0;
+        guessLetter(b.caption);
+        playActiveSound();
+    }
+    if (in.up && b.pressed == 1) {
+        b.pressed = 0;
+        playPressSound();
+    }
+}
+
+void handleKey(LetterButton& b, bool running) {
+    if (!running || currentKey.size() != 1 || b.caption.size() != 1 ||
+        lowerLetter(currentKey[0]) != lowerLetter(b.caption[0])) {
+        return;
+    }
+    // The letter is swallowed: a word lost by this key opens the name entry in this very frame, and the
+    // letter must not land in the name.
+    currentKey.clear();
+    // Held with the mouse and chosen by key: the press goes with it, or the button would be chosen again
+    // by the pointer alone once it is free in the next word.
+    b.pressed = 0;
+    if (b.available == 0) {
+        playInactiveSound();
+        return;
+    }
+    playActiveSound();
+    guessLetter(b.caption);
+    b.available = 0;
+}
+
+void handleButton(int index, bool running) {
+    LetterButton& b = letterBoard[static_cast<std::size_t>(index)];
+    if (b.available == 0) {
+        b.pressed = 0;  // taken by a joker while held: no release will come for it
+    }
+    drawPanel(b.x + shadowOffset, b.y + shadowOffset, b.x + shadowRight, b.y + shadowBottom, shadowRadius, keyColour,
+              shadowColour, shadowAlpha);
+    blit(workPage(), b.x, b.y, buttonImage, BlitMode::AlphaBlend, pictureLevel);
+    if (b.available == 0) {
+        drawCaption(b, textColour);
+        blit(workPage(), b.x, b.y, buttonInactiveImage, BlitMode::AlphaBlend, pictureLevel);
+    }
+    // While the round is over no letter counts as under the pointer or the focus.
+    WidgetInput in = widgetInput(FocusGroup::Letters, index, running && letterHovered(b));
+    in.lit = in.lit && running;
+    in.over = in.over && running;
+    if (b.available != 0) {
+        drawCaption(b, in.lit ? hoverColour : textColour);
+        handleMouse(b, in, running);
+    } else if (in.over && in.down) {
+        playInactiveSound();
+    }
+    handleKey(b, running);
+}
+
+}  // namespace
+
+bool letterHovered(const LetterButton& b) {
+    return mouseInRect(b.x + hoverLeft, b.y + hoverTop, b.x + hoverRight, b.y + hoverBottom) == 1;
+}
+
+void buildLetterBoard() {
+    int x = firstX;
+    int y = firstY;
+    for (int i = 1; i <= letterCount; ++i) {
+        LetterButton& b = letterBoard[static_cast<std::size_t>(i)];
+        b.x = x;
+        b.y = y;
+        b.caption = std::string(1, static_cast<char>('A' + i - 1));
+        b.available = 1;
+        x += columnGap;
+        if (i % buttonsPerRow == 0) {
+            x = rowStartX;
+            y += rowGap;
+        }
+    }
+}
+
+void handleLetterBoard() {
+    // A letter that completes the word ends the round only at the frame's end test.
+    const bool running = !roundOver();
+    for (int i = 1; i <= letterCount; ++i) {
+        handleButton(i, running);
+    }
+}
+
+void resetLetterBoard() { letterBoard = {}; }
+
+}  // namespace noosle

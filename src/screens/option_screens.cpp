@@ -1,0 +1,231 @@
+// The four option screens and the highscore screen. They change the settings in memory only; the options
+// menu decides whether the change is written.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "draw/font.h"
+#include "draw/text.h"
+#include "files/file_chooser.h"
+#include "files/highscores.h"
+#include "files/settings.h"
+#include "files/word_file.h"
+#include "platform/encoding.h"
+#include "screens/screens.h"
+#include "sound/media.h"
+#include "widgets/menu.h"
+#include "widgets/screen_layout.h"
+
+namespace noosle {
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string musicAlias = "bgmusic";
+const std::string musicOption = "repeat";
+// One filter, as name NUL pattern NUL NUL.
+const std::string everyFile = "Alle Dateien\0*.*\0\0"s;
+
+constexpr Colour lowerRankDarkening = 0x28;
+constexpr int highscoreTop = 110;
+constexpr int rankX = 100;
+constexpr int nameX = 160;
+constexpr int pointsX = 395;
+
+constexpr TextLine soundTexts[] = {
+    {155, 170, "Hier können Sie die Hintergrundmusik auswählen,"_cp},
+    {155, 190, "ein- und ausschalten, und /oder die Soundeffekte"_cp},
+    {155, 210, "des Spiels an- und ausstellen."_cp},
+};
+
+constexpr TextLine wordFileTexts[] = {
+    {170, 170, "Hier können Sie die Datei festlegen, in der die"_cp},
+    {170, 190, "Begriffe für das Spiel zu suchen sind."_cp},
+    {170, 210, "Sollten mehrere Wort-Gruppen in dieser Datei"_cp},
+    {170, 230, "enthalten sein, können Sie sie hier auswählen."_cp},
+    {170, 333, "Ausgewählte Gruppe:"_cp},
+};
+
+constexpr TextLine gameModeTexts[] = {
+    {185, 195, "Hier können Sie den Spiel-Modus bestimmen:"_cp},
+    {185, 215, "- Just For Fun: Entspannte Schnupperrunde"_cp},
+    {185, 235, "- DeathMatch: Bis zum bitteren Ende"_cp},
+    {185, 255, "- Jede Sekunde zählt: auf Zeit"_cp},
+};
+
+constexpr TextLine graphicsTexts[] = {
+    {170, 185, "Hier können Sie einstellen, ob Noosle im"_cp},
+    {170, 205, "Vollbild- oder Fenstermodus gestartet wird:"_cp},
+    {170, 280, "Ebenso einstellbar ist die Grafikgeschwindigkeit:"_cp},
+};
+
+struct GameModeRow {
+    std::string_view caption;
+    int timeLimit;  // set by a click that reaches this mode; -1 leaves it alone
+    std::string_view highscoreTitle;
+};
+
+// Indexed by gameMode 1..5.
+constexpr GameModeRow gameModes[] = {
+    {},
+    {"Just For Fun"_cp, 0, {}},
+    {"DeathMatch"_cp, -1, "Highscore: DeathMatch"_cp},
+    {"Auf Zeit (00:30)"_cp, 30, "Highscore: Spiel auf Zeit (0:30)"_cp},
+    {"Auf Zeit (01:30)"_cp, 90, "Highscore: Spiel auf Zeit (1:30)"_cp},
+    {"Auf Zeit (03:00)"_cp, 180, "Highscore: Spiel auf Zeit (3:00)"_cp},
+};
+
+bool knownGameMode(int mode) { return mode >= 1 && mode <= lastGameMode; }
+
+std::string_view onOff(int flag, std::string_view on, std::string_view off) { return flag != 0 ? on : off; }
+
+// Any non-zero switch is on, so a hand-edited 2 must switch off as well: 1 - 2 would be on again.
+int switched(int flag) { return flag != 0 ? 0 : 1; }
+
+void toggleMusic() {
+    settings.musicOn = switched(settings.musicOn);
+    if (settings.musicOn == 0) {
+        stopMedia(musicAlias);
+    } else if (settings.musicOn == 1 && mediaPosition(musicAlias) == 0) {
+        // Music already playing is left alone.
+        playMedia(settings.musicFile, musicAlias, settings.musicOn, musicOption);
+    }
+}
+
+// 40 darker in each channel, never below black.
+Colour darker(Colour colour) {
+    Colour result = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const Colour channel = (colour >> shift) & 0xFF;
+        result |= (channel > lowerRankDarkening ? channel - lowerRankDarkening : 0) << shift;
+    }
+    return result;
+}
+
+void drawHighscoreTable() {
+    if (settings.gameMode < 0 || settings.gameMode > lastRankedMode) {
+        return;
+    }
+    const int lineHeight = currentFont >= 0 && currentFont < static_cast<int>(fontTable.size())
+                               ? fontTable[static_cast<std::size_t>(currentFont)].height
+                               : 0;
+    const auto& table = highscores[static_cast<std::size_t>(settings.gameMode)];
+    for (int rank = 1; rank <= ranks; ++rank) {
+        const ScoreEntry& entry = table[static_cast<std::size_t>(rank)];
+        const int y = highscoreTop + rank * lineHeight;
+        const Colour colour = rank == 1 ? textColour : darker(textColour);
+        drawText(rankX, y, std::to_string(rank) + ".", colour, keyColour);
+        drawText(nameX, y, entry.name, colour, keyColour);
+        drawText(pointsX, y, std::to_string(entry.points) + " Punkte", colour, keyColour);
+    }
+}
+
+}  // namespace
+
+void runSoundScreen() {
+    handleMenu(menuChoice);
+    drawTextLines(soundTexts);
+    setWidgetCaption(1, onOff(settings.musicOn, "Musik: AN", "Musik: AUS"));
+    setWidgetCaption(2, onOff(settings.effectsOn, "Effekte: AN", "Effekte: AUS"));
+    if (actChosen(1)) {
+        toggleMusic();
+    } else if (actChosen(2)) {
+        settings.effectsOn = switched(settings.effectsOn);
+    } else if (actChosen(3)) {
+        // A cancelled dialog empties the music file, and saving then stops the music; a dialog that never
+        // opened, or a path the settings cannot store, keeps the old choice.
+        const FileChoice choice =
+            chooseFile(std::string("Hintergrundmusik wählen"_cp), programDir + "/data/snd", everyFile);
+        if (choice.kind == FileChoiceKind::Chosen || choice.kind == FileChoiceKind::Cancelled) {
+            settings.musicFile = choice.path;
+        }
+    } else if (leaveChosen(4)) {
+        buildScreen(optionsMenuScreen);
+    }
+}
+
+void runWordFileScreen() {
+    handleMenu(menuChoice);
+    drawTextLines(wordFileTexts);
+    drawText(170, 300, std::string("Ausgewählte Datei: "_cp) + fileNameForDisplay(wordFileName), textColour,
+             keyColour);
+    const int n = groupCount();
+    const bool listed = groupIndex >= 0 && groupIndex <= n && groupIndex < static_cast<int>(groupList.size());
+    if (listed) {
+        setWidgetCaption(2, groupList[static_cast<std::size_t>(groupIndex)]);
+    } else if (groupIndex == n + 1) {
+        setWidgetCaption(2, "Alle Gruppen");
+    } else if (groupIndex == n + 2) {
+        setWidgetCaption(2, "Zufällige Auswahl"_cp);
+    }
+    if (listed && groupIndex >= 1) {
+        settings.wordGroup = groupList[static_cast<std::size_t>(groupIndex)];
+    } else if (groupIndex == n + 1) {
+        settings.wordGroup = "[special]Alle Gruppen";
+    } else if (groupIndex == n + 2) {
+        settings.wordGroup = std::string("[special]Zufällige Auswahl"_cp);
+    }
+    setWidgetInactive(2, n == 0);
+    if (actChosen(1)) {
+        const FileChoice choice =
+            chooseFile(std::string("Begriffsdatei wählen"_cp), programDir + "/Begriffe", everyFile);
+        if (choice.kind == FileChoiceKind::Chosen) {
+            settings.wordFile = choice.path;
+            wordFileName = fileNameOf(settings.wordFile);
+            loadWordFile(settings.wordFile);
+        }
+    } else if (actChosen(2)) {
+        groupIndex = groupIndex + 1 > n + 2 ? 1 : groupIndex + 1;
+    } else if (leaveChosen(3)) {
+        buildScreen(optionsMenuScreen);
+    }
+}
+
+void runGameModeScreen() {
+    handleMenu(menuChoice);
+    drawTextLines(gameModeTexts);
+    if (knownGameMode(settings.gameMode)) {
+        setWidgetCaption(1, gameModes[settings.gameMode].caption);
+    }
+    if (actChosen(1)) {
+        settings.gameMode = settings.gameMode + 1 > lastGameMode ? 1 : settings.gameMode + 1;
+        if (knownGameMode(settings.gameMode) && gameModes[settings.gameMode].timeLimit >= 0) {
+            settings.timeLimit = gameModes[settings.gameMode].timeLimit;
+        }
+    } else if (leaveChosen(2)) {
+        buildScreen(optionsMenuScreen);
+    }
+}
+
+void runHighscoreScreen() {
+    handleMenu(menuChoice);
+    selectFont("Comic_Bold");
+    // handleMenu has drawn the title already, so the mode's title shows from the next frame.
+    if (settings.gameMode >= firstRankedMode && settings.gameMode <= lastRankedMode) {
+        screenTitle = std::string(gameModes[settings.gameMode].highscoreTitle);
+    }
+    drawHighscoreTable();
+    selectFont("Comic");
+    if (leaveChosen(1)) {
+        buildScreen(mainMenuScreen);
+    }
+}
+
+void runGraphicsScreen() {
+    handleMenu(menuChoice);
+    drawTextLines(graphicsTexts);
+    setWidgetCaption(1, onOff(settings.fullScreen, "Vollbildmodus", "Fenstermodus"));
+    setWidgetCaption(2, "Geschwindigkeit: " + std::to_string(settings.speed));
+    if (actChosen(1)) {
+        settings.fullScreen = switched(settings.fullScreen);
+    } else if (actChosen(2)) {
+        settings.speed = settings.speed + 1 > slowestSpeed ? 1 : settings.speed + 1;
+    } else if (leaveChosen(3)) {
+        buildScreen(optionsMenuScreen);
+    }
+}
+
+}  // namespace noosle

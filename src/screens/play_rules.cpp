@@ -1,0 +1,80 @@
+#include "screens/play_rules.h"
+
+#include <optional>
+#include <string>
+
+#include "base/frame_state.h"
+#include "base/names.h"
+#include "platform/platform.h"
+#include "rules/game_clock.h"
+#include "rules/game_state.h"
+#include "rules/rules.h"
+#include "screens/letter_board.h"
+#include "widgets/dialog.h"
+#include "widgets/screen_layout.h"
+
+namespace noosle {
+
+namespace {
+
+// The first letter button whose caption is this character, 0 for none.
+int buttonOf(char c) {
+    for (int i = 1; i <= letterCount; ++i) {
+        const std::string& caption = letterBoard[static_cast<std::size_t>(i)].caption;
+        if (caption.size() == 1 && lowerLetter(caption[0]) == lowerLetter(c)) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void setJokerUsed(int widget) {
+    if (widget < static_cast<int>(menuWidgets.size())) {
+        menuWidgets[static_cast<std::size_t>(widget)].inactive = 1;
+    }
+}
+
+}  // namespace
+
+void checkRoundEnd() {
+    if (advanceRoundEnd()) {
+        dialogOpening = 1;
+    }
+}
+
+void useLetterJoker() {
+    const std::optional<char> drawn = drawLetterJoker();
+    if (!drawn) {
+        return;
+    }
+    const int button = buttonOf(*drawn);
+    if (button == 0) {
+        return;  // a blank or another character without a button: the joker stays available
+    }
+    LetterButton& b = letterBoard[static_cast<std::size_t>(button)];
+    b.available = 0;
+    setJokerUsed(letterJokerWidget);
+    gameState.guessed += lowerAscii(b.caption);
+}
+
+void useExclusionJoker() {
+    const std::optional<char> drawn = drawExclusionJoker();
+    if (!drawn) {
+        return;
+    }
+    const int button = buttonOf(*drawn);
+    if (button == 0) {
+        return;
+    }
+    letterBoard[static_cast<std::size_t>(button)].available = 0;
+    setJokerUsed(exclusionJokerWidget);
+}
+
+void advanceClock() {
+    countClock(timeOfDay(), enteringScreen == 0 && leavingScreen == 0);
+    if (timeWidget < static_cast<int>(menuWidgets.size())) {
+        menuWidgets[timeWidget].caption = formatTime(timeLeft);
+    }
+}
+
+}  // namespace noosle

@@ -1,0 +1,21 @@
+// What the rules of a word change on the play screen: its widgets, the letter buttons and the message box.
+#pragma once
+
+namespace noosle {
+
+// The play screen's widgets.
+constexpr int backWidget = 1;
+constexpr int letterJokerWidget = 2;
+constexpr int exclusionJokerWidget = 3;
+constexpr int scoreWidget = 4;
+constexpr int timeWidget = 5;
+
+// The word's end: opens the message box in the frame the word is solved or the gallows complete.
+void checkRoundEnd();
+// The jokers: the drawn letter's button goes out of play and the joker's widget is used up.
+void useLetterJoker();
+void useExclusionJoker();
+// The clock of the timed modes, counted while the screen stands still, shown on the time widget.
+void advanceClock();
+
+}  // namespace noosle

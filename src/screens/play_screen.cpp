@@ -1,0 +1,96 @@
+// The play screen's frame, in its fixed order.
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "draw/text.h"
+#include "files/settings.h"
+#include "rules/game_clock.h"
+#include "rules/game_state.h"
+#include "rules/rules.h"
+#include "screens/letter_board.h"
+#include "screens/play_rules.h"
+#include "screens/round_end_dialog.h"
+#include "screens/screens.h"
+#include "widgets/menu.h"
+#include "widgets/panel.h"
+#include "widgets/screen_layout.h"
+
+namespace noosle {
+
+namespace {
+
+constexpr int gallowsX = 380;
+constexpr int gallowsY = 175;
+constexpr int displayX = 30;
+constexpr int displayY = 100;
+constexpr int wordLeft = 30;
+constexpr int wordRight = 610;
+constexpr int wordTop = 80;
+constexpr int wordBottom = 160;
+constexpr int lettersLabelX = 110;
+constexpr int lettersLabelY = 180;
+constexpr int firstTimedMode = 3;
+
+bool hasWidget(int i) { return i < static_cast<int>(menuWidgets.size()); }
+
+void drawUsedJoker(int i) {
+    if (hasWidget(i) && menuWidgets[static_cast<std::size_t>(i)].inactive != 0) {
+        const Widget& w = menuWidgets[static_cast<std::size_t>(i)];
+        blit(workPage(), w.x, w.y, menuButtonInactiveImage, BlitMode::AlphaBlend, pictureLevel);
+    }
+}
+
+void drawGallows() {
+    if (gameState.stage >= 1 && gameState.stage <= fullGallows) {
+        blit(workPage(), gallowsX, gallowsY, gallowsImages[static_cast<std::size_t>(gameState.stage)],
+             BlitMode::AlphaBlend, pictureLevel);
+    }
+}
+
+void drawWord() {
+    blit(workPage(), displayX, displayY, displayImage, BlitMode::AlphaBlend, textLevel);
+    selectFont("Comic_Bold");
+    drawTextCentered(wordLeft, wordRight, wordTop, wordBottom, gameState.display, textColour, keyColour);
+    drawText(lettersLabelX, lettersLabelY, "Buchstaben:", textColour, keyColour);
+    selectFont("Comic");
+}
+
+void menuActions() {
+    const bool newChoice = menuChoice != previousChoice;
+    if (menuChoice == backWidget && newChoice) {
+        leavingScreen = 1;
+    } else if (menuChoice == backWidget && leavingScreen == 0) {
+        buildScreen(mainMenuScreen);
+        menuChoice = 0;
+    } else if (menuChoice == letterJokerWidget && newChoice) {
+        useLetterJoker();
+    } else if (menuChoice == exclusionJokerWidget && newChoice) {
+        useExclusionJoker();
+    }
+}
+
+}  // namespace
+
+void runPlayScreen() {
+    drawAnimatedPanel(lettersPanel);
+    drawAnimatedPanel(gallowsPanel);
+    handleLetterBoard();
+    handleMenu(menuChoice);
+    drawUsedJoker(letterJokerWidget);
+    drawUsedJoker(exclusionJokerWidget);
+    drawGallows();
+    if (hasWidget(scoreWidget)) {
+        menuWidgets[scoreWidget].caption = formatPoints();
+    }
+    if (settings.gameMode >= firstTimedMode) {
+        advanceClock();
+    }
+    blinkCursor();
+    buildDisplay();
+    drawWord();
+    checkRoundEnd();
+    closeDialogStep();
+    showRoundEndDialog();
+    menuActions();
+}
+
+}  // namespace noosle

@@ -1,0 +1,165 @@
+#include "widgets/menu.h"
+
+#include <string>
+
+#include "base/frame_state.h"
+#include "base/resources.h"
+#include "draw/text.h"
+#include "files/settings.h"
+#include "rules/game_state.h"
+#include "screens/round.h"
+#include "sound/media.h"
+#include "widgets/focus.h"
+#include "widgets/panel.h"
+#include "widgets/screen_layout.h"
+
+namespace noosle {
+
+namespace {
+
+// The hover area and the shadow, relative to the button picture's top-left corner.
+constexpr int hoverLeft = 5;
+constexpr int hoverTop = 5;
+constexpr int hoverRight = 144;
+constexpr int hoverBottom = 24;
+constexpr int shadowLeft = 5;
+constexpr int shadowTop = 5;
+constexpr int shadowRight = 155;
+constexpr int shadowBottom = 33;
+constexpr int shadowRadius = 11;
+constexpr int shadowAlpha = 30;
+constexpr int captionRight = 149;
+constexpr int captionBottom = 25;
+
+void playEffect(const std::string& name) {
+    playMedia(programDir + "/data/snd/" + name + ".wav", name, settings.effectsOn, "");
+}
+
+void flyIn(Widget& w) {
+    if (flyWidgetIn(w)) {
+        ++widgetsHome;
+    }
+}
+
+void pressOrRelease(Widget& w, int index, int& choice, const WidgetInput& in) {
+    if (in.down) {
+        if (w.inactive != 0 || roundOver()) {
+            playInactiveSound();
+        } else {
+            w.pressed = 1;
+            playPressSound();
+        }
+    }
+    if (w.pressed == 1 && in.up) {
+        playActiveSound();
+        choice = index;
+    }
+}
+
+
+}  // namespace
+
+void playPressSound() { playEffect("pressdown"); }
+void playActiveSound() { playEffect("active"); }
+void playInactiveSound() { playEffect("inactive"); }
+
+bool widgetHovered(const Widget& w) {
+    return mouseInRect(w.x + hoverLeft, w.y + hoverTop, w.x + hoverRight, w.y + hoverBottom) == 1;
+}
+
+bool widgetReachable(const Widget& w) {
+    return w.x + hoverLeft >= 0 && w.y + hoverTop >= 0 && w.x + hoverRight < pageWidth &&
+           w.y + hoverBottom < pageHeight;
+}
+
+void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, bool hover) {
+    drawPanel(w.x + shadowLeft, w.y + shadowTop, w.x + shadowRight, w.y + shadowBottom, shadowRadius, shadowBorder,
+              shadowFill, shadowAlpha);
+    blit(workPage(), w.x, w.y, menuButtonImage, BlitMode::AlphaBlend, w.alpha);
+    const Colour colour = (w.inactive == 0 && hover) ? hoverColour : textColour;
+    drawTextCentered(w.x, w.x + w.pressed + captionRight, w.y + w.pressed, w.y + captionBottom, w.caption, colour,
+                     keyColour);
+}
+
+int mouseInRect(int x1, int y1, int x2, int y2) {
+    return (mouse.x >= x1 && mouse.y >= y1 && mouse.x <= x2 && mouse.y <= y2) ? 1 : 0;
+}
+
+int stepToward(int& value, int target, int n) {
+    for (int i = 0; i < n; ++i) {
+        if (value < target) {
+            ++value;
+        } else if (value > target) {
+            --value;
+        }
+    }
+    return value == target ? 1 : 0;
+}
+
+void setWidgetCaption(int widget, std::string_view caption) {
+    if (widget >= 1 && widget <= lastWidgetIndex(menuWidgets)) {
+        menuWidgets[static_cast<std::size_t>(widget)].caption = std::string(caption);
+    }
+}
+
+void setWidgetInactive(int widget, bool inactive) {
+    if (widget >= 1 && widget <= lastWidgetIndex(menuWidgets)) {
+        menuWidgets[static_cast<std::size_t>(widget)].inactive = inactive ? 1 : 0;
+    }
+}
+
+void drawTextLines(std::span<const TextLine> lines) {
+    for (const TextLine& line : lines) {
+        drawText(line.x, line.y, line.text, textColour, keyColour);
+    }
+}
+
+bool leaveChosen(int widget) {
+    if (menuChoice != widget) {
+        return false;
+    }
+    if (previousChoice != menuChoice) {
+        leavingScreen = 1;
+        return false;
+    }
+    if (leavingScreen == 0) {
+        menuChoice = 0;
+        return true;
+    }
+    return false;
+}
+
+bool actChosen(int widget) {
+    if (menuChoice == widget && previousChoice != menuChoice) {
+        menuChoice = 0;
+        return true;
+    }
+    return false;
+}
+
+void handleMenu(int& choice) {
+    if (screenNumber != playScreen) {
+        drawMenuPanel();
+    }
+    widgetsHome = 0;
+    for (int i = 1; i <= lastWidgetIndex(menuWidgets); ++i) {
+        Widget& w = menuWidgets[static_cast<std::size_t>(i)];
+        if (enteringScreen == 1) {
+            flyIn(w);
+        }
+        const WidgetInput in = widgetInput(FocusGroup::Menu, i, widgetHovered(w));
+        if (in.over && leavingScreen == 0 && enteringScreen == 0) {
+            pressOrRelease(w, i, choice, in);
+        }
+        if (in.up && w.pressed == 1) {
+            w.pressed = 0;
+            playPressSound();
+        }
+        drawWidget(w, keyColour, buttonShadowColour, in.lit);
+    }
+    if (widgetsHome == lastWidgetIndex(menuWidgets)) {
+        enteringScreen = 0;
+    }
+}
+
+}  // namespace noosle

@@ -1,0 +1,263 @@
+#include "widgets/screen_layout.h"
+
+#include <string_view>
+
+#include "base/frame_state.h"
+#include "draw/text.h"
+#include "files/settings.h"
+#include "platform/encoding.h"
+#include "widgets/focus.h"
+#include "widgets/panel.h"
+
+namespace noosle {
+
+std::vector<Widget> menuWidgets(1);
+std::vector<Widget> dialogWidgets(1);
+int screenNumber = 0;
+std::string screenTitle;
+int enteringScreen = 0;
+
+namespace {
+
+constexpr int startTextLevel = 128;
+constexpr int lastScreen = 10;
+constexpr int firstTimedMode = 3;
+// The message box's button is listed with the play screen's widgets under this number.
+constexpr int messageBoxScreen = -playScreen;
+
+struct PanelRow {
+    int screen;
+    int x1, x2, y1, y2;
+    int titleY;
+    int swing;
+    int radiusMin, radiusMax;
+    int fade;
+};
+
+struct TitleRow {
+    int screen;
+    std::string_view title;
+};
+
+struct WidgetRow {
+    int screen;
+    std::string_view caption;
+    int homeX, homeY;
+    int stepX, stepY;
+    int flight;  // frames from the start position home
+    int inactive;
+    int timedOnly;  // the widget exists only in the timed game modes
+};
+
+constexpr TitleRow titles[] = {
+    {mainMenuScreen, "Hauptmenü"_cp},    {optionsMenuScreen, "Optionen"_cp},
+    {creditsScreen, "Credits - Noosle"_cp}, {quitScreen, "Beenden"_cp},
+    {playScreen, "Spielen"_cp},          {soundScreen, "Sound"_cp},
+    {wordFileScreen, "Begriffe"_cp},     {gameModeScreen, "Spiel-Modus"_cp},
+    {highscoreScreen, "Highscore"_cp},   {graphicsScreen, "Grafik"_cp},
+};
+
+// The menu screens' panel; the play screen's three panels follow in the order letters, gallows, dialog.
+constexpr PanelRow panels[] = {
+    {mainMenuScreen, 160, 470, 130, 410, 160, 3, 20, 100, 0},
+    {optionsMenuScreen, 120, 510, 105, 440, 135, 3, 20, 100, 0},
+    {creditsScreen, 125, 505, 110, 430, 150, 3, 20, 100, 0},
+    {quitScreen, 165, 465, 135, 350, 165, 3, 20, 90, 0},
+    {soundScreen, 115, 505, 110, 430, 140, 3, 20, 100, 0},
+    {wordFileScreen, 120, 510, 110, 440, 140, 3, 20, 100, 0},
+    {gameModeScreen, 140, 490, 130, 390, 160, 3, 20, 80, 0},
+    {highscoreScreen, 40, 600, 70, 420, 110, 4, 15, 50, 0},
+    {graphicsScreen, 140, 490, 130, 410, 160, 3, 20, 100, 0},
+};
+
+constexpr PanelRow playPanels[] = {
+    {playScreen, 30, 345, 170, 400, 0, 3, 15, 60, 0},
+    {playScreen, 370, 600, 170, 400, 0, 4, 15, 50, 0},
+    {playScreen, 100, 540, 100, 340, 0, 4, 15, 50, 1},
+};
+
+constexpr WidgetRow widgets[] = {
+    {mainMenuScreen, "Spiel Starten"_cp, 240, 200, -15, -15, 20, 0, 0},
+    {mainMenuScreen, "Optionen"_cp, 240, 240, 15, -15, 25, 0, 0},
+    {mainMenuScreen, "Credits"_cp, 240, 280, -15, 15, 30, 0, 0},
+    {mainMenuScreen, "Highscore"_cp, 240, 320, 15, 15, 35, 0, 0},
+    {mainMenuScreen, "Beenden"_cp, 240, 360, -15, -15, 40, 0, 0},
+    {optionsMenuScreen, "Sound"_cp, 240, 210, -15, -15, 20, 0, 0},
+    {optionsMenuScreen, "Grafik"_cp, 240, 250, -5, -15, 25, 0, 0},
+    {optionsMenuScreen, "Begriffe"_cp, 240, 290, 5, -15, 30, 0, 0},
+    {optionsMenuScreen, "Spiel-Modus"_cp, 240, 330, 15, -15, 35, 0, 0},
+    {optionsMenuScreen, "Speichern"_cp, 160, 380, -15, 15, 40, 0, 0},
+    {optionsMenuScreen, "Zurück"_cp, 320, 380, 15, 15, 45, 0, 0},
+    {creditsScreen, "OK"_cp, 240, 385, 15, 15, 25, 0, 0},
+    {quitScreen, "Ja"_cp, 240, 240, -15, -15, 20, 0, 0},
+    {quitScreen, "Nein"_cp, 240, 280, 15, 15, 30, 0, 0},
+    {playScreen, "Zurück"_cp, 450, 430, -15, -15, 40, 0, 0},
+    {playScreen, "Buchstaben-Joker"_cp, 30, 430, -15, 15, 45, 0, 0},
+    {playScreen, "Ausschluss-Joker"_cp, 240, 430, 15, 15, 50, 0, 0},
+    {playScreen, "Punktestand"_cp, 32, 42, -15, -15, 55, 1, 0},
+    {playScreen, "Zeit"_cp, 450, 42, 15, -15, 60, 1, 1},
+    {messageBoxScreen, ""_cp, 240, 290, 15, -15, 25, 0, 0},
+    {soundScreen, ""_cp, 240, 250, -15, -15, 20, 0, 0},
+    {soundScreen, ""_cp, 240, 290, 15, -15, 25, 0, 0},
+    {soundScreen, "Musik auswählen"_cp, 240, 330, -15, 15, 30, 0, 0},
+    {soundScreen, "OK"_cp, 240, 380, 15, 15, 35, 0, 0},
+    {wordFileScreen, "Datei auswählen"_cp, 170, 260, -15, -15, 20, 0, 0},
+    {wordFileScreen, ""_cp, 320, 330, 15, -15, 25, 0, 0},
+    {wordFileScreen, "OK"_cp, 240, 390, 15, 15, 35, 0, 0},
+    {gameModeScreen, ""_cp, 240, 285, 15, -15, 25, 0, 0},
+    {gameModeScreen, "OK"_cp, 240, 340, -15, 15, 35, 0, 0},
+    {highscoreScreen, "Zurück"_cp, 240, 375, 15, 15, 30, 0, 0},
+    {graphicsScreen, "Bildschirmmodus"_cp, 240, 235, -15, -15, 20, 0, 0},
+    {graphicsScreen, "Geschwindigkeit"_cp, 240, 310, 15, -15, 25, 0, 0},
+    {graphicsScreen, "OK"_cp, 240, 365, 15, 15, 30, 0, 0},
+};
+
+Panel panelFrom(const PanelRow& row, int titleY) {
+    Panel p;
+    p.x1 = row.x1;
+    p.x2 = row.x2;
+    p.y1 = row.y1;
+    p.y2 = row.y2;
+    p.titleY = titleY;
+    p.swingX = row.swing;
+    p.swingY = row.swing;
+    p.x1Max = row.x1 + row.swing;
+    p.x2Max = row.x2 + row.swing;
+    p.y1Max = row.y1 + row.swing;
+    p.y2Max = row.y2 + row.swing;
+    p.x1Min = row.x1 - row.swing;
+    p.x2Min = row.x2 - row.swing;
+    p.y1Min = row.y1 - row.swing;
+    p.y2Min = row.y2 - row.swing;
+    p.stepX1 = 1;
+    p.stepX2 = -1;
+    p.stepY1 = -1;
+    p.stepY2 = 1;
+    p.radiusStep = 5;
+    p.radiusMin = row.radiusMin;
+    p.radiusMax = row.radiusMax;
+    p.radius = halfToEven(row.radiusMin + row.radiusMax, 2);
+    p.fade = row.fade;
+    return p;
+}
+
+Widget widgetFrom(const WidgetRow& row) {
+    Widget w;
+    w.caption = std::string(row.caption);
+    w.stepX = row.stepX;
+    w.stepY = row.stepY;
+    w.homeX = row.homeX;
+    w.homeY = row.homeY;
+    // Every start lies a whole number of steps from home, so the flight ends exactly at home.
+    w.startX = row.homeX + row.flight * row.stepX;
+    w.startY = row.homeY + row.flight * row.stepY;
+    w.x = w.startX;
+    w.y = w.startY;
+    w.inactive = row.inactive;
+    return w;
+}
+
+std::vector<Widget> widgetsOf(int screen) {
+    std::vector<Widget> list(1);
+    for (const WidgetRow& row : widgets) {
+        if (row.screen == screen && (row.timedOnly == 0 || settings.gameMode >= firstTimedMode)) {
+            list.push_back(widgetFrom(row));
+        }
+    }
+    return list;
+}
+
+void buildPanels(int n) {
+    if (n == playScreen) {
+        lettersPanel = panelFrom(playPanels[0], 0);
+        gallowsPanel = panelFrom(playPanels[1], 0);
+        dialogPanel = panelFrom(playPanels[2], 0);
+        return;
+    }
+    for (const PanelRow& row : panels) {
+        if (row.screen == n) {
+            targetPanel = panelFrom(row, row.titleY);
+            panelSettled = n == mainMenuScreen ? 1 : 0;
+        }
+    }
+}
+
+std::string_view titleOf(int n) {
+    for (const TitleRow& row : titles) {
+        if (row.screen == n) {
+            return row.title;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void buildScreen(int n) {
+    enteringScreen = 1;
+    clearFocus();  // a new screen starts with nothing focused, as the first one does
+    if (n < 1 || n > lastScreen) {
+        screenNumber = 0;
+        screenTitle.clear();
+        menuWidgets.assign(1, Widget{});
+        return;
+    }
+    buildPanels(n);
+    textLevel = startTextLevel;
+    screenNumber = n;
+    screenTitle = std::string(titleOf(n));
+    menuWidgets = widgetsOf(n);
+    if (n == playScreen) {
+        dialogWidgets = widgetsOf(messageBoxScreen);
+    }
+}
+
+void resetScreenLayout() {
+    menuWidgets.assign(1, Widget{});
+    dialogWidgets.assign(1, Widget{});
+    screenNumber = 0;
+    screenTitle.clear();
+    enteringScreen = 0;
+}
+
+namespace {
+constexpr int flightAlphaStep = 15;
+constexpr int fullFlightAlpha = 255;
+}  // namespace
+
+bool flyWidgetIn(Widget& w) {
+    if (w.x != w.homeX) {
+        w.x -= w.stepX;
+    }
+    if (w.y != w.homeY) {
+        w.y -= w.stepY;
+    }
+    if (w.alpha < fullFlightAlpha) {
+        w.alpha += flightAlphaStep;
+    }
+    return w.x == w.homeX && w.y == w.homeY;
+}
+
+bool flyWidgetOut(Widget& w) {
+    if (w.x != w.startX) {
+        w.x += w.stepX;
+    }
+    if (w.y != w.startY) {
+        w.y += w.stepY;
+    }
+    if (w.alpha > 0) {
+        w.alpha -= flightAlphaStep;
+    }
+    return w.x == w.startX && w.y == w.startY;
+}
+
+int flyWidgetsOut(std::vector<Widget>& widgets) {
+    int atStart = 0;
+    const int last = lastWidgetIndex(widgets);
+    for (int i = 1; i <= last; ++i) {
+        atStart += flyWidgetOut(widgets[static_cast<std::size_t>(i)]) ? 1 : 0;
+    }
+    return atStart;
+}
+
+}  // namespace noosle

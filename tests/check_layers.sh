@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The floors of src/ (docs/architecture.md): a folder includes only its own headers and those of the floors
+# below it, the rules include no drawing, and no source file is longer than 400 lines.
+# Usage: check_layers.sh [src folder]
+set -uo pipefail
+src=${1:-$(dirname "$0")/../src}
+maxLines=400
+
+# Bottom up; the files directly in src/ (main.cpp) stand on top of all.
+floors=(platform base draw sound files rules widgets screens shell)
+# Pairs "includer included" that the order alone would allow but that must not be.
+forbidden=("rules draw")
+
+declare -A rank
+for i in "${!floors[@]}"; do
+    rank[${floors[$i]}]=$i
+done
+top=${#floors[@]}
+
+failed=0
+fail() {
+    echo "$1" >&2
+    failed=1
+}
+
+floorOf() {
+    local path=$1
+    if [[ $path == */* ]]; then
+        echo "${path%%/*}"
+    else
+        echo "."
+    fi
+}
+
+rankOf() {
+    if [[ $1 == "." ]]; then
+        echo "$top"
+    else
+        echo "${rank[$1]:-}"
+    fi
+}
+
+edges=$(mktemp)
+trap 'rm -f "$edges"' EXIT
+
+while IFS= read -r -d '' file; do
+    rel=${file#"$src"/}
+    lines=$(wc -l <"$file")
+    if ((lines > maxLines)); then
+        fail "$rel: $lines lines, more than $maxLines"
+    fi
+    from=$(floorOf "$rel")
+    fromRank=$(rankOf "$from")
+    if [[ -z $fromRank ]]; then
+        fail "$rel: the folder $from is no floor; add it to check_layers.sh and docs/architecture.md"
+        continue
+    fi
+    while IFS= read -r included; do
+        to=$(floorOf "$included")
+        toRank=$(rankOf "$to")
+        if [[ -z $toRank || $to == "." ]]; then
+            fail "$rel: includes \"$included\" from no floor"
+            continue
+        fi
+        echo "$from $to" >>"$edges"
+        if ((toRank > fromRank)); then
+            fail "$rel: $from includes \"$included\" from the floor above, $to"
+        fi
+        for pair in "${forbidden[@]}"; do
+            if [[ "$from $to" == "$pair" ]]; then
+                fail "$rel: $from must not include $to (\"$included\")"
+            fi
+        done
+    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+
+# The order above already rules a cycle out; tsort says so independently of it.
+if ! sort -u "$edges" | tsort >/dev/null 2>"$edges.loop"; then
+    fail "the folders include each other in a cycle: $(cat "$edges.loop")"
+fi
+rm -f "$edges.loop"
+
+if ((failed == 0)); then
+    echo "floors hold: $(sort -u "$edges" | awk '$1 != $2' | wc -l) links between folders, none upward, no cycle"
+fi
+exit "$failed"
