@@ -7,7 +7,6 @@
 #include "draw/text.h"
 #include "files/settings.h"
 #include "rules/game_state.h"
-#include "screens/round.h"
 #include "sound/media.h"
 #include "widgets/focus.h"
 #include "widgets/panel.h"
