@@ -99,7 +99,7 @@ std::optional<char> drawLetterJoker() {
     // Only a letter with a button can be revealed: a drawn blank, hyphen or digit would show nothing
     // and leave the player clicking a joker that answers but never acts.
     for (const char c : gameState.word) {
-        if (buttonOf(c) != 0 && !containsLetter(gameState.guessed, c)) {
+        if (!hasNoButton(c) && !containsLetter(gameState.guessed, c)) {
             jokerCandidates.emplace_back(1, c);
         }
     }

@@ -5,6 +5,7 @@
 
 #include "base/frame_state.h"
 #include "platform/platform.h"
+#include "rules/game_state.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
 #include "screens/round_end_dialog.h"

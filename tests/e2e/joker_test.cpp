@@ -4,6 +4,7 @@
 #include <string>
 
 #include "e2e/game_session.h"
+#include "screens/play_rules.h"
 
 namespace noosle {
 namespace {

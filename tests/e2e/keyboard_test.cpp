@@ -8,6 +8,7 @@
 #include "e2e/game_session.h"
 #include "files/settings.h"
 #include "platform/encoding.h"
+#include "screens/play_rules.h"
 #include "screens/round_end_dialog.h"
 #include "support/recording_media.h"
 #include "widgets/focus.h"
