@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for: run (build and play) or test (build and test).
+# Installs the Debian packages that are missing for: run (build and play), test (build and test) or measure
+# (scripts/measure.sh).
 set -euo pipefail
 
 want=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev zenity)
 if [[ "${1:-run}" == "test" ]]; then
-  want+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils wmctrl clang imagemagick)
+  want+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils wmctrl clang imagemagick
+         libx11-dev openbox)
+fi
+if [[ "${1:-run}" == "measure" ]]; then
+  want+=(libbenchmark-dev xvfb x11-utils openbox)
 fi
 
 missing=()
