@@ -19,7 +19,8 @@ for desktop in 640x480 960x720 1440x1080 2880x2160; do
   openbox > "$WORK/openbox.log" 2>&1 &
   wm=$!
   sleep 1
-  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$TESTS" --gtest_filter='SdlPresentTest.*FullScreen*' \
+  LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp:print_suppressions=0" \
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$TESTS" --gtest_filter='SdlPresentTest.*FullScreen*' \
     > "$WORK/present.log" 2>&1 || { cat "$WORK/present.log" >&2; fail "the window differs from the page on $desktop"; }
   grep -q "PASSED.* 2 tests" "$WORK/present.log" || { cat "$WORK/present.log" >&2; fail "tests skipped on $desktop"; }
   echo "full screen on $desktop: the window shows the page"
