@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build-measure}
 SECONDS_MEASURED=${NOOSLE_MEASURE_SECONDS:-10}
-RUNS=3
+RUNS=${NOOSLE_MEASURE_RUNS:-3}
 
 for tool in Xvfb openbox xwininfo xdpyinfo; do
   command -v "$tool" > /dev/null || { echo "measure.sh needs $tool (apt-get install xvfb openbox x11-utils)" >&2; exit 1; }
@@ -21,6 +21,8 @@ WORK=$(mktemp -d /tmp/noosle-measure-XXXXXX)
 XVFB_PID=""
 WM_PID=""
 GAME_PID=""
+MAPPED=0
+RUN_LINES=()
 stop_pid() {
   if [[ -n "$1" ]]; then
     kill "$1" 2> /dev/null || true
@@ -71,7 +73,7 @@ install_game() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# Starts the game and prints the milliseconds until its window is viewable.
+# Starts the game; MAPPED becomes the milliseconds until its window is viewable.
 start_game() {
   local start
   start=$(now_ms)
@@ -79,7 +81,7 @@ start_game() {
   GAME_PID=$!
   for _ in $(seq 2000); do
     if xwininfo -name Noosle 2> /dev/null | grep -q IsViewable; then
-      echo $(($(now_ms) - start))
+      MAPPED=$(($(now_ms) - start))
       return 0
     fi
     sleep 0.005
@@ -91,44 +93,44 @@ start_game() {
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"; }
 peak_mb() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$GAME_PID/status"; }
 
-# One run at rest on the main menu: "mapped-ms cpu-percent peak-MB".
+# One run at rest on the main menu, added to RUN_LINES as "mapped-ms cpu-percent peak-MB".
 run_once() {  # desktop full-screen [word file]
   start_x "$1"
-  local dir mapped before after
+  local dir before after peak
   dir=$(install_game "$2" "${3:-}")
-  mapped=$(start_game "$dir")
+  start_game "$dir"
   sleep 4  # the menu flies in and comes to rest
   before=$(cpu_ticks)
   sleep "$SECONDS_MEASURED"
   after=$(cpu_ticks)
-  local peak
   peak=$(peak_mb)
   stop_game
   stop_x
-  awk -v m="$mapped" -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$SECONDS_MEASURED" -v p="$peak" \
-    'BEGIN { printf "%d %.1f %s\n", m, 100 * t / hz / s, p }'
+  RUN_LINES+=("$(awk -v m="$MAPPED" -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$SECONDS_MEASURED" \
+    -v p="$peak" 'BEGIN { printf "%d %.1f %s", m, 100 * t / hz / s, p }')")
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-measure() {  # name desktop full-screen [word file]: prints "name mapped cpu peak" with medians
-  local runs=()
+measure() {  # variable desktop full-screen [word file]: the variable becomes "mapped cpu peak", medians
+  RUN_LINES=()
   for _ in $(seq "$RUNS"); do
-    runs+=("$(run_once "$2" "$3" "${4:-}")")
+    run_once "$2" "$3" "${4:-}"
   done
-  printf '%s %s %s %s\n' "$1" \
-    "$(printf '%s\n' "${runs[@]}" | cut -d' ' -f1 | median)" \
-    "$(printf '%s\n' "${runs[@]}" | cut -d' ' -f2 | median)" \
-    "$(printf '%s\n' "${runs[@]}" | cut -d' ' -f3 | median)"
+  local columns=()
+  for c in 1 2 3; do
+    columns+=("$(printf '%s\n' "${RUN_LINES[@]}" | cut -d' ' -f"$c" | median)")
+  done
+  printf -v "$1" '%s %s %s' "${columns[@]}"
 }
 
 WORDS=$WORK/ngerman-1252.txt
 { printf '[Alle]\r\n'; iconv -f UTF-8 -t CP1252//TRANSLIT /usr/share/dict/ngerman | sed 's/$/\r/'; } > "$WORDS"
 
-window=$(measure window 1024x768 0)
-full_hd=$(measure fullhd 1920x1080 1)
-full_4k=$(measure 4k 3840x2160 1)
-big_words=$(measure words 1024x768 0 "$WORDS")
+measure window 1024x768 0
+measure full_hd 1920x1080 1
+measure full_4k 3840x2160 1
+measure big_words 1024x768 0 "$WORDS"
 
 # Frame cost over the page copy of the same run, medians of five repetitions.
 "$BUILD/bench/noosle_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -144,14 +146,14 @@ field() { echo "$1" | cut -d' ' -f"$2"; }
 cat << TABLE
 | figure | measured |
 |---|---|
-| CPU, 640 × 480 window | $(field "$window" 3) % |
-| CPU, full screen on a 1920 × 1080 desktop | $(field "$full_hd" 3) % |
-| CPU, full screen on a 3840 × 2160 desktop | $(field "$full_4k" 3) % |
-| window mapped after start | $(field "$window" 2) ms |
-| peak memory, windowed | $(field "$window" 4) MB |
+| CPU, 640 × 480 window | $(field "$window" 2) % |
+| CPU, full screen on a 1920 × 1080 desktop | $(field "$full_hd" 2) % |
+| CPU, full screen on a 3840 × 2160 desktop | $(field "$full_4k" 2) % |
+| window mapped after start | $(field "$window" 1) ms |
+| peak memory, windowed | $(field "$window" 3) MB |
 | frame / page copy, main menu (\`noosle_bench\`) | $(ratio BM_FrameMainMenu) |
 | frame / page copy, options menu | $(ratio BM_FrameOptions) |
 | frame / page copy, play screen | $(ratio BM_FramePlay) |
 | frame / page copy, play screen with a dialog | $(ratio BM_FramePlayDialog) |
-| peak memory with a $(wc -l < /usr/share/dict/ngerman)-line word file as one group | $(field "$big_words" 4) MB |
+| peak memory with a $(wc -l < /usr/share/dict/ngerman)-line word file as one group | $(field "$big_words" 3) MB |
 TABLE
