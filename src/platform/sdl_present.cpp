@@ -20,7 +20,7 @@ Uint32 surfaceColour(const SDL_PixelFormat* format, Colour colour) {
                       static_cast<Uint8>(colour));
 }
 
-// Past this share of changed rectangles one whole update is cheaper than many small ones.
+// Past this many changed rectangles one whole update is cheaper than many small ones.
 constexpr std::size_t mostRects = 64;
 
 }  // namespace
