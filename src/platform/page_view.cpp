@@ -22,14 +22,23 @@ int pageIndexAt(int offset, int n, int span) {
     return static_cast<int>(static_cast<long long>(offset) * n / span);
 }
 
-bool tileDiffers(const Image& page, const std::vector<Colour>& shown, int x, int y, int w, int h) {
+// Marks the tiles of one band of rows that hold a change. Most rows at rest are unchanged: a row is compared
+// whole first, and only a changed row is compared tile by tile.
+void markChangedTiles(const Image& page, const std::vector<Colour>& shown, int y, int h, std::vector<bool>& changed) {
+    const std::size_t rowBytes = static_cast<std::size_t>(page.width) * sizeof(Colour);
     for (int row = y; row < y + h; ++row) {
-        const std::size_t at = static_cast<std::size_t>(row) * page.width + x;
-        if (std::memcmp(&page.pixels[at], &shown[at], static_cast<std::size_t>(w) * sizeof(Colour)) != 0) {
-            return true;
+        const std::size_t start = static_cast<std::size_t>(row) * page.width;
+        if (std::memcmp(&page.pixels[start], &shown[start], rowBytes) == 0) {
+            continue;
+        }
+        for (int x = 0, tile = 0; x < page.width; x += tileSize, ++tile) {
+            const std::size_t at = start + x;
+            const std::size_t bytes = static_cast<std::size_t>(std::min(tileSize, page.width - x)) * sizeof(Colour);
+            if (!changed[tile] && std::memcmp(&page.pixels[at], &shown[at], bytes) != 0) {
+                changed[tile] = true;
+            }
         }
     }
-    return false;
 }
 
 }  // namespace
@@ -89,14 +98,16 @@ std::vector<PageRect> changedRects(const Image& page, const std::vector<Colour>&
     if (page.empty() || shown.size() != page.pixels.size()) {
         return rects;
     }
+    std::vector<bool> changed(static_cast<std::size_t>((page.width + tileSize - 1) / tileSize));
     for (int y = 0; y < page.height; y += tileSize) {
         const int h = std::min(tileSize, page.height - y);
+        std::fill(changed.begin(), changed.end(), false);
+        markChangedTiles(page, shown, y, h, changed);
         int runStart = -1;
-        for (int x = 0; x < page.width; x += tileSize) {
-            const bool differs = tileDiffers(page, shown, x, y, std::min(tileSize, page.width - x), h);
-            if (differs && runStart < 0) {
+        for (int x = 0, tile = 0; x < page.width; x += tileSize, ++tile) {
+            if (changed[tile] && runStart < 0) {
                 runStart = x;
-            } else if (!differs && runStart >= 0) {
+            } else if (!changed[tile] && runStart >= 0) {
                 addRun(rects, PageRect{runStart, y, x - runStart, h});
                 runStart = -1;
             }

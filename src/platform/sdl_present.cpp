@@ -63,6 +63,7 @@ void SdlPresenter::scaleRect(const Image& page, const PageRect& windowRect) {
     auto* base = static_cast<Uint8*>(surface->pixels);
     const bool direct = takesColoursAsTheyAre(surface->format);
     const int bytes = surface->format->BytesPerPixel;
+    const bool oneToOne = direct && surface->format->Amask == 0 && view.w == pageWidth && view.h == pageHeight;
     int previousRow = -1;
     Uint8* previousLine = nullptr;
     for (int wy = windowRect.y; wy < windowRect.y + windowRect.h; ++wy) {
@@ -74,7 +75,10 @@ void SdlPresenter::scaleRect(const Image& page, const PageRect& windowRect) {
         }
         const Colour* source = &page.pixels[static_cast<std::size_t>(row) * page.width];
         const int* columns = &columnSource[static_cast<std::size_t>(windowRect.x - view.x)];
-        if (direct) {
+        if (oneToOne) {
+            // A surface without alpha ignores the byte above red, green and blue: the page's rows go as they are.
+            std::memcpy(line, source + (windowRect.x - view.x), static_cast<std::size_t>(windowRect.w) * sizeof(Colour));
+        } else if (direct) {
             auto* out = reinterpret_cast<Uint32*>(line);
             for (int i = 0; i < windowRect.w; ++i) {
                 out[i] = source[columns[i]] & rgbMask;
