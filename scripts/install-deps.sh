@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for: run (build and play), package (build the .deb),
-# test (build and test, the package test included) or tools (the asset generators of tools/, which remake
-# fonts, pictures, sounds and the word file).
+# test (build and test, the package test included), tools (the asset generators of tools/, which remake
+# fonts, pictures, sounds and the word file) or measure (scripts/measure.sh).
 set -euo pipefail
 
 want=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev zenity)
@@ -11,11 +11,14 @@ if [[ "${1:-run}" == "package" ]]; then
 fi
 if [[ "${1:-run}" == "test" ]]; then
   want+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils wmctrl clang imagemagick
-         passwd util-linux wngerman)
+         passwd util-linux wngerman libx11-dev openbox)
   want+=("${packaging[@]}" lintian desktop-file-utils appstream)
 fi
 if [[ "${1:-run}" == "tools" ]]; then
   want+=(libfreetype-dev fonts-comic-neue imagemagick)
+fi
+if [[ "${1:-run}" == "measure" ]]; then
+  want+=(libbenchmark-dev xvfb x11-utils openbox)
 fi
 
 missing=()

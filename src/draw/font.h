@@ -20,7 +20,8 @@ struct FontEntry {
     int height = 0;
 };
 
-// Ink of glyph pixels, [code 32..255][column 0..maxWidth][row 0..height]; column 0 and row 0 stay empty.
+// Ink of glyph pixels, [code 32..255][row 0..height][column 0..maxWidth]; column 0 and row 0 stay empty.
+// A glyph's row lies in one piece, so text is drawn a row at a time.
 struct GlyphBitmap {
     int maxWidth = 0;
     int height = 0;
@@ -31,6 +32,8 @@ struct GlyphBitmap {
         return ink[index(code, column, row)];
     }
     std::uint8_t& at(int code, int column, int row) { return ink[index(code, column, row)]; }
+    // Columns 0..maxWidth of one row of a glyph; the caller keeps code, row and columns in range.
+    const std::uint8_t* row(int code, int rowIndex) const { return &ink[index(code, 0, rowIndex)]; }
     // False outside the bitmap, so a reader can never go past its end.
     bool inkAt(int code, int column, int row) const {
         return code >= firstGlyphCode && code < firstGlyphCode + glyphCount && column >= 0 &&
@@ -39,7 +42,7 @@ struct GlyphBitmap {
 
 private:
     std::size_t index(int code, int column, int row) const {
-        return (static_cast<std::size_t>(code - firstGlyphCode) * (maxWidth + 1) + column) * (height + 1) + row;
+        return (static_cast<std::size_t>(code - firstGlyphCode) * (height + 1) + row) * (maxWidth + 1) + column;
     }
 };
 

@@ -35,22 +35,32 @@ int widthOf(const FontEntry& entry, unsigned char code) {
     return code >= firstGlyphCode ? entry.widths[code - firstGlyphCode] : 0;
 }
 
-// Straight into the work page: the glyph is clipped to the page once, instead of every pixel on its own.
+// Straight into the work page: the glyph is clipped to the page and to its bitmap once, then drawn a row
+// at a time without a test per pixel.
 void drawGlyph(const GlyphBitmap& glyphs, int code, int width, int height, int px, int py, Colour colour,
                Colour background) {
     Image& page = workPage();
+    if (glyphs.ink.empty() || code < firstGlyphCode || code >= firstGlyphCode + glyphCount) {
+        return;
+    }
     const int firstColumn = static_cast<int>(std::max(1LL, -static_cast<long long>(px)));
-    const int lastColumn = static_cast<int>(std::min<long long>(width, page.width - 1LL - px));
+    const int lastColumn =
+        static_cast<int>(std::min<long long>({width, glyphs.maxWidth, page.width - 1LL - px}));
     const int firstRow = static_cast<int>(std::max(1LL, -static_cast<long long>(py)));
-    const int lastRow = static_cast<int>(std::min<long long>(height, page.height - 1LL - py));
+    const int lastRow = static_cast<int>(std::min<long long>({height, glyphs.height, page.height - 1LL - py}));
     const bool paintsBackground = background != keyColour;
     for (int row = firstRow; row <= lastRow; ++row) {
         Colour* line = &page.pixels[static_cast<std::size_t>(py + row) * page.width];
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            if (glyphs.inkAt(code, column, row)) {
-                line[px + column] = colour;
-            } else if (paintsBackground) {
-                line[px + column] = background;
+        const std::uint8_t* ink = glyphs.row(code, row);
+        if (paintsBackground) {
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                line[px + column] = ink[column] != 0 ? colour : background;
+            }
+        } else {
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                if (ink[column] != 0) {
+                    line[px + column] = colour;
+                }
             }
         }
     }

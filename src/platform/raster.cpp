@@ -173,6 +173,38 @@ void blendRowUniform(Colour* dst, int count, Colour colour, int alpha) {
     }
 }
 
+// Two uniform blends in one pass, as blendRowUniform twice: the first result stays in its 16-bit lanes,
+// which already hold whole channel values, until the second is applied.
+void blendRowUniformTwice(Colour* dst, int count, Colour first, int firstAlpha, Colour second, int secondAlpha) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const auto weights = [&](Colour colour, int alpha, __m128i& keep, __m128i& cm) {
+        const int m = alpha + 1;
+        keep = _mm_set1_epi16(static_cast<short>(256 - m));
+        cm = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero),
+                             _mm_set1_epi16(static_cast<short>(m)));
+    };
+    __m128i keep1, cm1, keep2, cm2;
+    weights(first, firstAlpha, keep1, cm1);
+    weights(second, secondAlpha, keep2, cm2);
+    const __m128i rgb = _mm_set1_epi32(static_cast<int>(rgbMask));
+    const auto twice = [&](__m128i lanes16) {
+        const __m128i once = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lanes16, keep1), cm1), 8);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(once, keep2), cm2), 8);
+    };
+    for (; i + lanes <= count; i += lanes) {
+        const __m128i d = load(dst + i);
+        const __m128i low = twice(_mm_unpacklo_epi8(d, zero));
+        const __m128i high = twice(_mm_unpackhi_epi8(d, zero));
+        store(dst + i, _mm_and_si128(_mm_packus_epi16(low, high), rgb));
+    }
+#endif
+    for (; i < count; ++i) {
+        dst[i] = blendPixel(blendPixel(dst[i], first, firstAlpha), second, secondAlpha);
+    }
+}
+
 }  // namespace
 
 Image createImage(int width, int height) {
@@ -340,6 +372,20 @@ void blendSpan(Colour* row, int count, Colour colour, int alpha) {
         return;
     }
     blendRowUniform(row, count, colour, alpha);
+}
+
+void blendSpanTwice(Colour* row, int count, Colour first, int firstAlpha, Colour second, int secondAlpha) {
+    if (count <= 0) {
+        return;
+    }
+    const bool firstBlends = firstAlpha > 0 && firstAlpha < 255;
+    const bool secondBlends = secondAlpha > 0 && secondAlpha < 255;
+    if (!firstBlends || !secondBlends) {
+        blendSpan(row, count, first, firstAlpha);
+        blendSpan(row, count, second, secondAlpha);
+        return;
+    }
+    blendRowUniformTwice(row, count, first, firstAlpha, second, secondAlpha);
 }
 
 }  // namespace noosle

@@ -49,6 +49,8 @@ void setPixel(int x, int y, Colour colour);  // on the work page; outside is ign
 // count pixels from row on take colour at the given alpha as blendPixel gives it (alpha 1..254), or become
 // colour itself at 255 and above; nothing changes at 0 and below.
 void blendSpan(Colour* row, int count, Colour colour, int alpha);
+// blendSpan with first, then with second, in one pass over the pixels.
+void blendSpanTwice(Colour* row, int count, Colour first, int firstAlpha, Colour second, int secondAlpha);
 
 // One channel of the alpha blend: dst + floor((src - dst) * (alpha + 1) / 256).
 constexpr int blendChannel(int dst, int src, int alpha) {

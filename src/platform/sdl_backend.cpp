@@ -30,21 +30,6 @@ int buttonBit(Uint8 button) {
     }
 }
 
-// SDL scales event coordinates to the page but truncates toward zero, so at a scale of n the n - 1 window
-// pixels of a letterbox bar next to the page's top or left edge read as row or column 0. The pointer's
-// window position, mapped without truncation, tells the bar from the page.
-bool pointerInLetterbox(SDL_Renderer* renderer) {
-    if (renderer == nullptr) {
-        return false;
-    }
-    int windowX = 0;
-    int windowY = 0;
-    SDL_GetMouseState(&windowX, &windowY);
-    float x = 0;
-    float y = 0;
-    SDL_RenderWindowToLogical(renderer, windowX, windowY, &x, &y);
-    return x < 0 || y < 0 || x >= pageWidth || y >= pageHeight;
-}
 
 }  // namespace
 
@@ -55,12 +40,6 @@ SdlBackend::SdlBackend() {
 }
 
 SdlBackend::~SdlBackend() {
-    if (texture != nullptr) {
-        SDL_DestroyTexture(texture);
-    }
-    if (renderer != nullptr) {
-        SDL_DestroyRenderer(renderer);
-    }
     if (window != nullptr) {
         SDL_DestroyWindow(window);
     }
@@ -80,19 +59,15 @@ bool SdlBackend::openScreen(bool fullScreen) {
         return false;
     }
     setWindowIcon();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // One small page a frame: SDL's software renderer presents it for a fraction of what a software
-    // OpenGL costs, and it needs no GPU at all.
+    // The page goes through the window's own surface, without a renderer: a software framebuffer (shared
+    // memory on X11) takes the changed rectangles for a fraction of what a GPU path costs, and needs no GPU.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer == nullptr) {
+    if (SDL_GetWindowSurface(window) == nullptr) {
         return false;
     }
-    SDL_RenderSetLogicalSize(renderer, pageWidth, pageHeight);
-    chooseScale();
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, pageWidth, pageHeight);
+    presenter.attach(window);
     SDL_StartTextInput();
-    return texture != nullptr;
+    return true;
 }
 
 // The task bar shows our own icon; without the file the desktop's default stays.
@@ -106,25 +81,32 @@ void SdlBackend::setWindowIcon() {
     SDL_FreeSurface(icon);
 }
 
-// Whole-number scaling keeps the pixel art crisp wherever it fits twice or more; below that we scale freely
-// rather than leave a small picture in a large window.
-void SdlBackend::chooseScale() {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    const bool fitsTwice = w >= 2 * pageWidth && h >= 2 * pageHeight;
-    SDL_RenderSetIntegerScale(renderer, fitsTwice ? SDL_TRUE : SDL_FALSE);
-}
-
 void SdlBackend::present(const Image& page) {
     pumpEvents();
-    if (texture == nullptr || page.empty()) {
+    if (window == nullptr || page.empty()) {
         return;
     }
-    SDL_UpdateTexture(texture, nullptr, page.pixels.data(), page.width * static_cast<int>(sizeof(Colour)));
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    presenter.present(page);
+}
+
+// The pointer in page pixels by the same geometry the page is drawn with; -1 in a bar or outside.
+bool SdlBackend::pointerOnPage(int& x, int& y) const {
+    if (window == nullptr) {
+        return false;
+    }
+    int w = 0;
+    int h = 0;
+    int pixelsW = 0;
+    int pixelsH = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowSizeInPixels(window, &pixelsW, &pixelsH);
+    if (w <= 0 || h <= 0) {
+        return false;
+    }
+    const PageRect view = pageViewport(pixelsW, pixelsH);
+    x = pageColumnAt(view, static_cast<int>(static_cast<long long>(pointerX) * pixelsW / w));
+    y = pageRowAt(view, static_cast<int>(static_cast<long long>(pointerY) * pixelsH / h));
+    return x >= 0 && y >= 0;
 }
 
 void SdlBackend::pumpEvents() {
@@ -168,7 +150,11 @@ void SdlBackend::handleEvent(const void* raw) {
         case SDL_WINDOWEVENT_LEAVE: pointerInside = false; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; held = 0; tapLatch = 0; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: chooseScale(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: presenter.invalidate(); break;
         default: break;
         }
         break;
@@ -238,16 +224,16 @@ bool SdlBackend::keyWaiting() {
 
 MouseReading SdlBackend::readMouse() {
     pumpEvents();
-    const bool onPage = pointerX >= 0 && pointerY >= 0 && pointerX < pageWidth && pointerY < pageHeight &&
-                        !pointerInLetterbox(renderer);
-    if (!focused || !pointerInside || !onPage) {
+    int x = -1;
+    int y = -1;
+    if (!focused || !pointerInside || !pointerOnPage(x, y)) {
         tapLatch = 0;
         return MouseReading{};
     }
     const int buttons = held | tapLatch;
     deliveredHeld |= buttons;
     tapLatch = 0;
-    return MouseReading{pointerX, pointerY, 0, buttons};
+    return MouseReading{x, y, 0, buttons};
 }
 
 void SdlBackend::sleepMs(int milliseconds) {

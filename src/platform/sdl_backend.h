@@ -5,10 +5,9 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/sdl_present.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace noosle {
 
@@ -28,20 +27,20 @@ public:
     double timerSeconds() override;
     std::string timeOfDay() override;
     void keepAlive() override;
+    SDL_Window* sdlWindow() const { return window; }  // for tests that read the window back
 
 private:
     void pumpEvents();
     void handleEvent(const void* event);
     void queueText(const char* utf8);
     void updatePointer(int x, int y);
-    void chooseScale();
+    bool pointerOnPage(int& x, int& y) const;
     void setWindowIcon();
 
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    SdlPresenter presenter;
     std::deque<std::string> keys;
-    int pointerX = -1;
+    int pointerX = -1;  // in window coordinates
     int pointerY = -1;
     bool pointerInside = false;
     bool focused = true;

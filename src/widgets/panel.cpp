@@ -214,10 +214,102 @@ void swingEdge(int& edge, int& step, int low, int high) {
     }
 }
 
+// A box as drawPanel would blend it; no shape when drawPanel would draw nothing.
+struct Layer {
+    const Shape* shape = nullptr;
+    int left = 0, top = 0;
+    Colour border = keyColour, fill = keyColour;
+    int alpha = 0;
+};
+
+Layer layerOf(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha) {
+    const int w = x2 - x1;
+    const int h = y2 - y1;
+    // The same limits as an image of (w + 1) x (h + 1): a box that cannot have one is not drawn.
+    if (w < 0 || h < 0 || w + 1 > maxImageWidth || h + 1 > maxImageHeight || alpha <= 0) {
+        return {};
+    }
+    return Layer{&shapeOf(w, h, radius), x1, y1, border, fill, alpha};
+}
+
+// One page row's visible spans of a layer, clipped to the page, in page columns; end exclusive.
+struct Span {
+    int start, end;
+    Colour colour;
+};
+
+void spansOf(const Layer& layer, int pageY, int pageW, std::vector<Span>& spans) {
+    spans.clear();
+    const int sy = pageY - layer.top;
+    if (layer.shape == nullptr || sy < 0 || sy > layer.shape->h) {
+        return;
+    }
+    for (std::size_t i = layer.shape->rowStart[sy]; i < layer.shape->rowStart[sy + 1]; ++i) {
+        const Run& run = layer.shape->runs[i];
+        const Colour colour = run.mark == fillMark ? layer.fill : layer.border;
+        const int x1 = std::max(layer.left + run.start, 0);
+        const int x2 = std::min(layer.left + run.end, pageW);
+        if ((colour & rgbMask) != keyColour && x1 < x2) {
+            spans.push_back({x1, x2, colour});
+        }
+    }
+}
+
+// Where both layers cover a pixel it is blended with the lower, then the upper, in one pass; elsewhere
+// with the one that covers it. The pixels come out as two drawPanel calls leave them.
+void blendRow(Colour* row, const std::vector<Span>& lower, int lowerAlpha, const std::vector<Span>& upper,
+              int upperAlpha) {
+    constexpr int none = 1 << 30;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    int done = 0;
+    while (i < lower.size() || j < upper.size()) {
+        const int a = i < lower.size() ? std::max(lower[i].start, done) : none;
+        const int b = j < upper.size() ? std::max(upper[j].start, done) : none;
+        if (a < b) {
+            const int end = std::min(lower[i].end, b);
+            blendSpan(row + a, end - a, lower[i].colour, lowerAlpha);
+            done = end;
+        } else if (b < a) {
+            const int end = std::min(upper[j].end, a);
+            blendSpan(row + b, end - b, upper[j].colour, upperAlpha);
+            done = end;
+        } else {
+            const int end = std::min(lower[i].end, upper[j].end);
+            blendSpanTwice(row + a, end - a, lower[i].colour, lowerAlpha, upper[j].colour, upperAlpha);
+            done = end;
+        }
+        i += i < lower.size() && lower[i].end <= done ? 1 : 0;
+        j += j < upper.size() && upper[j].end <= done ? 1 : 0;
+    }
+}
+
+void blendLayers(const Layer& lower, const Layer& upper) {
+    Image& page = workPage();
+    static std::vector<Span> lowerSpans;
+    static std::vector<Span> upperSpans;
+    const auto rowsOf = [](const Layer& l, int& first, int& end) {
+        if (l.shape != nullptr) {
+            first = std::min(first, l.top);
+            end = std::max(end, l.top + l.shape->h + 1);
+        }
+    };
+    int firstY = page.height;
+    int endY = 0;
+    rowsOf(lower, firstY, endY);
+    rowsOf(upper, firstY, endY);
+    for (int y = std::max(firstY, 0); y < std::min(endY, page.height); ++y) {
+        spansOf(lower, y, page.width, lowerSpans);
+        spansOf(upper, y, page.width, upperSpans);
+        blendRow(&page.pixels[static_cast<std::size_t>(y) * page.width], lowerSpans, lower.alpha, upperSpans,
+                 upper.alpha);
+    }
+}
+
 void drawShadowAndBody(const Panel& p, int shadowAlpha, Colour shadowBorder, int bodyAlpha) {
-    drawPanel(p.x1 + shadowOffset, p.y1 + shadowOffset, p.x2 + shadowOffset, p.y2 + shadowOffset, p.radius,
-              shadowBorder, shadowColour, shadowAlpha);
-    drawPanel(p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour, bodyAlpha);
+    blendLayers(layerOf(p.x1 + shadowOffset, p.y1 + shadowOffset, p.x2 + shadowOffset, p.y2 + shadowOffset,
+                        p.radius, shadowBorder, shadowColour, shadowAlpha),
+                layerOf(p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour, bodyAlpha));
 }
 
 int morphField(int& value, int goal) { return stepToward(value, goal, morphStep); }
@@ -248,13 +340,10 @@ void morphMenuPanel() {
 }  // namespace
 
 void drawPanel(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha) {
-    const int w = x2 - x1;
-    const int h = y2 - y1;
-    // The same limits as an image of (w + 1) x (h + 1): a box that cannot have one is not drawn.
-    if (w < 0 || h < 0 || w + 1 > maxImageWidth || h + 1 > maxImageHeight || alpha <= 0) {
-        return;
+    const Layer layer = layerOf(x1, y1, x2, y2, radius, border, fill, alpha);
+    if (layer.shape != nullptr) {
+        blendShape(*layer.shape, x1, y1, border, fill, alpha);
     }
-    blendShape(shapeOf(w, h, radius), x1, y1, border, fill, alpha);
 }
 
 void swingPanel(Panel& p) {
@@ -270,10 +359,7 @@ void drawAnimatedPanel(Panel& panel) {
     if (panel.fade == 0) {
         drawShadowAndBody(panel, halfToEven(textLevel, 6), keyColour, halfToEven(textLevel, 3));
     } else {
-        drawPanel(panel.x1 + shadowOffset, panel.y1 + shadowOffset, panel.x2 + shadowOffset,
-                  panel.y2 + shadowOffset, panel.radius, shadowColour, shadowColour, halfToEven(panel.fade, 2));
-        drawPanel(panel.x1, panel.y1, panel.x2, panel.y2, panel.radius, panelBorderColour, panelFillColour,
-                  panel.fade);
+        drawShadowAndBody(panel, halfToEven(panel.fade, 2), shadowColour, panel.fade);
     }
     swingPanel(panel);
     pulsePanel(panel);

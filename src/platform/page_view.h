@@ -1,0 +1,30 @@
+// Where the page lies in a window of any size, and which parts of it changed since it was last shown.
+// Pure geometry without SDL, shared by drawing and by the pointer.
+#pragma once
+
+#include <vector>
+
+#include "platform/raster.h"
+
+namespace noosle {
+
+struct PageRect {
+    int x = 0, y = 0, w = 0, h = 0;  // in the units of whatever it describes
+};
+
+// The page's place in a window: whole-number scaling wherever it fits twice or more, free scaling with the
+// page's aspect below that, centred with bars on two sides.
+PageRect pageViewport(int windowWidth, int windowHeight);
+
+// The page column or row a window pixel shows (nearest neighbour); -1 off the page, in a bar or outside.
+int pageColumnAt(const PageRect& viewport, int windowX);
+int pageRowAt(const PageRect& viewport, int windowY);
+
+// The window rectangle that shows exactly the page pixels of rect, given in page pixels.
+PageRect windowRectOf(const PageRect& viewport, const PageRect& rect);
+
+// Rectangles in page pixels covering every pixel of page that differs from shown (a page of the same size);
+// tiles in a row that changed together become one rectangle.
+std::vector<PageRect> changedRects(const Image& page, const std::vector<Colour>& shown);
+
+}  // namespace noosle

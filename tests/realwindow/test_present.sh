@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The present path on a real X server with a window manager: the window's pixels, read back from the server,
+# show exactly the page after random frames in full screen on desktops of 1, 1.5, 2.25 and 4.5 times the page.
+source "$(dirname "$0")/lib.sh"
+TESTS="$BUILD_DIR/tests/noosle_tests"
+[[ -x "$TESTS" ]] || fail "no test program at $TESTS"
+command -v openbox > /dev/null || fail "openbox is missing (scripts/install-deps.sh test)"
+for desktop in 640x480 960x720 1440x1080 2880x2160; do
+  for n in $(seq 91 140); do
+    [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]] && break
+  done
+  Xvfb ":$n" -screen 0 "${desktop}x24" -nolisten tcp > "$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do
+    xdpyinfo > /dev/null 2>&1 && break
+    sleep 0.1
+  done
+  openbox > "$WORK/openbox.log" 2>&1 &
+  wm=$!
+  sleep 1
+  LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp:print_suppressions=0" \
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$TESTS" --gtest_filter='SdlPresentTest.*FullScreen*' \
+    > "$WORK/present.log" 2>&1 || { cat "$WORK/present.log" >&2; fail "the window differs from the page on $desktop"; }
+  grep -q "PASSED.* 2 tests" "$WORK/present.log" || { cat "$WORK/present.log" >&2; fail "tests skipped on $desktop"; }
+  echo "full screen on $desktop: the window shows the page"
+  kill "$wm" 2> /dev/null || true
+  kill "$XVFB_PID" 2> /dev/null || true
+  wait "$wm" "$XVFB_PID" 2> /dev/null || true
+  XVFB_PID=""
+done

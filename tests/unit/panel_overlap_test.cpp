@@ -1,0 +1,65 @@
+// A panel's shadow and body are blended in one pass; the page must come out as after the two boxes drawn one
+// after the other, also where the panel leaves the page and at the extreme alphas.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/frame_state.h"
+#include "shell/main_loop.h"
+#include "ui/panel.h"
+#include "ui/text.h"
+
+namespace noosle {
+namespace {
+
+void paintBackground() {
+    Image& page = workPage();
+    for (int y = 0; y < pageHeight; ++y) {
+        for (int x = 0; x < pageWidth; ++x) {
+            page.at(x, y) = static_cast<Colour>(((x * 3) & 0xFF) << 16 | ((y * 7) & 0xFF) << 8 | ((x ^ y) & 0xFF));
+        }
+    }
+}
+
+class PanelOverlapTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetProgram(); }
+    void TearDown() override { resetProgram(); }
+};
+
+TEST_F(PanelOverlapTest, OnePassEqualsShadowThenBody) {
+    struct Case {
+        int x1, y1, x2, y2, radius, fade, textLevel;
+    };
+    const Case cases[] = {
+        {100, 100, 300, 250, 20, 0, 255},   // whole on the page
+        {-50, -30, 120, 90, 15, 0, 200},    // off the top left: the shadow shows where the body does not
+        {560, 420, 700, 560, 30, 0, 255},   // off the bottom right
+        {-20, 100, 660, 200, 10, 200, 0},   // wider than the page, fading
+        {630, 470, 650, 490, 5, 255, 0},    // a corner of it left; fade 255 draws the body opaque
+        {10, 10, 14, 14, 0, 1, 0},          // a box smaller than the shadow's offset; a shadow of alpha 0
+        {200, 200, 205, 300, 50, 0, 128},   // a radius larger than the box
+        {-400, -400, -300, -300, 10, 0, 255},  // wholly off the page
+        {300, 300, 300, 300, 0, 0, 255},    // a single pixel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2 << " r " << c.radius
+                                          << " fade " << c.fade << " level " << c.textLevel);
+        textLevel = c.textLevel;
+        const int shadowAlpha = c.fade == 0 ? halfToEven(c.textLevel, 6) : halfToEven(c.fade, 2);
+        const int bodyAlpha = c.fade == 0 ? halfToEven(c.textLevel, 3) : c.fade;
+        const Colour shadowBorder = c.fade == 0 ? keyColour : shadowColour;
+        paintBackground();
+        drawPanel(c.x1 + 8, c.y1 + 8, c.x2 + 8, c.y2 + 8, c.radius, shadowBorder, shadowColour, shadowAlpha);
+        drawPanel(c.x1, c.y1, c.x2, c.y2, c.radius, panelBorderColour, panelFillColour, bodyAlpha);
+        const std::vector<Colour> expected = workPage().pixels;
+        Panel p;
+        p.x1 = c.x1, p.y1 = c.y1, p.x2 = c.x2, p.y2 = c.y2, p.radius = c.radius, p.fade = c.fade;
+        paintBackground();
+        drawAnimatedPanel(p);
+        EXPECT_TRUE(expected == workPage().pixels);
+    }
+}
+
+}  // namespace
+}  // namespace noosle

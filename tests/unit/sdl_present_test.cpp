@@ -1,0 +1,282 @@
+// The window shows the page exactly, frame after frame, although only what changed is sent: read back after
+// random frames at several window sizes and in full screen. Runs on SDL's dummy video driver; under a real
+// X server (SDL_VIDEODRIVER=x11, as tests/realwindow/test_present.sh runs it at several desktop sizes) the
+// pixels are read back from the server.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "platform/page_view.h"
+#include "platform/sdl_backend.h"
+#include "x11_readback.h"
+
+namespace noosle {
+namespace {
+
+// Where the page must appear, worked out by hand for each window size.
+struct Placement {
+    int windowW, windowH;
+    int x, y, w, h;
+};
+
+constexpr Placement placements[] = {
+    {640, 480, 0, 0, 640, 480},        // scale 1
+    {960, 720, 0, 0, 960, 720},        // 1.5: free scaling below twice the page
+    {1440, 1080, 80, 60, 1280, 960},   // 2.25: whole-number 2, centred
+    {2880, 2160, 160, 120, 2560, 1920},  // 4.5: whole-number 4
+    {1024, 768, 0, 0, 1024, 768},      // the dummy driver's desktop
+    {1920, 1080, 320, 60, 1280, 960},  // a common desktop: 2, bars on all sides
+    {3840, 2160, 640, 120, 2560, 1920},
+    {1000, 600, 100, 0, 800, 600},     // wider than the page: bars left and right
+    {700, 900, 0, 187, 700, 525},      // taller: bars above and below
+    {1279, 960, 0, 0, 1279, 959},      // one pixel short of twice: free scaling
+};
+
+std::optional<Placement> placementFor(int w, int h) {
+    for (const Placement& p : placements) {
+        if (p.windowW == w && p.windowH == h) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(PageViewport, PlacesThePageAsWorkedOutByHand) {
+    for (const Placement& p : placements) {
+        const PageRect view = pageViewport(p.windowW, p.windowH);
+        EXPECT_EQ(view.x, p.x) << p.windowW << "x" << p.windowH;
+        EXPECT_EQ(view.y, p.y) << p.windowW << "x" << p.windowH;
+        EXPECT_EQ(view.w, p.w) << p.windowW << "x" << p.windowH;
+        EXPECT_EQ(view.h, p.h) << p.windowW << "x" << p.windowH;
+    }
+}
+
+TEST(PageViewport, PointerMapsToThePixelItPointsAt) {
+    struct Case {
+        int windowW, windowH, x, y, pageX, pageY;
+    };
+    const Case cases[] = {
+        {1440, 1080, 79, 100, -1, 20},   // in the left bar
+        {1440, 1080, 80, 60, 0, 0},      {1440, 1080, 81, 61, 0, 0}, {1440, 1080, 82, 62, 1, 1},
+        {1440, 1080, 1359, 1019, 639, 479}, {1440, 1080, 1360, 1020, -1, -1},
+        {960, 720, 1, 1, 0, 0},          {960, 720, 2, 2, 1, 1},     {960, 720, 959, 719, 639, 479},
+        {1000, 600, 99, 0, -1, 0},       {1000, 600, 900, 599, -1, 479},
+        {640, 480, -1, 480, -1, -1},
+    };
+    for (const Case& c : cases) {
+        const PageRect view = pageViewport(c.windowW, c.windowH);
+        EXPECT_EQ(pageColumnAt(view, c.x), c.pageX) << c.windowW << "x" << c.windowH << " at " << c.x;
+        EXPECT_EQ(pageRowAt(view, c.y), c.pageY) << c.windowW << "x" << c.windowH << " at " << c.y;
+    }
+}
+
+TEST(ChangedRects, CoverEveryChangedPixelAndNoTileWithout) {
+    Image page = createImage(pageWidth, pageHeight);
+    std::vector<Colour> shown = page.pixels;
+    EXPECT_TRUE(changedRects(page, shown).empty());
+    page.at(0, 0) = 1;
+    page.at(639, 479) = 2;
+    page.at(300, 17) = 3;
+    for (int y = 100; y < 300; ++y) {
+        page.at(500, y) = 4;  // a tall thin strip becomes one rectangle
+    }
+    const std::vector<PageRect> rects = changedRects(page, shown);
+    std::vector<bool> covered(page.pixels.size(), false);
+    for (const PageRect& r : rects) {
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                covered[static_cast<std::size_t>(y) * pageWidth + x] = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < page.pixels.size(); ++i) {
+        if (page.pixels[i] != shown[i]) {
+            ASSERT_TRUE(covered[i]) << "pixel " << i % pageWidth << "," << i / pageWidth;
+        }
+    }
+    EXPECT_EQ(rects.size(), 4u);
+    EXPECT_FALSE(covered[static_cast<std::size_t>(240) * pageWidth + 320]);
+}
+
+class SdlPresentTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 0); }
+    void open(bool fullScreen) {
+        window = std::make_unique<SdlBackend>();
+        ASSERT_TRUE(window->openScreen(fullScreen));
+        page = createImage(pageWidth, pageHeight);
+        for (Colour& c : page.pixels) {
+            c = random() & rgbMask;
+        }
+        // A window manager maps and sizes the window in its own time; its exposes redraw the page.
+        for (int i = 0; i < 20; ++i) {
+            window->present(page);
+            SDL_Delay(std::string(SDL_GetCurrentVideoDriver()) == "dummy" ? 0 : 25);
+        }
+    }
+    void TearDown() override { window.reset(); }
+
+    Colour random() { return static_cast<Colour>(engine()); }
+    int randomBelow(int n) { return static_cast<int>(engine() % static_cast<unsigned>(n)); }
+
+    // A frame as the game makes them: mostly small changes, now and then a large one or none at all.
+    void changeSome() {
+        const int kind = randomBelow(6);
+        const int count = kind == 0 ? 0 : 1 + randomBelow(4);
+        for (int i = 0; i < count; ++i) {
+            const int x = randomBelow(pageWidth);
+            const int y = randomBelow(pageHeight);
+            const int w = kind == 5 ? randomBelow(pageWidth - x) + 1 : randomBelow(std::min(40, pageWidth - x)) + 1;
+            const int h = kind == 5 ? randomBelow(pageHeight - y) + 1 : randomBelow(std::min(40, pageHeight - y)) + 1;
+            fillBox(page, x, y, x + w - 1, y + h - 1, random() & rgbMask);
+        }
+    }
+
+    void resize(int w, int h) {
+        SDL_SetWindowSize(window->sdlWindow(), w, h);
+        window->pollKey();  // the size change reaches the window as the game's frame would see it
+    }
+
+    // The window's pixels as RGB; from the X server where there is one.
+    std::vector<Colour> readWindow(int& w, int& h) {
+        SDL_Window* sdl = window->sdlWindow();
+        SDL_GetWindowSizeInPixels(sdl, &w, &h);
+        std::vector<Colour> pixels(static_cast<std::size_t>(w) * h, 0);
+        if (readX11Window(sdl, w, h, pixels)) {
+            return pixels;
+        }
+        SDL_Surface* surface = SDL_GetWindowSurface(sdl);
+        EXPECT_NE(surface, nullptr);
+        SDL_Surface* rgb = surface == nullptr ? nullptr : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
+        for (int y = 0; rgb != nullptr && y < std::min(h, rgb->h); ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch);
+            for (int x = 0; x < std::min(w, rgb->w); ++x) {
+                pixels[static_cast<std::size_t>(y) * w + x] = row[x] & rgbMask;
+            }
+        }
+        SDL_FreeSurface(rgb);
+        return pixels;
+    }
+
+    // Every window pixel against the page pixel it must show (nearest), black in the bars.
+    void expectWindowShowsPage(const std::string& when) {
+        int w = 0;
+        int h = 0;
+        const std::vector<Colour> shownPixels = readWindow(w, h);
+        const std::optional<Placement> p = placementFor(w, h);
+        ASSERT_TRUE(p.has_value()) << "no placement worked out for " << w << "x" << h;
+        int wrong = 0;
+        for (int y = 0; y < h && wrong < 5; ++y) {
+            for (int x = 0; x < w && wrong < 5; ++x) {
+                const bool inside = x >= p->x && y >= p->y && x < p->x + p->w && y < p->y + p->h;
+                const Colour expected = inside ? page.at(static_cast<int>(static_cast<long long>(x - p->x) * pageWidth / p->w),
+                                                         static_cast<int>(static_cast<long long>(y - p->y) * pageHeight / p->h)) & rgbMask
+                                               : 0;
+                const Colour seen = shownPixels[static_cast<std::size_t>(y) * w + x];
+                if (seen != expected) {
+                    ++wrong;
+                    ADD_FAILURE() << when << ": window pixel " << x << "," << y << " of " << w << "x" << h << " is "
+                                  << std::hex << seen << ", the page has " << expected;
+                }
+            }
+        }
+    }
+
+    void playRandomFrames(int frames, const std::string& where) {
+        for (int i = 0; i < frames; ++i) {
+            changeSome();
+            window->present(page);
+            expectWindowShowsPage(where + ", frame " + std::to_string(i));
+            if (HasFailure()) {
+                return;
+            }
+        }
+    }
+
+    std::unique_ptr<SdlBackend> window;
+    Image page;
+    std::mt19937 engine{20261217};
+};
+
+TEST_F(SdlPresentTest, RandomFramesShowExactlyThePageAtEverySize) {
+    open(false);
+    if (std::string(SDL_GetCurrentVideoDriver()) != "dummy") {
+        GTEST_SKIP() << "window sizes are chosen by the window manager here";
+    }
+    for (const Placement& p : placements) {
+        resize(p.windowW, p.windowH);
+        playRandomFrames(8, std::to_string(p.windowW) + "x" + std::to_string(p.windowH));
+    }
+}
+
+TEST_F(SdlPresentTest, RandomFramesShowExactlyThePageInFullScreen) {
+    open(true);
+    window->present(page);
+    expectWindowShowsPage("opened in full screen");
+    playRandomFrames(20, "full screen");
+}
+
+TEST_F(SdlPresentTest, SwitchingFullScreenShowsTheWholePageAgain) {
+    open(false);
+    window->present(page);
+    SDL_SetWindowFullscreen(window->sdlWindow(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    window->present(page);
+    expectWindowShowsPage("after switching to full screen");
+    if (std::string(SDL_GetCurrentVideoDriver()) != "dummy") {
+        return;  // back in a window, the window manager places it where a small desktop may cut it off
+    }
+    SDL_SetWindowFullscreen(window->sdlWindow(), 0);
+    window->present(page);
+    expectWindowShowsPage("after switching back");
+}
+
+// What the display lost (another window lay over ours) comes back whole although the page did not change.
+TEST_F(SdlPresentTest, AnExposeShowsTheWholePageAgain) {
+    open(false);
+    if (std::string(SDL_GetCurrentVideoDriver()) != "dummy") {
+        GTEST_SKIP() << "the lost picture is simulated on the window's surface";
+    }
+    resize(1440, 1080);
+    window->present(page);
+    SDL_Surface* surface = SDL_GetWindowSurface(window->sdlWindow());
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0x12, 0x34, 0x56));
+    window->present(page);  // nothing changed and nothing told: the window is not redrawn
+    int w = 0;
+    int h = 0;
+    EXPECT_EQ(readWindow(w, h)[static_cast<std::size_t>(500) * w + 700], 0x123456u);
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    window->present(page);
+    expectWindowShowsPage("after an expose");
+}
+
+TEST_F(SdlPresentTest, PointerInTheBarsIsOffThePage) {
+    open(false);
+    if (std::string(SDL_GetCurrentVideoDriver()) != "dummy") {
+        GTEST_SKIP() << "window sizes are chosen by the window manager here";
+    }
+    resize(1440, 1080);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 82;
+    motion.motion.y = 63;
+    SDL_PushEvent(&motion);
+    MouseReading reading = window->readMouse();
+    EXPECT_EQ(reading.x, 1);
+    EXPECT_EQ(reading.y, 1);
+    motion.motion.x = 79;
+    SDL_PushEvent(&motion);
+    reading = window->readMouse();
+    EXPECT_EQ(reading.x, -1);
+    EXPECT_EQ(reading.buttons, -1);
+}
+
+}  // namespace
+}  // namespace noosle
