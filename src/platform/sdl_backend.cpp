@@ -30,7 +30,6 @@ int buttonBit(Uint8 button) {
     }
 }
 
-
 }  // namespace
 
 SdlBackend::SdlBackend() {

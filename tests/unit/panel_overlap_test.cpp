@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "shell/frame_state.h"
+#include "base/frame_state.h"
+#include "draw/text.h"
 #include "shell/main_loop.h"
-#include "ui/panel.h"
-#include "ui/text.h"
+#include "widgets/panel.h"
 
 namespace noosle {
 namespace {
