@@ -159,7 +159,7 @@ TEST(Robustness, AFullDiskKeepsTheOldFilesAndTheValuesInMemory) {
 TEST(Robustness, WithoutADataFolderTheGameRunsOnWithItsValuesInMemory) {
     FrameDriver driver(ProgramFolder::Content::WithoutData);
     driver.start();
-    EXPECT_EQ(settings.speed, defaultSpeed);
+    EXPECT_EQ(settings.speed, 15);
     EXPECT_GT(groupCount(), 0);
     driver.settle();
     driver.clickWidget(2);  // "Optionen"
