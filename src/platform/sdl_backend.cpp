@@ -136,8 +136,14 @@ void SdlBackend::pumpEvents() {
     if (!videoReady) {
         return;
     }
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        // A second click waits in the queue until the frames have read the first one's press and release.
+        if (event.type == SDL_MOUSEBUTTONDOWN && releasePending) {
+            break;
+        }
+        SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         handleEvent(&event);
     }
 }
@@ -214,6 +220,9 @@ void SdlBackend::handleEvent(const void* raw) {
             tapLatch |= bit;  // a tap: the press must still reach one frame
         }
         updatePointer(event.button.x, event.button.y);
+        releasePending = true;
+        releaseX = pointerX;
+        releaseY = pointerY;
         break;
     }
     default:
@@ -238,16 +247,24 @@ bool SdlBackend::keyWaiting() {
 
 MouseReading SdlBackend::readMouse() {
     pumpEvents();
-    const bool onPage = pointerX >= 0 && pointerY >= 0 && pointerX < pageWidth && pointerY < pageHeight &&
-                        !pointerInLetterbox(renderer);
+    int x = pointerX;
+    int y = pointerY;
+    if (releasePending) {
+        x = releaseX;
+        y = releaseY;
+        // A tap's press is read now and its release in the next frame, at the same place.
+        releasePending = tapLatch != 0;
+    }
+    const bool onPage = x >= 0 && y >= 0 && x < pageWidth && y < pageHeight && !pointerInLetterbox(renderer);
     if (!focused || !pointerInside || !onPage) {
         tapLatch = 0;
+        releasePending = false;
         return MouseReading{};
     }
     const int buttons = held | tapLatch;
     deliveredHeld |= buttons;
     tapLatch = 0;
-    return MouseReading{pointerX, pointerY, 0, buttons};
+    return MouseReading{x, y, 0, buttons};
 }
 
 void SdlBackend::sleepMs(int milliseconds) {
@@ -291,6 +308,7 @@ void SdlBackend::keepAlive() {
     }
     held = 0;
     tapLatch = 0;
+    releasePending = false;
 }
 
 }  // namespace noosle

@@ -48,6 +48,11 @@ private:
     int held = 0;             // buttons held now
     int tapLatch = 0;         // buttons pressed and released before a frame saw them
     int deliveredHeld = 0;    // buttons that a frame has seen down
+    // Where the last release happened, until a frame has read it: a click is judged where it was made, even
+    // when the pointer has moved on before the frame.
+    bool releasePending = false;
+    int releaseX = -1;
+    int releaseY = -1;
     bool videoReady = false;
 };
 

@@ -143,10 +143,10 @@ TEST_F(Golden, RoundEndDialogs) {
         game.driver.type("defghijklmn");
         game.driver.frames(12);
     };
-    const auto solvedThenTimeUp = [solved](GameSession& game) {
-        solved(game);
+    const auto solvedLostThenTimeUp = [solvedThenLost](GameSession& game) {
+        solvedThenLost(game);
         game.clickDialogWhenHome();
-        ASSERT_TRUE(game.driver.runUntil([] { return gameState.won == 0; }, 200));
+        ASSERT_TRUE(game.driver.runUntil([] { return gameState.lost == 0 && leavingScreen == 0; }, 200));
         game.driver.pointAt(630, 470);
         game.runOutOfTime();
     };
@@ -162,7 +162,7 @@ TEST_F(Golden, RoundEndDialogs) {
         {"dialog_lost_timed", 4, solvedThenLost, ""},
         {"dialog_name_empty", 2, solvedThenLost, ""},
         {"dialog_name_typed", 2, solvedThenLost, "Zorro"},
-        {"dialog_time_up_name_typed", 3, solvedThenTimeUp, "Uhr"},
+        {"dialog_time_up_name_typed", 3, solvedLostThenTimeUp, "Uhr"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
