@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iomanip>
 #include <sstream>
 
 #include "support/png_file.h"
@@ -26,6 +27,12 @@ fs::path referencePath(const std::string& name) { return fs::path(NOOSLE_SOURCE_
 Colour dimmedGrey(Colour c) {
     const Colour grey = (((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF)) / 6;
     return (grey << 16) | (grey << 8) | grey;
+}
+
+std::string hex(Colour c) {
+    std::ostringstream out;
+    out << "0x" << std::hex << std::uppercase << std::setw(6) << std::setfill('0') << (c & rgbMask);
+    return out.str();
 }
 
 struct Difference {
@@ -115,8 +122,8 @@ Image differencePicture(const Image& actual, const Image& reference) {
     }
     return ::testing::AssertionFailure() << name << ": " << d.count
                                          << " pixels differ within (" << d.left << ", " << d.top << ")-(" << d.right
-                                         << ", " << d.bottom << "); the first is " << std::hex << d.firstActual
-                                         << " instead of " << d.firstReference << std::dec
+                                         << ", " << d.bottom << "); the first is " << hex(d.firstActual)
+                                         << " instead of " << hex(d.firstReference)
                                          << writeFailurePictures(name, page, &*reference);
 }
 
