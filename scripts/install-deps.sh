@@ -11,7 +11,7 @@ if [[ "${1:-run}" == "package" ]]; then
 fi
 if [[ "${1:-run}" == "test" ]]; then
   want+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils wmctrl clang imagemagick
-         passwd util-linux wngerman libx11-dev openbox)
+         passwd util-linux wngerman libx11-dev openbox libpng-dev)
   want+=("${packaging[@]}" lintian desktop-file-utils appstream)
 fi
 if [[ "${1:-run}" == "tools" ]]; then

@@ -89,7 +89,7 @@ void SdlBackend::present(const Image& page) {
 }
 
 // The pointer in page pixels by the same geometry the page is drawn with; -1 in a bar or outside.
-bool SdlBackend::pointerOnPage(int& x, int& y) const {
+bool SdlBackend::pointerOnPage(int windowX, int windowY, int& x, int& y) const {
     if (window == nullptr) {
         return false;
     }
@@ -103,8 +103,8 @@ bool SdlBackend::pointerOnPage(int& x, int& y) const {
         return false;
     }
     const PageRect view = pageViewport(pixelsW, pixelsH);
-    x = pageColumnAt(view, static_cast<int>(static_cast<long long>(pointerX) * pixelsW / w));
-    y = pageRowAt(view, static_cast<int>(static_cast<long long>(pointerY) * pixelsH / h));
+    x = pageColumnAt(view, static_cast<int>(static_cast<long long>(windowX) * pixelsW / w));
+    y = pageRowAt(view, static_cast<int>(static_cast<long long>(windowY) * pixelsH / h));
     return x >= 0 && y >= 0;
 }
 
@@ -115,8 +115,14 @@ void SdlBackend::pumpEvents() {
     if (!videoReady) {
         return;
     }
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        // A second click waits in the queue until the frames have read the first one's press and release.
+        if (event.type == SDL_MOUSEBUTTONDOWN && releasePending) {
+            break;
+        }
+        SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         handleEvent(&event);
     }
 }
@@ -199,6 +205,9 @@ void SdlBackend::handleEvent(const void* raw) {
             tapLatch |= bit;  // a tap: the press must still reach one frame
         }
         updatePointer(event.button.x, event.button.y);
+        releasePending = true;
+        releaseX = pointerX;
+        releaseY = pointerY;
         break;
     }
     default:
@@ -223,10 +232,19 @@ bool SdlBackend::keyWaiting() {
 
 MouseReading SdlBackend::readMouse() {
     pumpEvents();
+    int windowX = pointerX;
+    int windowY = pointerY;
+    if (releasePending) {
+        windowX = releaseX;
+        windowY = releaseY;
+        // A tap's press is read now and its release in the next frame, at the same place.
+        releasePending = tapLatch != 0;
+    }
     int x = -1;
     int y = -1;
-    if (!focused || !pointerInside || !pointerOnPage(x, y)) {
+    if (!focused || !pointerInside || !pointerOnPage(windowX, windowY, x, y)) {
         tapLatch = 0;
+        releasePending = false;
         return MouseReading{};
     }
     const int buttons = held | tapLatch;
@@ -276,6 +294,7 @@ void SdlBackend::keepAlive() {
     }
     held = 0;
     tapLatch = 0;
+    releasePending = false;
 }
 
 }  // namespace noosle

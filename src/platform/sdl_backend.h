@@ -34,7 +34,7 @@ private:
     void handleEvent(const void* event);
     void queueText(const char* utf8);
     void updatePointer(int x, int y);
-    bool pointerOnPage(int& x, int& y) const;
+    bool pointerOnPage(int windowX, int windowY, int& x, int& y) const;
     void setWindowIcon();
 
     SDL_Window* window = nullptr;
@@ -47,6 +47,11 @@ private:
     int held = 0;             // buttons held now
     int tapLatch = 0;         // buttons pressed and released before a frame saw them
     int deliveredHeld = 0;    // buttons that a frame has seen down
+    // Where the last release happened, until a frame has read it: a click is judged where it was made, even
+    // when the pointer has moved on before the frame.
+    bool releasePending = false;
+    int releaseX = -1;
+    int releaseY = -1;
     bool videoReady = false;
 };
 

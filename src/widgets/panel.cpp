@@ -14,6 +14,7 @@ namespace noosle {
 
 Panel targetPanel, currentPanel, lettersPanel, gallowsPanel, dialogPanel;
 int panelSettled = 0;
+bool panelsStill = false;
 
 namespace {
 
@@ -347,13 +348,20 @@ void drawPanel(int x1, int y1, int x2, int y2, int radius, Colour border, Colour
 }
 
 void swingPanel(Panel& p) {
+    if (panelsStill) {
+        return;
+    }
     swingEdge(p.x1, p.stepX1, p.x1Min, p.x1Max);
     swingEdge(p.x2, p.stepX2, p.x2Min, p.x2Max);
     swingEdge(p.y1, p.stepY1, p.y1Min, p.y1Max);
     swingEdge(p.y2, p.stepY2, p.y2Min, p.y2Max);
 }
 
-void pulsePanel(Panel& p) { swingEdge(p.radius, p.radiusStep, p.radiusMin, p.radiusMax); }
+void pulsePanel(Panel& p) {
+    if (!panelsStill) {
+        swingEdge(p.radius, p.radiusStep, p.radiusMin, p.radiusMax);
+    }
+}
 
 void drawAnimatedPanel(Panel& panel) {
     if (panel.fade == 0) {

@@ -29,6 +29,8 @@ extern Panel lettersPanel;
 extern Panel gallowsPanel;
 extern Panel dialogPanel;
 extern int panelSettled;
+// For exact pictures in tests: the panels keep their shape instead of swinging and pulsing.
+extern bool panelsStill;
 
 void drawPanel(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha);
 void drawAnimatedPanel(Panel& panel);

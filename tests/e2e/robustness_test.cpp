@@ -161,7 +161,7 @@ TEST(Robustness, WithNeitherADataFolderNorAPlayersFolderTheGameRunsOnWithItsValu
     const std::string notAFolder = driver.folder().file("home");
     std::ofstream(notAFolder) << "a file where the player's folder should be";
     driver.start();
-    EXPECT_EQ(settings.speed, defaultSpeed);
+    EXPECT_EQ(settings.speed, 15);
     EXPECT_GT(groupCount(), 0);
     driver.settle();
     driver.clickWidget(2);  // "Optionen"

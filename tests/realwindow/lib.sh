@@ -49,12 +49,12 @@ install_game() {
 
 start_game() {
   local dir=$1
+  # Still panels: the window at rest is then the same, pixel for pixel, as the golden pictures.
   LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp:print_suppressions=0" \
-    SDL_AUDIODRIVER=dummy ${GAME_LAUNCHER:-} "$dir/noosle" > "$WORK/game.log" 2>&1 &
+    SDL_AUDIODRIVER=dummy NOOSLE_STILL_PANELS=1 ${GAME_LAUNCHER:-} "$dir/noosle" > "$WORK/game.log" 2>&1 &
   GAME_PID=$!
   WINDOW=$(timeout 20 xdotool search --sync --name '^Noosle$' | head -n 1) || fail "the window did not appear"
   xdotool windowfocus "$WINDOW"  # no window manager here: keys go to the focused window
-  sleep 1.5  # let the menu fly in
 }
 
 # Waits for the game to end and checks its exit code.
@@ -101,15 +101,90 @@ wait_for_probe() {  # what x y width height reference
   local what=$1
   shift
   for _ in $(seq "${PROBE_TRIES:-150}"); do
-    probe_matches "$@" && { sleep 0.4; return 0; }
+    probe_matches "$@" && return 0
     expect_running "waiting for $what"
     sleep 0.1
   done
   screenshot "timeout_$(date +%s%N)" > /dev/null
   fail "timed out waiting for $what"
 }
-# Waits until the widget resting at (x, y) has arrived; pass the screen's last widget to arrive.
-wait_widget_home() { wait_for_probe "the widget at ($1, $2)" $(($1 + 6)) $(($2 + 4)) 6 20 button_edge; }
+# --- Exact pictures ---
+# The golden pictures of tests/golden/ are the headless game's pages at rest (scripts/update-goldens.sh). The
+# window of a game started with still panels shows the same pixels once a screen has come to rest, so every wait
+# below is for an exact match, of the whole window or of a part, and never for a time.
+GOLDENS="$(cd "$(dirname "${BASH_SOURCE[0]}")/../golden" && pwd)"
+
+# Pixels in which the window differs from a golden picture, whole or in the part x y width height; -1 when
+# nothing could be compared.
+golden_difference() {  # golden [x y width height]
+  local golden="$GOLDENS/$1.png" shot="$WORK/window.png" n
+  if (($# == 5)); then
+    import -window "$WINDOW" -crop "$4x$5+$2+$3" +repage "$shot" 2>/dev/null || { echo -1; return; }
+    convert "$golden" -crop "$4x$5+$2+$3" +repage "$WORK/golden-part.png" || { echo -1; return; }
+    golden="$WORK/golden-part.png"
+  else
+    import -window "$WINDOW" "$shot" 2>/dev/null || { echo -1; return; }
+    if [[ -n "${GOLDEN_MASK:-}" ]]; then
+      convert "$shot" -fill black -draw "$GOLDEN_MASK" "$shot" &&
+        convert "$golden" -fill black -draw "$GOLDEN_MASK" "$WORK/golden-masked.png" || { echo -1; return; }
+      golden="$WORK/golden-masked.png"
+    fi
+  fi
+  n=$(compare -metric AE "$shot" "$golden" null: 2>&1) || true
+  if [[ "$n" =~ ^[0-9]+$ ]]; then echo "$n"; else echo -1; fi
+}
+
+# Waits until the window shows exactly the golden picture (the pointer away); on a timeout the window and a
+# difference picture are kept beside the other captures and their paths printed.
+expect_golden() {  # golden
+  local name=$1 n=-1
+  pointer_away
+  for _ in $(seq "${GOLDEN_TRIES:-200}"); do
+    n=$(golden_difference "$name")
+    [[ "$n" == 0 ]] && { echo "golden $name: exact"; return 0; }
+    expect_running "waiting for the picture $name"
+    sleep 0.05
+  done
+  cp "$WORK/window.png" "$ARTIFACTS/$name.actual.png"
+  compare "$WORK/window.png" "$GOLDENS/$name.png" "$ARTIFACTS/$name.difference.png" 2> /dev/null || true
+  fail "the window never became the golden $name ($n pixels differ); see $ARTIFACTS/$name.actual.png," \
+    "$ARTIFACTS/$name.difference.png and $GOLDENS/$name.png"
+}
+
+# In a timed game the time label counts down with the real clock; everything else is compared exactly.
+expect_golden_except_time() { GOLDEN_MASK="rectangle 450,42 599,69" expect_golden "$1"; }
+
+# Waits until the time label differs from a picture of it taken before.
+wait_clock_moves() {  # picture of the label
+  for _ in $(seq 100); do
+    import -window "$WINDOW" -crop 150x28+450+42 +repage "$WORK/clock.png" 2>/dev/null || true
+    compare -metric AE "$WORK/clock.png" "$1" null: > /dev/null 2>&1 || return 0
+    expect_running "waiting for the clock"
+    sleep 0.05
+  done
+  fail "the clock stood still"
+}
+
+# Waits until a part of the window is exactly as in a golden picture.
+wait_golden_part() {  # what golden x y width height
+  local what=$1
+  shift
+  for _ in $(seq "${PROBE_TRIES:-300}"); do
+    [[ "$(golden_difference "$@")" == 0 ]] && return 0
+    expect_running "waiting for $what"
+    sleep 0.05
+  done
+  local shot="$ARTIFACTS/timeout_$(date +%s%N).png"
+  import -window "$WINDOW" "$shot" 2> /dev/null || true
+  fail "timed out waiting for $what (the window: $shot)"
+}
+
+# Waits until the widget resting at (x, y) has arrived, as it stands in the golden picture of its screen: the
+# opaque part of its rounded left end, which a button a step short shows elsewhere. Pass the screen's last
+# widget to arrive.
+wait_widget_home() {  # x y [golden]
+  wait_golden_part "the widget at ($1, $2)" "${3:-main_menu}" $(($1 + 3)) $(($2 + 4)) 12 20
+}
 wait_widget_gone() {
   for _ in $(seq 100); do
     probe_matches $(($1 + 6)) $(($2 + 4)) 6 20 button_edge || return 0
@@ -118,26 +193,42 @@ wait_widget_gone() {
   fail "the widget at ($1, $2) stayed"
 }
 # The last widget to fly in on each screen.
-wait_main_menu() { wait_widget_home 240 360; }
-wait_options_menu() { wait_widget_home 320 380; }
-wait_sound_screen() { wait_widget_home 240 380; }
-wait_word_file_screen() { wait_widget_home 240 390; }
-wait_mode_screen() { wait_widget_home 240 340; }
-wait_highscore_screen() { wait_widget_home 240 375; }
-wait_graphics_screen() { wait_widget_home 240 365; }
-wait_dialog() { wait_widget_home 240 290; }
-# The play screen: its exclusion joker, then the time label's ten frames more in a timed game.
+wait_main_menu() { wait_widget_home 240 360 main_menu; }
+wait_options_menu() { wait_widget_home 320 380 options_menu; }
+wait_sound_screen() { wait_widget_home 240 380 sound_screen; }
+wait_word_file_screen() { wait_widget_home 240 390 word_file_screen; }
+wait_mode_screen() { wait_widget_home 240 340 game_mode_screen; }
+wait_highscore_screen() { wait_widget_home 240 375 highscore_screen; }
+wait_graphics_screen() { wait_widget_home 240 365 graphics_screen; }
+wait_dialog() { wait_widget_home 240 290 dialog_solved; }
+# The play screen: its exclusion joker, then in a timed game the time label, which comes ten frames later.
 wait_play_screen() {
-  wait_widget_home 240 430
-  sleep 0.6
+  wait_widget_home 240 430 play_screen_start
+  if [[ "${1:-}" == timed ]]; then
+    wait_widget_home 450 42 play_screen_letter_hovered
+  fi
 }
-# A new word: letter A is offered again.
-wait_fresh_board() { wait_for_probe "a fresh letter board" 56 235 28 29 letter_a; }
+# A new word, the dialog gone: the first row of letters is offered again.
+wait_fresh_board() { wait_golden_part "a fresh letter board" play_screen_start 56 235 268 29; }
+
+# Waits until a letter of the board no longer looks as it is offered at the start of a game.
+wait_letter_used() {
+  local index=$(( $(printf '%d' "'${1^^}") - 65 ))
+  local row=$((index / 7)) column=$((index % 7))
+  local x=$((60 + column * 40)) y=$((235 + row * 40))
+  (( row == 0 )) && x=$((56 + column * 40))
+  for _ in $(seq "${PROBE_TRIES:-300}"); do
+    [[ "$(golden_difference play_screen_start "$x" "$y" 28 29)" != 0 ]] && return 0
+    expect_running "waiting for letter $1 to be used"
+    sleep 0.05
+  done
+  fail "letter $1 was not used"
+}
 
 # A menu widget by its home (the top-left of its 150 x 28 button): click its middle.
+# The game reads every click where it was made and one after the other, so no pause is needed.
 click_widget() {
   click_at $(($1 + 75)) $(($2 + 14))
-  sleep 0.1
   pointer_away
 }
 
@@ -151,7 +242,6 @@ click_letter() {
   local x=$((60 + column * 40)) y=$((235 + row * 40))
   (( row == 0 )) && x=$((56 + column * 40))
   click_at $((x + 14)) $((y + 14))
-  sleep 0.15  # press and release must reach separate frames for a deliberate click
 }
 
 # Letters as the keyboard sends them; the game takes one key per frame from its queue.
@@ -201,22 +291,52 @@ compare_reference() {
 # gives the keyboard back to the game, since no window manager does that here.
 choose_in_file_dialog() {
   local title=$1 path=$2 dialog
-  dialog=$(timeout 20 xdotool search --sync --name "^$title\$" | head -n 1) || fail "no file dialog \"$title\""
-  sleep 1  # the dialog fills its list before it takes keys
-  xdotool windowfocus "$dialog"
-  sleep 0.3
-  xdotool key ctrl+l
-  sleep 0.3
-  xdotool type --delay 20 -- "$path"
-  sleep 0.3
-  xdotool key Return
-  for _ in $(seq 50); do
-    xdotool search --name "^$title\$" > /dev/null 2>&1 || break
-    sleep 0.2
+  dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) ||
+    fail "no file dialog \"$title\""
+  # Keys typed before the dialog has filled its list are lost: type the path again until the dialog takes it.
+  for _ in $(seq 10); do
+    xdotool windowfocus --sync "$dialog" 2> /dev/null || true
+    xdotool key ctrl+l ctrl+a
+    xdotool type --delay 20 -- "$path"
+    xdotool key Return
+    for _ in $(seq 40); do
+      xdotool search --name "^$title\$" > /dev/null 2>&1 || break 2
+      sleep 0.05
+    done
   done
   xdotool search --name "^$title\$" > /dev/null 2>&1 && fail "the file dialog \"$title\" stayed open"
-  xdotool windowfocus "$WINDOW"
-  sleep 0.5
+  xdotool windowfocus --sync "$WINDOW"
+}
+
+# A score file whose DeathMatch table holds the given entries (as the file writes them), the others empty.
+write_score_file() {  # game folder, then five entries
+  local dir=$1 mode rank
+  shift
+  {
+    printf '[SpielModus = 2]\r\n'
+    printf '%s\r\n' "$@"
+    for mode in 3 4 5; do
+      printf '[SpielModus = %s]\r\n' "$mode"
+      for rank in 1 2 3 4 5; do printf '"",0\r\n'; done
+    done
+  } > "$dir/data/score.dat"
+}
+
+# Waits until the widget at (x, y) lights up under the pointer: the game reads the mouse again. After another
+# window had the keyboard, SDL passes the focus back to the game only a moment later, and clicks before that
+# are not the game's.
+wait_hover() {  # x y of the widget
+  local box="150x28+$1+$2"
+  pointer_away
+  import -window "$WINDOW" -crop "$box" +repage "$WORK/unlit.png" 2> /dev/null || fail "no capture"
+  xdotool mousemove --window "$WINDOW" $(($1 + 75)) $(($2 + 14))
+  for _ in $(seq "${PROBE_TRIES:-300}"); do
+    import -window "$WINDOW" -crop "$box" +repage "$WORK/lit.png" 2> /dev/null || true
+    compare -metric AE "$WORK/lit.png" "$WORK/unlit.png" null: > /dev/null 2>&1 || { pointer_away; return 0; }
+    expect_running "waiting for the widget at ($1, $2) to light up"
+    sleep 0.05
+  done
+  fail "the widget at ($1, $2) never lit up under the pointer"
 }
 
 # Lines of a file (CR LF) compared with the wanted lines, one an argument.

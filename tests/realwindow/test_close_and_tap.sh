@@ -11,22 +11,20 @@ wait_main_menu
 
 tap_at() {
   xdotool mousemove --window "$WINDOW" "$1" "$2"
-  sleep 0.2
   xdotool click 1  # press and release back to back, as a tap on a touchpad sends them
-  sleep 0.1
   pointer_away
 }
 tap_at 315 254  # "Optionen"
 wait_options_menu
-compare_reference options_menu "$(screenshot tap_01_options_menu)"
+expect_golden options_menu
 tap_at 395 394  # "Zurück"
 wait_main_menu
 
 click_widget 240 200  # "Spiel Starten"
 wait_play_screen
+expect_golden play_screen_start
 type_text a
-sleep 0.3
-screenshot close_01_in_game > /dev/null
+wait_letter_used a
 "$CLOSE_WINDOW" "$WINDOW"
 expect_exit 0
 echo "close and tap: all passed"

@@ -6,36 +6,32 @@
 source "$(dirname "$0")/lib.sh"
 start_x
 
-play_two_words() {  # prefix
+# The time label counts down with the real clock: it alone is left out of the comparisons.
+play_two_words() {  # solved dialog's golden, lost dialog's golden
   click_widget 240 200  # "Spiel Starten"
-  wait_play_screen
-  screenshot "$1_01_play" > /dev/null
+  wait_play_screen timed
   solve_abc
   wait_dialog
-  screenshot "$1_02_solved" > /dev/null
+  expect_golden_except_time "$1"
   click_dialog_button  # "OK..."
   wait_fresh_board
   miss_eleven
   wait_dialog
-  screenshot "$1_03_lost" > /dev/null
+  expect_golden_except_time "$2"
   click_dialog_button  # "Jaja..."
   wait_fresh_board
-  screenshot "$1_04_fresh_gallows" > /dev/null
 }
 
 game=$(install_game)
 write_setup "$game" 3
 start_game "$game"
 wait_main_menu
-play_two_words timed30
-PROBE_TRIES=300 wait_dialog  # the rest of the 30 seconds, then the gallows runs on to its last picture
-screenshot timed30_05_time_up > /dev/null
+play_two_words dialog_solved_timed dialog_lost_timed
+PROBE_TRIES=1200 wait_dialog  # the rest of the 30 seconds, then the gallows runs on to its last picture
 type_text Uhr
-sleep 0.5
-screenshot timed30_06_name > /dev/null
+expect_golden_except_time dialog_time_up_name_typed
 click_dialog_button  # "Nicht schlecht!"
 wait_highscore_screen
-screenshot timed30_07_highscore > /dev/null
 [[ "$(score_table "$game/data/score.dat" 3)" == $'"Uhr",6\n"",0\n"",0\n"",0\n"",0' ]] ||
   fail "score file: $(cat "$game/data/score.dat")"
 click_widget 240 375  # "Zurück"
@@ -48,16 +44,13 @@ for mode in 4 5; do
   write_setup "$game" "$mode"
   start_game "$game"
   wait_main_menu
-  play_two_words "timed_mode$mode"
+  play_two_words dialog_solved_timed dialog_lost_timed
   import -window "$WINDOW" -crop 150x28+450+42 +repage "$WORK/clock1.png"
-  sleep 2.2
-  import -window "$WINDOW" -crop 150x28+450+42 +repage "$WORK/clock2.png"
-  compare -metric AE "$WORK/clock1.png" "$WORK/clock2.png" null: > /dev/null 2>&1 && fail "the clock stood still"
+  wait_clock_moves "$WORK/clock1.png"
   click_widget 450 430  # "Zurück": the game is abandoned
   wait_main_menu
   click_widget 240 320  # "Highscore"
   wait_highscore_screen
-  screenshot "timed_mode${mode}_05_highscore" > /dev/null
   click_widget 240 375
   wait_main_menu
   xdotool key Escape

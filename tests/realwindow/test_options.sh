@@ -23,15 +23,15 @@ save_options() {
 }
 
 open_options
-compare_reference options_menu "$(screenshot options_01_menu)"
+expect_golden options_menu
 click_widget 240 210  # "Sound"
 wait_sound_screen
-compare_reference sound_screen "$(screenshot options_02_sound)"
+expect_golden sound_screen
 click_widget 240 250  # "Musik: AUS" -> "Musik: AN"
 click_widget 240 290  # "Effekte: AN" -> "Effekte: AUS"
 click_widget 240 330  # "Musik auswählen"
 choose_in_file_dialog "Hintergrundmusik wählen" "$tune"
-screenshot options_03_tune_chosen > /dev/null
+wait_hover 240 330
 click_widget 240 380  # "OK"
 wait_options_menu
 save_options
@@ -41,8 +41,6 @@ open_options
 click_widget 240 210  # "Sound"
 wait_sound_screen
 click_widget 240 250  # "Musik: AN" -> "Musik: AUS"
-sleep 0.5
-screenshot options_04_music_off > /dev/null
 click_widget 240 380
 wait_options_menu
 click_widget 240 290  # "Begriffe", which saves the settings on its way in
@@ -50,25 +48,18 @@ wait_word_file_screen
 expect_lines "$settings" 0 0 0 15 "\"$game/Begriffe/test.txt\"" '"Test"' "\"$tune\"" 2 30
 click_widget 170 260  # "Datei auswählen"
 choose_in_file_dialog "Begriffsdatei wählen" "$words"
-sleep 0.5
-screenshot options_05_word_file > /dev/null
+wait_hover 170 260
 click_widget 320 330  # the group: "Tiere" -> "Farben"
-sleep 0.5
-screenshot options_06_group_stepped > /dev/null
 click_widget 240 390  # "OK"
 wait_options_menu
 click_widget 240 250  # "Grafik"
 wait_graphics_screen
 click_widget 240 310  # "Geschwindigkeit: 15" -> 16
-sleep 0.5
-screenshot options_07_speed > /dev/null
 click_widget 240 365
 wait_options_menu
 click_widget 240 330  # "Spiel-Modus"
 wait_mode_screen
 click_widget 240 285  # "DeathMatch" -> "Auf Zeit (00:30)"
-sleep 0.5
-screenshot options_08_mode > /dev/null
 click_widget 240 340
 wait_options_menu
 save_options
@@ -87,7 +78,7 @@ expect_lines "$settings" 0 0 0 16 "\"$words\"" '"Farben"' "\"$tune\"" 3 30
 open_options
 save_options
 expect_lines "$settings" 0 0 0 16 "\"$words\"" '"Farben"' "\"$tune\"" 3 30
-screenshot options_09_main_menu > /dev/null
+expect_golden main_menu
 xdotool key Escape
 expect_exit 0
 echo "options: all passed"

@@ -4,10 +4,11 @@ source "$(dirname "$0")/lib.sh"
 
 start_x
 game=$(install_game)
+write_setup "$game" 2
 start_game "$game"
-click_at 315 374          # "Beenden"
-sleep 2.5                 # the menu flies out and the question flies in
-screenshot quit_question > /dev/null
+wait_main_menu
+click_widget 240 360       # "Beenden"
+expect_golden quit_question
 click_at 315 254          # "Ja"
 expect_exit 0
 echo "quit: passed"

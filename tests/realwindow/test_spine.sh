@@ -10,9 +10,8 @@ game=$(install_game)
 start_game "$game"
 geometry=$(xdotool getwindowgeometry "$WINDOW" | grep Geometry)
 [[ "$geometry" == *"640x480"* ]] || fail "window is not 640x480: $geometry"
-shot=$(screenshot spine_main_menu)
-colours=$(convert "$shot" -format %k info:)
-(( colours > 50 )) || fail "the window shows only $colours colours"
+wait_main_menu
+expect_golden main_menu
 xdotool key Escape
 expect_exit 0
 
@@ -23,7 +22,7 @@ expect_exit 0
 
 game=$(install_game nodata)
 start_game "$game"
-screenshot spine_without_data > /dev/null
+expect_golden main_menu_without_data
 xdotool key Escape
 expect_exit 0
 echo "real window: all passed"

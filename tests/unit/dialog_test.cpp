@@ -10,6 +10,7 @@
 #include "files/settings.h"
 #include "screens/round_end_dialog.h"
 #include "shell/main_loop.h"
+#include "support/hover_edges.h"
 #include "support/recording_media.h"
 #include "widgets/dialog.h"
 #include "widgets/screen_layout.h"
@@ -182,6 +183,27 @@ TEST_F(DialogButtonTest, AnInactiveButtonAnswersWithTheInactiveSoundOnly) {
     EXPECT_EQ(choice, 0);
     EXPECT_EQ(dialogWidgets[1].pressed, 0);
     EXPECT_EQ(sounds(), std::vector<std::string>{"inactive"});
+}
+
+TEST_F(DialogButtonTest, TheHoverAreaHasTheMenuButtonsEdges) {
+    // x + 5..x + 144 by y + 5..y + 24 of the button at home, bounds included.
+    for (const testing::EdgePoint& p : testing::hoverEdges(5, 5, 144, 24)) {
+        SetUp();
+        dialogOpening = 0;
+        Widget& w = dialogWidgets[1];
+        w.x = w.homeX;
+        w.y = w.homeY;
+        for (const int buttons : {1, 0}) {
+            mouse.x = 240 + p.dx;
+            mouse.y = 290 + p.dy;
+            mouse.click = buttons != mouse.previousButtons ? buttons : 0;
+            mouse.previousButtons = buttons;
+            mouse.buttons = buttons;
+            handleDialogButtons(choice);
+        }
+        EXPECT_EQ(choice, p.inside ? 1 : 0) << p.dx << "," << p.dy;
+        choice = 0;
+    }
 }
 
 TEST(CursorBlink, ShowsTheBarForElevenFramesOfTwentyOne) {

@@ -106,7 +106,11 @@ TEST(ScoreReader, DamagedShortLfAndCommaFormsReadTheSame) {
     tables[2][1] = {"Anna", 30};
     tables[3][2] = {"Bob", -7};
     tables[5][5] = {"Zed", 1};
-    const std::string canonical = formatScores(tables);
+    const std::string canonical =
+        "[SpielModus = 2]\r\n\"Anna\",30\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n"
+        "[SpielModus = 3]\r\n\"\",0\r\n\"Bob\",-7\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n"
+        "[SpielModus = 4]\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n"
+        "[SpielModus = 5]\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"Zed\",1\r\n";
     std::string lfOnly;
     for (const char c : canonical) {
         if (c != '\r') {
@@ -141,11 +145,11 @@ TEST_F(HighscoresTest, LfFileIsRewrittenInCrLfForm) {
     loadScores();
     EXPECT_EQ(highscores[2][1], (ScoreEntry{"Anna", 30}));
     saveScores();
-    ScoreTables expected;
-    expected[2][1] = {"Anna", 30};
-    EXPECT_EQ(scoreFile(), formatScores(expected));
-    const std::string file = scoreFile();
-    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 24);
+    EXPECT_EQ(scoreFile(),
+              "[SpielModus = 2]\r\n\"Anna\",30\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n"
+              "[SpielModus = 3]\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n"
+              "[SpielModus = 4]\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n"
+              "[SpielModus = 5]\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n");
 }
 
 }  // namespace

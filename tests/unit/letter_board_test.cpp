@@ -13,6 +13,7 @@
 #include "screens/letter_board.h"
 #include "screens/round.h"
 #include "shell/main_loop.h"
+#include "support/hover_edges.h"
 #include "support/recording_media.h"
 
 namespace noosle {
@@ -127,6 +128,17 @@ TEST_F(LetterBoardTest, PressMoveOffAndReleaseDoesNotChoose) {
     EXPECT_EQ(q.pressed, 0);
     EXPECT_TRUE(gameState.guessed.empty());
     EXPECT_EQ(sounds(), (std::vector<std::string>{"pressdown", "pressdown"}));
+}
+
+TEST_F(LetterBoardTest, TheHoverBoxHasItsFourEdgesIncluded) {
+    // x + 5..x + 23 by y + 5..y + 24.
+    const LetterButton& q = button('Q');
+    for (const testing::EdgePoint& p : testing::hoverEdges(5, 5, 23, 24)) {
+        frame(q.x + p.dx, q.y + p.dy, 1);
+        EXPECT_EQ(q.pressed, p.inside ? 1 : 0) << p.dx << "," << p.dy;
+        frame(0, 0, 0);
+    }
+    EXPECT_EQ(q.available, 1);
 }
 
 TEST_F(LetterBoardTest, UsedLetterRefusesClickAndKeyWithTheInactiveSound) {

@@ -12,6 +12,7 @@
 #include "files/settings.h"
 #include "rules/game_state.h"
 #include "shell/main_loop.h"
+#include "support/hover_edges.h"
 #include "support/recording_media.h"
 #include "widgets/screen_layout.h"
 
@@ -127,16 +128,13 @@ TEST_F(MenuTest, PressAndReleaseOverAWidgetClicksIt) {
 }
 
 TEST_F(MenuTest, TheHoverAreaIsInsideThePicture) {
-    struct Case {
-        int dx, dy;
-        bool hit;
-    } cases[] = {{5, 5, true}, {144, 24, true}, {145, 10, false}, {4, 10, false}, {20, 25, false}, {20, 4, false}};
-    for (const Case& c : cases) {
+    // x + 5..x + 144 by y + 5..y + 24, bounds included.
+    for (const testing::EdgePoint& p : testing::hoverEdges(5, 5, 144, 24)) {
         settled(quitScreen);
         const Widget w = menuWidgets[1];
-        frame(w.x + c.dx, w.y + c.dy, 1);
-        frame(w.x + c.dx, w.y + c.dy, 0);
-        EXPECT_EQ(menuChoice, c.hit ? 1 : 0) << c.dx << "," << c.dy;
+        frame(w.x + p.dx, w.y + p.dy, 1);
+        frame(w.x + p.dx, w.y + p.dy, 0);
+        EXPECT_EQ(menuChoice, p.inside ? 1 : 0) << p.dx << "," << p.dy;
         menuChoice = 0;
     }
 }
@@ -229,16 +227,17 @@ TEST_F(MenuTest, ACaptionLightsUpUnderThePointerAndShiftsWhilePressed) {
         return n;
     };
     constexpr Colour text = 0x010203;
+    constexpr Colour lightGrey = 0xC8C8C8;  // the caption under the pointer
     textColour = text;
     clearScreen();
     frame(0, 0, 0);
     const int captionPixels = countOf(text);
     EXPECT_GT(captionPixels, 10);
-    EXPECT_EQ(countOf(hoverColour), 0);
+    EXPECT_EQ(countOf(lightGrey), 0);
     clearScreen();
     frame(w.x + 20, w.y + 10, 0);
     EXPECT_EQ(countOf(text), 0);
-    EXPECT_EQ(countOf(hoverColour), captionPixels);
+    EXPECT_EQ(countOf(lightGrey), captionPixels);
     // Held down, the caption moves by up to a pixel right and down.
     auto leftmostInk = [&](Colour colour) {
         for (int x = w.x; x < w.x + 150; ++x) {
@@ -250,18 +249,18 @@ TEST_F(MenuTest, ACaptionLightsUpUnderThePointerAndShiftsWhilePressed) {
         }
         return -1;
     };
-    const int restingLeft = leftmostInk(hoverColour);
+    const int restingLeft = leftmostInk(lightGrey);
     clearScreen();
     frame(w.x + 20, w.y + 10, 1);
     ASSERT_EQ(menuWidgets[2].pressed, 1);
-    EXPECT_GE(leftmostInk(hoverColour), restingLeft);
-    EXPECT_LE(leftmostInk(hoverColour), restingLeft + 1);
+    EXPECT_GE(leftmostInk(lightGrey), restingLeft);
+    EXPECT_LE(leftmostInk(lightGrey), restingLeft + 1);
     frame(0, 0, 0);
     // An inactive widget never lights up.
     menuWidgets[2].inactive = 1;
     clearScreen();
     frame(w.x + 20, w.y + 10, 0);
-    EXPECT_EQ(countOf(hoverColour), 0);
+    EXPECT_EQ(countOf(lightGrey), 0);
     EXPECT_EQ(countOf(text), captionPixels);
 }
 

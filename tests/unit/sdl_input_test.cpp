@@ -71,6 +71,48 @@ TEST_F(SdlInputTest, ATapBetweenTwoFramesIsStillAPressThenARelease) {
     EXPECT_EQ(window->readMouse().buttons, 0);
 }
 
+TEST_F(SdlInputTest, AClickIsReadWhereItWasMadeWhenThePointerMovesOnBeforeTheFrame) {
+    // A tap, then the pointer away: the press and the release both reach a frame at the button.
+    motion(100, 120);
+    button(SDL_MOUSEBUTTONDOWN, 100, 120);
+    button(SDL_MOUSEBUTTONUP, 100, 120);
+    motion(630, 470);
+    for (const int buttons : {1, 0}) {
+        const MouseReading r = window->readMouse();
+        EXPECT_EQ(r.buttons, buttons);
+        EXPECT_EQ(r.x, 100);
+        EXPECT_EQ(r.y, 120);
+    }
+    EXPECT_EQ(window->readMouse().x, 630);
+    // A press already read, then the release and the pointer away.
+    motion(200, 50);
+    button(SDL_MOUSEBUTTONDOWN, 200, 50);
+    EXPECT_EQ(window->readMouse().buttons, 1);
+    button(SDL_MOUSEBUTTONUP, 201, 50);
+    motion(10, 10);
+    const MouseReading released = window->readMouse();
+    EXPECT_EQ(released.buttons, 0);
+    EXPECT_EQ(released.x, 201);
+    EXPECT_EQ(window->readMouse().x, 10);
+}
+
+TEST_F(SdlInputTest, TwoClicksBeforeAFrameAreReadOneAfterTheOther) {
+    motion(100, 120);
+    button(SDL_MOUSEBUTTONDOWN, 100, 120);
+    button(SDL_MOUSEBUTTONUP, 100, 120);
+    motion(300, 50);
+    button(SDL_MOUSEBUTTONDOWN, 300, 50);
+    button(SDL_MOUSEBUTTONUP, 300, 50);
+    const struct {
+        int buttons, x;
+    } frames[] = {{1, 100}, {0, 100}, {1, 300}, {0, 300}};
+    for (const auto& f : frames) {
+        const MouseReading r = window->readMouse();
+        EXPECT_EQ(r.buttons, f.buttons);
+        EXPECT_EQ(r.x, f.x);
+    }
+}
+
 TEST_F(SdlInputTest, HoldingStaysDownUntilReleased) {
     motion(10, 10);
     button(SDL_MOUSEBUTTONDOWN, 10, 10);

@@ -74,7 +74,7 @@ TEST_F(SettingsTest, DamagedFileIsRepairedAndRewritten) {
     EXPECT_EQ(settings.effectsOn, 1);
     EXPECT_EQ(settings.musicOn, 0);  // no music file
     EXPECT_EQ(settings.fullScreen, 7);  // any non-zero counts as on and is kept
-    EXPECT_EQ(settings.speed, defaultSpeed);
+    EXPECT_EQ(settings.speed, 15);
     EXPECT_EQ(settings.gameMode, 1);
     EXPECT_EQ(settings.timeLimit, 30);
     EXPECT_EQ(settingsFile(), "1\r\n0\r\n7\r\n15\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() +
@@ -108,8 +108,46 @@ TEST_F(SettingsTest, EachRepairRewritesTheFileAndGoodFilesAreLeftAlone) {
     }
 }
 
+// Each range at its ends, just inside and just outside: a value inside stays and the file is left as it
+// was; a value outside becomes 15 (speed), 1 (mode) or 30 (time limit) and the file is written anew.
+TEST_F(SettingsTest, RangeEdgesKeepOrRepairEachValue) {
+    const struct {
+        const char* speed;
+        const char* mode;
+        const char* limit;
+        const char* storedSpeed;
+        const char* storedMode;
+        const char* storedLimit;
+    } cases[] = {
+        {"0", "3", "90", "15", "3", "90"},   {"1", "3", "90", "1", "3", "90"},
+        {"2", "3", "90", "2", "3", "90"},    {"29", "3", "90", "29", "3", "90"},
+        {"30", "3", "90", "30", "3", "90"},  {"31", "3", "90", "15", "3", "90"},
+        {"10", "0", "90", "10", "1", "90"},  {"10", "1", "90", "10", "1", "90"},
+        {"10", "2", "90", "10", "2", "90"},  {"10", "4", "90", "10", "4", "90"},
+        {"10", "5", "90", "10", "5", "90"},  {"10", "6", "90", "10", "1", "90"},
+        {"10", "3", "29", "10", "3", "30"},  {"10", "3", "30", "10", "3", "30"},
+        {"10", "3", "31", "10", "3", "30"},  {"10", "3", "89", "10", "3", "30"},
+        {"10", "3", "91", "10", "3", "30"},  {"10", "3", "179", "10", "3", "30"},
+        {"10", "3", "180", "10", "3", "180"}, {"10", "3", "181", "10", "3", "30"},
+    };
+    const auto file = [&](const std::string& speed, const std::string& mode, const std::string& limit) {
+        return "1\r\n0\r\n0\r\n" + speed + "\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() +
+               "\"\r\n\" \"\r\n" + mode + "\r\n" + limit + "\r\n";
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.speed << " " << c.mode << " " << c.limit);
+        writeSettings(file(c.speed, c.mode, c.limit));
+        loadSettings();
+        EXPECT_EQ(settings.speed, std::stoi(c.storedSpeed));
+        EXPECT_EQ(settings.gameMode, std::stoi(c.storedMode));
+        EXPECT_EQ(settings.timeLimit, std::stoi(c.storedLimit));
+        EXPECT_EQ(settingsFile(), file(c.storedSpeed, c.storedMode, c.storedLimit));
+    }
+}
+
 TEST(SettingsItems, AllLineEndsAndCommasReadTheSame) {
-    const Settings expected = parseSettings("1\r\n0\r\n1\r\n12\r\n\"/w/B.txt\"\r\n\"Tiere\"\r\n\" \"\r\n4\r\n90\r\n");
+    const std::string canonical = "1\r\n0\r\n1\r\n12\r\n\"/w/B.txt\"\r\n\"Tiere\"\r\n\" \"\r\n4\r\n90\r\n";
+    const Settings expected = parseSettings(canonical);
     const std::string forms[] = {
         "1\n0\n1\n12\n\"/w/B.txt\"\n\"Tiere\"\n\" \"\n4\n90\n",
         "1\r0\r1\r12\r\"/w/B.txt\"\r\"Tiere\"\r\" \"\r4\r90",
@@ -119,7 +157,7 @@ TEST(SettingsItems, AllLineEndsAndCommasReadTheSame) {
     };
     for (const std::string& form : forms) {
         const Settings read = parseSettings(form);
-        EXPECT_EQ(formatSettings(read), formatSettings(expected)) << form;
+        EXPECT_EQ(formatSettings(read), canonical) << form;
     }
     EXPECT_EQ(expected.wordFile, "/w/B.txt");
     EXPECT_EQ(expected.timeLimit, 90);
@@ -160,7 +198,7 @@ TEST(SettingsFolder, UnwritableFolderIsPassedOverAndValuesStay) {
     testing::ProgramFolder folder(testing::ProgramFolder::Content::WithoutData);
     programDir = folder.path().string();
     loadSettings();
-    EXPECT_EQ(settings.speed, defaultSpeed);
+    EXPECT_EQ(settings.speed, 15);
     EXPECT_EQ(settings.gameMode, 1);
     EXPECT_FALSE(std::filesystem::exists(folder.file("data")));
     resetProgram();

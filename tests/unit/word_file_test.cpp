@@ -118,14 +118,13 @@ TEST_F(WordFileTest, GroupNamesAreFittedTo130PixelsInComic) {
 
 TEST_F(WordFileTest, Utf8FileGivesTheSameWordsAsItsCodePageTwin) {
     const std::string utf8 = "[Tiere]\r\nBär\r\nLöwe\r\n[Gemüse]\r\nKürbis\r\nÄpfel süß\r\n";
-    std::string cp1252;
-    ASSERT_TRUE(utf8ToCp1252(utf8, cp1252));
+    const std::string cp1252 = "[Tiere]\r\nB\xE4r\r\nL\xF6we\r\n[Gem\xFCse]\r\nK\xFCrbis\r\n\xC4pfel s\xFC\xDF\r\n";
     loadWordFile(write("cp.txt", cp1252));
     const auto groups = groupsRead();
     const auto words = wordsRead();
     ASSERT_EQ(words.size(), 4u);
     EXPECT_EQ(words[3].second, "AEPFEL SUESS");
-    EXPECT_EQ(groups[1], "Gemüse"_cp);
+    EXPECT_EQ(groups[1], "Gem\xFCse");
     for (const std::string& twin : {utf8, "\xEF\xBB\xBF" + utf8}) {
         loadWordFile(write("utf8.txt", twin));
         EXPECT_EQ(groupsRead(), groups);
@@ -187,6 +186,30 @@ TEST_F(WordFileTest, CharactersTheCodePageLacksBecomePlainLettersOrAreLeftOut) {
         loadWordFile(write("w.txt", c.file));
         EXPECT_EQ(groupsRead(), c.groups) << c.name;
         EXPECT_EQ(wordsRead(), c.words) << c.name;
+    }
+}
+
+// A file is UTF-8 only when every sequence in it is; a bad byte after good sequences makes the whole file
+// code page 1252, read byte for byte. With a byte-order mark only the broken line goes.
+TEST(WordFileLines, BadByteAfterAGoodSequence) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* what;
+        std::string bytes;
+        Lines lines;
+    } cases[] = {
+        {"good two and three bytes", "B\xC3\xA4r \xE2\x82\xAC\r\n", {"B\xE4r \x80"}},
+        {"a lone byte after \xC3\xA4", "B\xC3\xA4r\xFF\r\n", {"B\xC3\xA4r\xFF"}},
+        {"a continuation byte alone", "\xC3\xA4\x80\r\nx\r\n", {"\xC3\xA4\x80", "x"}},
+        {"a sequence cut at the end", "\xC3\xA4\xC3", {"\xC3\xA4\xC3"}},
+        {"a lead byte without its continuation", "\xE2\x82\xAC\xC3(\r\n", {"\xE2\x82\xAC\xC3("}},
+        {"an overlong slash", "\xC3\xA4/\xC0\xAF\r\n", {"\xC3\xA4/\xC0\xAF"}},
+        {"a surrogate", "\xC3\xA4\xED\xA0\x80\r\n", {"\xC3\xA4\xED\xA0\x80"}},
+        {"the bad byte on the next line", "\xC3\xBC\r\n\xFC\r\n", {"\xC3\xBC", "\xFC"}},
+        {"marked, the broken line skipped", "\xEF\xBB\xBF\xC3\xBC\r\n\xC3\xBC\xFC\r\nok\r\n", {"\xFC", "ok"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wordFileLines(c.bytes), c.lines) << c.what;
     }
 }
 

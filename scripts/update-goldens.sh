@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Writes every golden picture in tests/golden/ anew from the game as it is built now.
+# Run it after an intended change of the look, then review the changed pictures before committing.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+cmake --build "$build" -j2 --target noosle_tests
+NOOSLE_UPDATE_GOLDENS=1 SDL_AUDIODRIVER=dummy "$build/tests/noosle_tests" --gtest_filter='Golden.*'
+git -C "$root" status --short -- tests/golden

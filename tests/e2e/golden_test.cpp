@@ -1,0 +1,180 @@
+// Every screen state the player meets, compared pixel for pixel with the pictures in tests/golden/.
+// The panels stand still and the clock and the seed are fixed, so a page at rest is always the same.
+// After an intended change of the look: scripts/update-goldens.sh, then review the changed pictures.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "e2e/game_session.h"
+#include "support/golden.h"
+
+namespace noosle {
+namespace {
+
+using testing::FrameDriver;
+using testing::GameSession;
+using testing::matchesGolden;
+
+// Frames after a fly-in until the texts and pictures have faded up and the title stands.
+constexpr int restFrames = 60;
+// The table of the real-window DeathMatch game after its entry.
+const std::string rankedTable = "\"Eva\",10\r\n\"Jan\",8\r\n\"Tester\",6\r\n\"Kim\",3\r\n\"Lea\",2\r\n";
+
+class Golden : public ::testing::Test {
+protected:
+    void SetUp() override { panelsStill = true; }
+    void TearDown() override { panelsStill = false; }
+
+    // The same files as the real-window tests write: effects on, music off, speed 15, one group "Test",
+    // so that their window can be compared with these pictures.
+    static void writeSetup(FrameDriver& driver, int mode, int limit) {
+        const std::string words = driver.folder().file("Begriffe/test.txt");
+        GameSession::write(words, "[Test]\r\nABC\r\n");
+        GameSession::write(driver.folder().file("data/settings.dat"),
+                           "1\r\n0\r\n0\r\n15\r\n\"" + words + "\"\r\n\"Test\"\r\n\" \"\r\n" +
+                               std::to_string(mode) + "\r\n" + std::to_string(limit) + "\r\n");
+    }
+
+    static void atRest(FrameDriver& driver) {
+        ASSERT_TRUE(driver.settle());
+        driver.frames(restFrames);
+    }
+
+    // Through the widgets of each screen on the way, the pointer away from every button at the end.
+    static void goThrough(FrameDriver& driver, const std::vector<int>& widgets) {
+        for (const int widget : widgets) {
+            ASSERT_TRUE(driver.settle());
+            driver.clickWidget(widget);
+            driver.frame();
+            ASSERT_TRUE(driver.runUntil([] { return leavingScreen == 0; }, 200));
+        }
+        driver.pointAt(630, 470);
+        atRest(driver);
+    }
+
+    static void runDialogToRest(GameSession& game) {
+        ASSERT_TRUE(game.driver.runUntil([] { return dialogOpening == 0 && dialogPanel.fade >= 160; }, 200));
+        game.driver.frames(restFrames);
+    }
+};
+
+TEST_F(Golden, ShellScreens) {
+    const struct {
+        std::vector<int> widgets;
+        const char* picture;
+    } screens[] = {
+        {{}, "main_menu"},
+        {{2}, "options_menu"},
+        {{2, 1}, "sound_screen"},
+        {{2, 2}, "graphics_screen"},
+        {{2, 3}, "word_file_screen"},
+        {{2, 4}, "game_mode_screen"},
+        {{3}, "credits"},
+        {{5}, "quit_question"},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.picture);
+        FrameDriver driver;
+        writeSetup(driver, 2, 30);
+        driver.start();
+        goThrough(driver, screen.widgets);
+        EXPECT_TRUE(matchesGolden(driver.capture(), screen.picture));
+    }
+}
+
+TEST_F(Golden, MainMenuWithoutTheDataFolder) {
+    FrameDriver driver(testing::ProgramFolder::Content::WithoutData);
+    driver.start();
+    goThrough(driver, {});
+    EXPECT_TRUE(matchesGolden(driver.capture(), "main_menu_without_data"));
+}
+
+TEST_F(Golden, HighscoreScreenWithEntries) {
+    FrameDriver driver;
+    writeSetup(driver, 2, 30);
+    GameSession::write(driver.folder().file("data/score.dat"), testing::scoreFile(rankedTable));
+    driver.start();
+    goThrough(driver, {4});
+    EXPECT_TRUE(matchesGolden(driver.capture(), "highscore_screen"));
+}
+
+TEST_F(Golden, PlayScreenInTheMiddleOfAGame) {
+    GameSession game(3, "Bunte Blumenwiese\r\n");
+    game.startFromMenu();
+    for (const char c : std::string("euxqk")) {
+        game.typeLetter(c);
+    }
+    game.driver.clickWidget(exclusionJokerWidget);
+    ASSERT_EQ(gameState.stage, 3);
+    const LetterButton& a = letterBoard[1];
+    game.driver.pointAt(a.x + 10, a.y + 10);
+    game.driver.frames(restFrames);
+    EXPECT_TRUE(matchesGolden(game.driver.capture(), "play_screen_letter_hovered"));
+
+    const LetterButton& m = letterBoard['M' - 'A' + 1];
+    game.driver.pointAt(m.x + 10, m.y + 10);
+    game.driver.press();
+    game.driver.frames(2);
+    EXPECT_TRUE(matchesGolden(game.driver.capture(), "play_screen_letter_pressed"));
+}
+
+TEST_F(Golden, PlayScreenAtTheStartOfAGame) {
+    GameSession game(2, "ABC\r\n");
+    game.startFromMenu();
+    game.driver.pointAt(630, 470);
+    game.driver.frames(restFrames);
+    EXPECT_TRUE(matchesGolden(game.driver.capture(), "play_screen_start"));
+}
+
+// Each message at the end of a word, at rest; where a highscore is reached, with a name typed. The games are
+// those of the real-window tests (one word "ABC", tables empty), so that their window can be compared.
+TEST_F(Golden, RoundEndDialogs) {
+    const auto solved = [](GameSession& game) {
+        game.driver.type("abc");
+        game.driver.frames(4);
+    };
+    const auto solvedThenLost = [solved](GameSession& game) {
+        solved(game);
+        game.clickDialogWhenHome();
+        ASSERT_TRUE(game.driver.runUntil([] { return gameState.won == 0 && leavingScreen == 0; }, 200));
+        game.driver.pointAt(630, 470);
+        game.driver.type("defghijklmn");
+        game.driver.frames(12);
+    };
+    const auto solvedLostThenTimeUp = [solvedThenLost](GameSession& game) {
+        solvedThenLost(game);
+        game.clickDialogWhenHome();
+        ASSERT_TRUE(game.driver.runUntil([] { return gameState.lost == 0 && leavingScreen == 0; }, 200));
+        game.driver.pointAt(630, 470);
+        game.runOutOfTime();
+    };
+    const struct {
+        const char* picture;
+        int mode;
+        std::function<void(GameSession&)> play;
+        const char* name;
+    } cases[] = {
+        {"dialog_solved", 1, solved, ""},
+        {"dialog_solved_timed", 3, solved, ""},
+        {"dialog_lost", 1, solvedThenLost, ""},
+        {"dialog_lost_timed", 4, solvedThenLost, ""},
+        {"dialog_name_empty", 2, solvedThenLost, ""},
+        {"dialog_name_typed", 2, solvedThenLost, "Zorro"},
+        {"dialog_time_up_name_typed", 3, solvedLostThenTimeUp, "Uhr"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        GameSession game(c.mode, "ABC\r\n");
+        game.startFromMenu();
+        game.driver.pointAt(630, 470);
+        c.play(game);
+        game.driver.type(c.name);
+        runDialogToRest(game);
+        EXPECT_TRUE(matchesGolden(game.driver.capture(), c.picture));
+    }
+}
+
+}  // namespace
+}  // namespace noosle
