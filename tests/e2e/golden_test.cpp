@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e/game_session.h"
+#include "screens/play_rules.h"
 #include "support/golden.h"
 
 namespace noosle {

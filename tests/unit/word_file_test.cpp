@@ -2,12 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "base/resources.h"
 #include "draw/text.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
 #include "files/word_file.h"
+#include "files/word_lines.h"
 #include "platform/encoding.h"
 #include "shell/main_loop.h"
 #include "support/frame_driver.h"
@@ -189,10 +193,20 @@ TEST_F(WordFileTest, CharactersTheCodePageLacksBecomePlainLettersOrAreLeftOut) {
     }
 }
 
-// A file is UTF-8 only when every sequence in it is; a bad byte after good sequences makes the whole file
-// code page 1252, read byte for byte. With a byte-order mark only the broken line goes.
+// UTF-8 is decided line by line: a bad byte after good sequences makes that line code page 1252, read byte
+// for byte, and leaves the lines around it alone, with or without a byte-order mark.
 TEST(WordFileLines, BadByteAfterAGoodSequence) {
     using Lines = std::vector<std::string>;
+    const auto linesOf = [](const std::string& bytes) {
+        std::stringbuf source(bytes);
+        WordLineReader reader(&source);
+        Lines lines;
+        WordFileLine line;
+        while (reader.next(line)) {
+            lines.push_back(line.text);
+        }
+        return lines;
+    };
     const struct {
         const char* what;
         std::string bytes;
@@ -205,11 +219,12 @@ TEST(WordFileLines, BadByteAfterAGoodSequence) {
         {"a lead byte without its continuation", "\xE2\x82\xAC\xC3(\r\n", {"\xE2\x82\xAC\xC3("}},
         {"an overlong slash", "\xC3\xA4/\xC0\xAF\r\n", {"\xC3\xA4/\xC0\xAF"}},
         {"a surrogate", "\xC3\xA4\xED\xA0\x80\r\n", {"\xC3\xA4\xED\xA0\x80"}},
-        {"the bad byte on the next line", "\xC3\xBC\r\n\xFC\r\n", {"\xC3\xBC", "\xFC"}},
-        {"marked, the broken line skipped", "\xEF\xBB\xBF\xC3\xBC\r\n\xC3\xBC\xFC\r\nok\r\n", {"\xFC", "ok"}},
+        {"the bad byte on the next line", "\xC3\xBC\r\n\xFC\r\n", {"\xFC", "\xFC"}},
+        {"marked, the broken line read byte for byte", "\xEF\xBB\xBF\xC3\xBC\r\n\xC3\xBC\xFC\r\nok\r\n",
+         {"\xFC", "\xC3\xBC\xFC", "ok"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(wordFileLines(c.bytes), c.lines) << c.what;
+        EXPECT_EQ(linesOf(c.bytes), c.lines) << c.what;
     }
 }
 
