@@ -37,7 +37,6 @@ TEST(Credits, ClosingLinesPointToTheManualPage) {
     ASSERT_TRUE(driver.settle());
     driver.frame();
     const Image shown = driver.capture();
-    driver.saveCapture("credits");
 
     struct Line {
         int y;

@@ -231,7 +231,6 @@ TEST_F(Keyboard, TheFocusedWidgetLooksAsItDoesUnderThePointer) {
     game->driver.key(tabKey);
     game->driver.frame();
     EXPECT_EQ(letterA(), hoveredLetter);
-    game->driver.saveCapture("keyboard_focus_on_letter_a");
 }
 
 TEST_F(Keyboard, ThePointerTakesTheFocusAlongOnceTheKeyboardHasOne) {
@@ -284,7 +283,6 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     ASSERT_EQ(gameState.won, 2);
     EXPECT_EQ(gameState.score, 4);
     EXPECT_EQ(keyboardFocus.group, FocusGroup::None);  // the board took no input under the message box
-    game->driver.saveCapture("keyboard_solved_dialog");
 
     // Enter presses the message box's button without a focus, once it is on the page.
     ASSERT_TRUE(game->driver.runUntil([] { return widgetReachable(dialogWidgets[1]); }, 60));

@@ -80,9 +80,7 @@ TEST_F(MenusTest, EveryScreenIsReachedAndLeftByItsWidgets) {
         SCOPED_TRACE(::testing::Message() << "widget " << s.widget << " to screen " << s.screen);
         go(s.widget, s.screen);
         EXPECT_EQ(menuChoice, 0);
-        // A page of every screen at rest, to be looked at.
         driver.frames(3);
-        EXPECT_TRUE(driver.saveCapture("screen_" + std::to_string(screenNumber)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "base/resources.h"
 #include "e2e/game_session.h"
@@ -97,7 +98,6 @@ TEST(Play, EachJokerServesOncePerGameAndIsRefusedAfterwards) {
     EXPECT_EQ(removed, 1);
     EXPECT_EQ(gameState.stage, 0);
     game.driver.frame();  // the joker acted after the board and the overlays were drawn
-    game.driver.saveCapture("play_jokers_used");
 
     const std::string guessed = gameState.guessed;
     game.driver.clickWidget(letterJokerWidget);
@@ -156,10 +156,9 @@ TEST(Play, ClockCountsTheLimitDownOnlyWhileTheWordIsPlayed) {
         game.driver.frame();
     }
     EXPECT_EQ(timeLeft, atSolve);  // the dialog's time is not counted
-    game.driver.saveCapture("play_timed_dialog_b");
 }
 
-TEST(Play, CaptureOfAGameInProgress) {
+TEST(Play, AGameInProgressShowsItsGallows) {
     GameSession game(3, "Bunte Blumenwiese\r\n");
     game.startFromMenu();
     game.typeLetter('e');
@@ -171,10 +170,15 @@ TEST(Play, CaptureOfAGameInProgress) {
     game.driver.frames(3);
     EXPECT_EQ(gameState.display, "_U__E __U_E___E_E");
     EXPECT_EQ(gameState.stage, 3);
-    ASSERT_TRUE(game.driver.saveCapture("play_screen"));
-    // The gallows stands inside its panel: its picture has drawn over the page there.
+    // Three misses: the brown wood of the post and the beam stands in the gallows panel, over the purple night
+    // that still shows beside the post.
     const Image page = game.driver.capture();
-    EXPECT_NE(page.at(490, 285), 0u);
+    const auto red = [&](int x, int y) { return static_cast<int>((page.at(x, y) >> 16) & 0xFF); };
+    const auto blue = [&](int x, int y) { return static_cast<int>(page.at(x, y) & 0xFF); };
+    for (const auto [x, y] : {std::pair{430, 300}, std::pair{432, 250}, std::pair{480, 200}}) {
+        EXPECT_GT(red(x, y), blue(x, y) + 64) << "wood at " << x << ", " << y;
+    }
+    EXPECT_GT(blue(490, 285), red(490, 285) + 32) << "night beside the post";
 }
 
 }  // namespace

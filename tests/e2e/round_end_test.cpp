@@ -37,7 +37,6 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     EXPECT_TRUE(gameState.playerName.empty());  // the letter that lost the word is not in the name
     EXPECT_EQ(dialogWidgets[1].caption, "Nicht schlecht!");
     EXPECT_EQ(dialogWidgets[1].inactive, 1);  // no name yet
-    game.driver.saveCapture("dialog_e_highscore");
 
     game.driver.key(testing::enter);  // an empty name is not confirmed
     game.driver.frame();
@@ -54,7 +53,6 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     game.driver.type("Ada");
     game.driver.frames(4);
     EXPECT_EQ(dialogWidgets[1].inactive, 0);
-    game.driver.saveCapture("dialog_e_name");
     game.driver.key(testing::enter);
     game.driver.frame();
     EXPECT_EQ(dialogChoice, 1);
@@ -73,7 +71,6 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     EXPECT_EQ(menuChoice, 0);
     EXPECT_FALSE(nameEntryActive());
     game.driver.settle();
-    game.driver.saveCapture("highscore_screen_after_entry");
 }
 
 TEST(RoundEnd, ANameWithAnUmlautReachesTheScoreFileAsTheCodePageWritesIt) {
@@ -110,7 +107,6 @@ TEST(RoundEnd, DeathMatchWithoutHighscoreReturnsToTheMainMenu) {
     ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade > 40 && dialogOpening == 0; }, 100));
     EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");
     EXPECT_FALSE(nameEntryActive());
-    game.driver.saveCapture("dialog_e_no_highscore");
     const std::string before = game.read("data/score.dat");
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 300));
@@ -150,7 +146,6 @@ TEST_P(TimedModes, TimeRunsOutGallowsRunsOnThenNameByButtonLeadsToHighscore) {
     EXPECT_EQ(dialogOpening, 1);
     game.driver.type("Tom");
     game.driver.frames(3);
-    game.driver.saveCapture("dialog_c_highscore_mode" + std::to_string(mode));
     EXPECT_EQ(gameState.playerName, "Tom");
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 300));
@@ -166,7 +161,6 @@ TEST_P(TimedModes, TimeUpWithoutPointsEndsInTheMainMenu) {
     ASSERT_TRUE(game.driver.runUntil([] { return gameState.lost == 2; }, 30));
     ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade > 40 && dialogOpening == 0; }, 100));
     EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");
-    game.driver.saveCapture("dialog_c_no_highscore");
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 300));
     EXPECT_EQ(screenNumber, mainMenuScreen);
@@ -185,7 +179,6 @@ TEST(RoundEnd, LostWordInATimedGameGoesOnWithAFreshGallows) {
     EXPECT_EQ(gameState.lost, 2);
     EXPECT_EQ(dialogWidgets[1].caption, "Jaja...");
     ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade > 40 && dialogOpening == 0; }, 100));
-    game.driver.saveCapture("dialog_f");
     const int left = timeLeft;
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([&] { return gameState.lost == 0; }, 200));
@@ -260,13 +253,11 @@ TEST(RoundEnd, DialogCaptures) {
     game.solveByKeys();
     ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade >= 160 && dialogOpening == 0; }, 100));
     game.driver.frame();
-    game.driver.saveCapture("dialog_a");
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([] { return gameState.won == 0; }, 200));
     game.loseByKeys();
     ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade >= 160 && dialogOpening == 0; }, 100));
     game.driver.frame();
-    game.driver.saveCapture("dialog_d");
 }
 
 }  // namespace

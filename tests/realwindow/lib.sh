@@ -86,9 +86,8 @@ pointer_away() { xdotool mousemove --window "$WINDOW" 630 470; }
 
 # --- Driving a game made deterministic ---
 
-# The machine may be busy, so no fixed pause says when a screen has flown in. A probe compares a small
-# part of the window with a committed picture: the left end of a button at rest (no caption in it), or letter
-# A of the board while it is available.
+# A probe compares a small part of the window with a committed picture: the left end of a button at rest (no
+# caption in it), to see a widget leave.
 REFERENCES="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/reference"
 probe_distance() {  # x y width height reference
   import -window "$WINDOW" -crop "$3x$4+$1+$2" +repage "$WORK/probe.png" 2>/dev/null || { echo 1; return; }
@@ -96,17 +95,6 @@ probe_distance() {  # x y width height reference
 }
 probe_matches() {
   awk -v d="$(probe_distance "$@")" 'BEGIN { exit !(d != "" && d <= 0.03) }'
-}
-wait_for_probe() {  # what x y width height reference
-  local what=$1
-  shift
-  for _ in $(seq "${PROBE_TRIES:-150}"); do
-    probe_matches "$@" && return 0
-    expect_running "waiting for $what"
-    sleep 0.1
-  done
-  screenshot "timeout_$(date +%s%N)" > /dev/null
-  fail "timed out waiting for $what"
 }
 # --- Exact pictures ---
 # The golden pictures of tests/golden/ are the headless game's pages at rest (scripts/update-goldens.sh). The
@@ -263,28 +251,6 @@ file_line() { sed -n "$2p" "$1" | tr -d '\r'; }
 
 expect_running() {
   kill -0 "$GAME_PID" 2>/dev/null || { cat "$WORK/game.log" >&2; fail "the game ended: $*"; }
-}
-
-# Compares a capture with a committed reference picture, both shrunk to 40 x 30 so that the swing of the
-# panels and the pulse of their corners (at most 0.04 here) vanish in the average while a missing panel (0.075) does not.
-REFERENCE_TOLERANCE=${NOOSLE_REFERENCE_TOLERANCE:-0.055}
-compare_reference() {
-  local name=$1 shot=$2 reference="$REFERENCES/$1.png"
-  if [[ -n "${NOOSLE_UPDATE_REFERENCES:-}" ]]; then
-    mkdir -p "$REFERENCES"
-    cp "$shot" "$reference"
-    echo "reference $name updated"
-    return 0
-  fi
-  [[ -f "$reference" ]] || fail "no reference picture $reference"
-  local distance small_shot="$WORK/compare-shot.png" small_reference="$WORK/compare-reference.png"
-  convert "$shot" -resize '40x30!' "$small_shot" && convert "$reference" -resize '40x30!' "$small_reference" ||
-    fail "could not shrink $shot or $reference"
-  distance=$(compare -metric RMSE "$small_shot" "$small_reference" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p') || true
-  [[ -n "$distance" ]] || fail "could not compare $shot with $reference"
-  echo "reference $name: distance $distance (tolerance $REFERENCE_TOLERANCE)"
-  awk -v d="$distance" -v t="$REFERENCE_TOLERANCE" 'BEGIN { exit !(d <= t) }' ||
-    fail "$shot differs from the reference $name: $distance > $REFERENCE_TOLERANCE"
 }
 
 # Answers the desktop's file dialog (zenity) titled $1 with the path $2, typed into its location field, and

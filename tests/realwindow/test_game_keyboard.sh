@@ -35,13 +35,12 @@ wait_focus 240 240  # "Optionen"
 button_lit 240 200 && fail "the focus stayed on \"Spiel Starten\" as well"
 xdotool key shift+Tab
 wait_focus 240 200
-screenshot keyboard_01_main_menu_focus > /dev/null
 xdotool key Return
 wait_play_screen
 
 xdotool key Tab Return Right space Right Return  # A, B and C of "ABC"
 wait_dialog
-screenshot keyboard_02_solved > /dev/null
+expect_golden dialog_solved  # the focus went with the word
 xdotool key Return  # "Ist ja schon gut..."
 wait_fresh_board
 
@@ -49,14 +48,13 @@ wait_fresh_board
 xdotool key Tab Tab Tab Tab Return
 for _ in $(seq 10); do xdotool key Tab Return; done
 wait_dialog
-screenshot keyboard_03_lost > /dev/null
+expect_golden dialog_name_empty
 
 type_text "Jo Jo"
 xdotool key Tab  # the button takes the focus once a name is there; Tab types nothing
 wait_focus 240 290
 xdotool key Return
 wait_highscore_screen
-screenshot keyboard_04_highscore > /dev/null
 [[ "$(score_table "$game/data/score.dat" 2)" == $'"Jo Jo",6\n"",0\n"",0\n"",0\n"",0' ]] ||
   fail "score file: $(cat "$game/data/score.dat")"
 

@@ -8,6 +8,8 @@ write_setup "$game" 2
 as_player
 mkdir -p "$PLAYER_FILES"
 mv "$game/data/settings.dat" "$PLAYER_FILES/"
+write_score_file "$game" '"Eva",10' '"Jan",8' '"Kim",3' '"Lea",2' '"Max",1'
+mv "$game/data/score.dat" "$PLAYER_FILES/"
 hand_to_player "$PLAYER_FILES"
 chmod -R a-w "$game"
 
@@ -22,10 +24,10 @@ wait_fresh_board
 miss_eleven
 wait_dialog
 type_text Tester
-sleep 0.3
 xdotool key Return
 wait_highscore_screen
-[[ "$(score_table "$PLAYER_FILES/score.dat" 2)" == $'"Tester",6\n"",0\n"",0\n"",0\n"",0' ]] ||
+expect_golden highscore_screen
+[[ "$(score_table "$PLAYER_FILES/score.dat" 2)" == $'"Eva",10\n"Jan",8\n"Tester",6\n"Kim",3\n"Lea",2' ]] ||
   fail "score file: $(cat "$PLAYER_FILES/score.dat" 2>&1)"
 xdotool key Escape
 expect_exit 0
@@ -34,7 +36,7 @@ start_game "$game"
 wait_main_menu
 click_widget 240 320  # "Highscore"
 wait_highscore_screen
-compare_reference highscore_deathmatch "$(screenshot player_files_highscore_after_restart)"
+expect_golden highscore_screen
 xdotool key Escape
 expect_exit 0
 

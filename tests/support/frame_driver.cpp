@@ -151,11 +151,4 @@ void FrameDriver::restart() {
 
 Image FrameDriver::capture() const { return headless.lastPresented(); }
 
-bool FrameDriver::saveCapture(const std::string& name) const {
-    const fs::path folder = fs::path(NOOSLE_BINARY_DIR) / "captures";
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    return saveBitmap((folder / (name + ".bmp")).string(), headless.lastPresented());
-}
-
 }  // namespace noosle::testing

@@ -65,7 +65,6 @@ public:
     int shutDownNow();  // the shutdown; returns the exit code
 
     Image capture() const;
-    bool saveCapture(const std::string& name) const;  // into the captures folder of the build
 
     HeadlessBackend& backend() { return headless; }
     ProgramFolder& folder() { return programFolder; }
