@@ -132,9 +132,10 @@ measure full_hd 1920x1080 1
 measure full_4k 3840x2160 1
 measure big_words 1024x768 0 "$WORDS"
 
-# Frame cost over the page copy of the same run, medians of five repetitions.
-"$BUILD/bench/noosle_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_format=csv 2> /dev/null > "$WORK/bench.csv"
+# Frame cost over the page copy of the same run, medians of five repetitions. Only the frames: the CSV report
+# wants the same counters in every row, and the word-file benchmark counts words.
+"$BUILD/bench/noosle_bench" --benchmark_filter='^BM_(PageCopy|Frame)' --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true --benchmark_format=csv 2> /dev/null > "$WORK/bench.csv"
 ratio() {
   awk -F, -v name="\"$1_median\"" '
     $1 == "\"BM_PageCopy_median\"" { copy = $4 }
