@@ -27,7 +27,7 @@ std::optional<char> drawCandidate() {
 }
 
 // Only A-Z have a button; any other character could never be found, so it shows like a blank.
-bool hasNoButton(char c) { return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')); }
+bool hasButton(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void buildDisplay() {
     std::string display;
     display.reserve(gameState.word.size());
     for (const char c : gameState.word) {
-        if (containsLetter(gameState.guessed, c) || hasNoButton(c)) {
+        if (containsLetter(gameState.guessed, c) || !hasButton(c)) {
             display += c;
         } else {
             display += hiddenMark;
@@ -99,7 +99,7 @@ std::optional<char> drawLetterJoker() {
     // Only a letter with a button can be revealed: a drawn blank, hyphen or digit would show nothing
     // and leave the player clicking a joker that answers but never acts.
     for (const char c : gameState.word) {
-        if (!hasNoButton(c) && !containsLetter(gameState.guessed, c)) {
+        if (hasButton(c) && !containsLetter(gameState.guessed, c)) {
             jokerCandidates.emplace_back(1, c);
         }
     }

@@ -34,6 +34,18 @@ void setJokerUsed(int widget) {
     }
 }
 
+// The drawn letter's button leaves the board and the joker is spent; with nothing drawn both stay.
+LetterButton* spendJoker(std::optional<char> drawn, int jokerWidget) {
+    const int button = drawn ? buttonOf(*drawn) : 0;
+    if (button == 0) {
+        return nullptr;
+    }
+    LetterButton& b = letterBoard[static_cast<std::size_t>(button)];
+    b.available = 0;
+    setJokerUsed(jokerWidget);
+    return &b;
+}
+
 }  // namespace
 
 void checkRoundEnd() {
@@ -43,32 +55,12 @@ void checkRoundEnd() {
 }
 
 void useLetterJoker() {
-    const std::optional<char> drawn = drawLetterJoker();
-    if (!drawn) {
-        return;
+    if (const LetterButton* b = spendJoker(drawLetterJoker(), letterJokerWidget)) {
+        gameState.guessed += lowerAscii(b->caption);
     }
-    const int button = buttonOf(*drawn);
-    if (button == 0) {
-        return;  // a blank or another character without a button: the joker stays available
-    }
-    LetterButton& b = letterBoard[static_cast<std::size_t>(button)];
-    b.available = 0;
-    setJokerUsed(letterJokerWidget);
-    gameState.guessed += lowerAscii(b.caption);
 }
 
-void useExclusionJoker() {
-    const std::optional<char> drawn = drawExclusionJoker();
-    if (!drawn) {
-        return;
-    }
-    const int button = buttonOf(*drawn);
-    if (button == 0) {
-        return;
-    }
-    letterBoard[static_cast<std::size_t>(button)].available = 0;
-    setJokerUsed(exclusionJokerWidget);
-}
+void useExclusionJoker() { spendJoker(drawExclusionJoker(), exclusionJokerWidget); }
 
 void advanceClock() {
     countClock(timeOfDay(), enteringScreen == 0 && leavingScreen == 0);

@@ -132,6 +132,12 @@ void pressWithKey(const std::vector<Stop>& stops) {
 
 void updateKeyboardFocus() {
     focusPressed = false;
+    // Most frames have no focus and no key for it: the screen's widgets need not be gathered then.
+    if (keyboardFocus.group == FocusGroup::None && stepOf(currentKey) == 0 && !isPressKey(currentKey)) {
+        lastPointerX = mouse.x;
+        lastPointerY = mouse.y;
+        return;
+    }
     const std::vector<Stop> stops = currentStops();
     if (findFocus(stops) == stops.end()) {
         keyboardFocus = {};  // the widget went with its screen or its message box
