@@ -83,20 +83,19 @@ step "playing as $PLAYER"
 id "$PLAYER" > /dev/null 2>&1 || useradd --create-home --shell /bin/bash "$PLAYER"
 player_home=$(getent passwd "$PLAYER" | cut -d: -f6)
 runuser -u "$PLAYER" -- rm -rf "$player_home/.local/share/noosle"
-for n in $(seq 150 199); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp > "$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do
-      xdpyinfo > /dev/null 2>&1 && break
-      sleep 0.1
-    done
+numfile="$WORK/display"
+: > "$numfile"
+# The server picks a free display itself, so parallel runs never meet on one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$numfile" > "$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 100); do
+  if [[ -s "$numfile" ]]; then
+    export DISPLAY=":$(tr -d '[:space:]' < "$numfile")"
     xdpyinfo > /dev/null 2>&1 && break
-    kill "$XVFB_PID" 2> /dev/null || true
-    XVFB_PID=""
   fi
+  sleep 0.1
 done
+xdpyinfo > /dev/null 2>&1 || XVFB_PID=""
 [[ -n "$XVFB_PID" ]] || fail "no X server could be started"
 # A login shell, so the player's PATH is what the system gives a player, and the game is found on it.
 runuser -l "$PLAYER" -c "export DISPLAY=$DISPLAY SDL_AUDIODRIVER=dummy; command -v noosle; exec noosle" \

@@ -18,19 +18,26 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-start_x() {
-  for n in $(seq 91 140); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
-      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp > "$WORK/xvfb.log" 2>&1 &
-      XVFB_PID=$!
-      export DISPLAY=":$n"
-      for _ in $(seq 50); do
-        xdpyinfo > /dev/null 2>&1 && return 0
-        sleep 0.1
-      done
+# Starts a private Xvfb of the given screen size on a display number the server picks itself (-displayfd), so
+# parallel runs never meet on one display. Sets DISPLAY and XVFB_PID.
+start_xvfb() {
+  local screen=${1:-1024x768}
+  local numfile="$WORK/display.$RANDOM"
+  : > "$numfile"
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3> "$numfile" > "$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    if [[ -s "$numfile" ]]; then
+      export DISPLAY=":$(tr -d '[:space:]' < "$numfile")"
+      xdpyinfo > /dev/null 2>&1 && return 0
     fi
+    sleep 0.1
   done
   fail "no X server could be started"
+}
+
+start_x() {
+  start_xvfb 1024x768
 }
 
 # A private copy of the game with its runtime tree; "nodata" leaves data/ out.

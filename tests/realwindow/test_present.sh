@@ -6,16 +6,7 @@ TESTS="$BUILD_DIR/tests/noosle_tests"
 [[ -x "$TESTS" ]] || fail "no test program at $TESTS"
 command -v openbox > /dev/null || fail "openbox is missing (scripts/install-deps.sh test)"
 for desktop in 640x480 960x720 1440x1080 2880x2160; do
-  for n in $(seq 91 140); do
-    [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]] && break
-  done
-  Xvfb ":$n" -screen 0 "${desktop}x24" -nolisten tcp > "$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do
-    xdpyinfo > /dev/null 2>&1 && break
-    sleep 0.1
-  done
+  start_xvfb "$desktop"
   openbox > "$WORK/openbox.log" 2>&1 &
   wm=$!
   sleep 1
