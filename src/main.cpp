@@ -17,7 +17,9 @@ int main() {
     noosle::setBackend(&window);
     noosle::SdlMediaDevice sound;
     noosle::setMediaDevice(&sound);
-    noosle::startUp();
+    if (!noosle::startUp()) {
+        return noosle::noScreenExitCode;
+    }
     while (noosle::runFrame() == noosle::FrameResult::Continue) {
     }
     return noosle::shutDown();

@@ -1,11 +1,10 @@
 #include "draw/font.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "base/resources.h"
 #include "draw/text.h"
+#include "platform/regular_file.h"
 
 namespace noosle {
 
@@ -47,18 +46,10 @@ int widestGlyph(std::string_view bytes, int height) {
     return widest;
 }
 
-// The buffer is as large as the file, never larger than the largest font: a font of a few kilobytes must
-// not cost megabytes at every start.
+// A file larger than the largest font is no font; one of a few kilobytes costs no more than its size.
 std::string readFontFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return {};
-    }
-    std::error_code sizeUnknown;
-    const std::uintmax_t fileSize = std::filesystem::file_size(path, sizeUnknown);
-    std::string bytes(sizeUnknown ? largestFontFile : std::min<std::uintmax_t>(fileSize, largestFontFile), '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    std::string bytes;
+    readRegularFile(path, largestFontFile, bytes);
     return bytes;
 }
 

@@ -1,9 +1,14 @@
 #include "files/highscores.h"
 
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
 #include "base/resources.h"
 #include "files/item_reader.h"
 #include "files/safe_file.h"
 #include "files/save_folder.h"
+#include "platform/regular_file.h"
 
 namespace noosle {
 
@@ -15,9 +20,41 @@ constexpr std::string_view lineEnd = "\r\n";
 
 bool isRankedMode(int mode) { return mode >= firstRankedMode && mode <= lastRankedMode; }
 
+struct UnsavedScore {
+    std::string name;
+    int points = 0;
+    int mode = 0;
+};
+
+std::vector<UnsavedScore> unsaved;  // results of this game not yet in the file
+
+// False when the result finds no place: it is below every entry, or equal to the last one.
+bool placeScore(ScoreTables& tables, const UnsavedScore& result) {
+    auto& table = tables[result.mode];
+    int place = 1;
+    while (place <= ranks && table[place].points >= result.points) {
+        ++place;
+    }
+    if (place > ranks) {
+        return false;
+    }
+    for (int rank = ranks; rank > place; --rank) {
+        table[rank] = table[rank - 1];
+    }
+    table[place] = ScoreEntry{result.name, result.points};
+    return true;
+}
+
+ScoreTables withUnsaved(ScoreTables tables) {
+    for (const UnsavedScore& result : unsaved) {
+        placeScore(tables, result);
+    }
+    return tables;
+}
+
 }  // namespace
 
-std::string scoreFilePath() { return saveFolder() + "/score.dat"; }
+std::string scoreFilePath() { return inSaveFolder("score.dat"); }
 
 ScoreTables parseScores(std::string_view bytes) {
     ScoreTables tables;
@@ -45,9 +82,41 @@ std::string formatScores(const ScoreTables& tables) {
     return out;
 }
 
-void loadScores() { highscores = parseScores(readWholeFile(scoreFilePath())); }
+void loadScores() {
+    highscores = withUnsaved(parseScores(readWholeFile(scoreFilePath())));
+}
 
-void saveScores() { writeFileSafely(scoreFilePath(), formatScores(highscores)); }
+// Another game may have written the file since it was read: its entries are taken in, and this game's
+// unsaved results are placed into the table as it now stands. The lock keeps two games from doing so at once.
+void saveScores() {
+    const std::string path = scoreFilePath();
+    if (path.empty()) {
+        return;  // no folder to keep files in; said once at start-up
+    }
+    const ExclusiveLock lock(path + ".lock");
+    std::string bytes;
+    // Without a file to read, the tables in memory (which hold the unsaved results) are the whole truth.
+    if (readRegularFile(path, largestStoredFile, bytes)) {
+        highscores = withUnsaved(parseScores(bytes));
+    }
+    int failure = 0;
+    if (writeFileSafely(path, formatScores(highscores), failure)) {
+        unsaved.clear();
+        return;
+    }
+    if (!unsaved.empty()) {
+        std::fprintf(stderr, "Noosle: Die Bestenliste konnte nicht in \"%s\" geschrieben werden (%s); "
+                             "das Ergebnis bleibt erhalten und wird beim nächsten Speichern und beim Beenden "
+                             "erneut geschrieben.\n",
+                     path.c_str(), std::strerror(failure));
+    }
+}
+
+void saveUnsavedScores() {
+    if (!unsaved.empty()) {
+        saveScores();
+    }
+}
 
 // Only what insertScore really places qualifies: a result equal to rank 5 would be promised a place
 // and then get none.
@@ -59,23 +128,19 @@ void insertScore(const std::string& name, int points, int mode) {
     if (!isRankedMode(mode)) {
         return;
     }
-    auto& table = highscores[mode];
-    int place = 1;
-    while (place <= ranks && table[place].points >= points) {
-        ++place;
-    }
-    if (place > ranks) {
+    // Stored as the file will hold it, so the table on screen and the one read back are the same.
+    const std::string stored = quoted(name);
+    const UnsavedScore result{stored.substr(1, stored.size() - 2), points, mode};
+    if (!placeScore(highscores, result)) {
         return;
     }
-    for (int rank = ranks; rank > place; --rank) {
-        table[rank] = table[rank - 1];
-    }
-    // Stored as the file will hold it, so the table on screen and the one read back are the same.
-    std::string stored = quoted(name);
-    table[place] = ScoreEntry{stored.substr(1, stored.size() - 2), points};
+    unsaved.push_back(result);
     saveScores();
 }
 
-void resetScores() { highscores = ScoreTables{}; }
+void resetScores() {
+    highscores = ScoreTables{};
+    unsaved.clear();
+}
 
 }  // namespace noosle

@@ -22,7 +22,10 @@ using ScoreTables = std::array<std::array<ScoreEntry, ranks + 1>, lastRankedMode
 extern ScoreTables highscores;
 
 void loadScores();
+// Writes the tables under a lock, after taking in what other games wrote meanwhile. A result that could not
+// be written stays in memory and is tried again at every later save.
 void saveScores();
+void saveUnsavedScores();  // at shutdown: only when a result is still waiting
 bool qualifiesForHighscore(int points, int mode);
 void insertScore(const std::string& name, int points, int mode);
 void resetScores();

@@ -2,15 +2,18 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include "platform/regular_file.h"
 
 namespace noosle {
 
 namespace {
 
 constexpr mode_t newFileMode = 0644;
+constexpr int lockAttempts = 300;
+constexpr useconds_t lockPauseUs = 10000;  // three seconds in all
 
 FileCalls activeCalls = systemFileCalls();
 
@@ -57,29 +60,67 @@ FileCalls systemFileCalls() {
 void setFileCalls(const FileCalls& calls) { activeCalls = calls; }
 void resetFileCalls() { activeCalls = systemFileCalls(); }
 
-bool writeFileSafely(const std::string& path, const std::string& bytes) {
+bool writeFileSafely(const std::string& path, const std::string& bytes, int& failure) {
+    failure = 0;
     const std::string temporary = path + ".tmp";
     ::unlink(temporary.c_str());  // a leftover of an interrupted save
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode);
     if (fd < 0) {
+        failure = errno;
         return false;
     }
-    const bool written = writeAll(fd, bytes) && activeCalls.fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || activeCalls.rename(temporary.c_str(), path.c_str()) != 0) {
+    bool done = writeAll(fd, bytes) && activeCalls.fsync(fd) == 0;
+    failure = done ? 0 : errno;
+    if (::close(fd) != 0 && done) {
+        done = false;
+        failure = errno;
+    }
+    if (done && activeCalls.rename(temporary.c_str(), path.c_str()) != 0) {
+        done = false;
+        failure = errno;
+    }
+    if (!done) {
         ::unlink(temporary.c_str());
+        failure = failure != 0 ? failure : EIO;
         return false;
     }
     flushFolder(path);
     return true;
 }
 
+bool writeFileSafely(const std::string& path, const std::string& bytes) {
+    int ignored = 0;
+    return writeFileSafely(path, bytes, ignored);
+}
+
 std::string readWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return {};
+    std::string bytes;
+    readRegularFile(path, largestStoredFile, bytes);
+    return bytes;
+}
+
+ExclusiveLock::ExclusiveLock(const std::string& lockPath) {
+    fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, newFileMode);
+    if (fd < 0) {
+        return;
     }
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // Another game holds it only while it saves; one that hangs there must not hang this one too.
+    for (int attempt = 0; attempt < lockAttempts; ++attempt) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            locked = true;
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return;
+        }
+        ::usleep(lockPauseUs);
+    }
+}
+
+ExclusiveLock::~ExclusiveLock() {
+    if (fd >= 0) {
+        ::close(fd);  // closing drops the lock
+    }
 }
 
 }  // namespace noosle

@@ -20,10 +20,27 @@ FileCalls systemFileCalls();
 void setFileCalls(const FileCalls& calls);
 void resetFileCalls();
 
-// True when the file now holds exactly the bytes; false leaves the old file as it was.
+// True when the file now holds exactly the bytes; false leaves the old file as it was and puts the
+// reason (an errno value) into failure.
+bool writeFileSafely(const std::string& path, const std::string& bytes, int& failure);
 bool writeFileSafely(const std::string& path, const std::string& bytes);
 
-// The whole file; empty when it cannot be read.
+// A stored file (settings, scores) whole; empty when it is no readable file of a stored file's size.
 std::string readWholeFile(const std::string& path);
+
+// An exclusive lock on a lock file, held while the object lives; the kernel drops it when the game dies.
+// Where the lock file cannot be made, or another holder keeps it too long, the caller goes on without it.
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(const std::string& lockPath);
+    ~ExclusiveLock();
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+    bool held() const { return locked; }
+
+private:
+    int fd = -1;
+    bool locked = false;
+};
 
 }  // namespace noosle

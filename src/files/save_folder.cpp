@@ -1,5 +1,6 @@
 #include "files/save_folder.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -8,8 +9,19 @@
 namespace noosle {
 
 std::string saveDir;
+bool noSaveFolder = false;
 
-std::string saveFolder() { return saveDir.empty() ? programDir + "/data" : saveDir; }
+std::string saveFolder() {
+    if (noSaveFolder) {
+        return {};
+    }
+    return saveDir.empty() ? programDir + "/data" : saveDir;
+}
+
+std::string inSaveFolder(const std::string& name) {
+    const std::string folder = saveFolder();
+    return folder.empty() ? std::string() : folder + "/" + name;
+}
 
 bool folderWritable(const std::string& dir) {
     std::string probe = dir + "/.noosle-write-XXXXXX";
@@ -26,8 +38,18 @@ std::string chooseSaveFolder(const std::string& gameDataDir, Install install, st
     if (install == Install::SelfContained && folderWritable(gameDataDir)) {
         return gameDataDir;
     }
-    const std::string own = playerDir();
-    return own.empty() ? gameDataDir : own;
+    return playerDir();
+}
+
+void settleSaveFolder(const std::string& gameDataDir, std::string (*playerDir)()) {
+    saveDir = chooseSaveFolder(gameDataDir, thisInstall, playerDir);
+    noSaveFolder = saveDir.empty();
+    if (noSaveFolder) {
+        std::fputs("Noosle: Kein Ordner für Einstellungen und Bestenliste: weder HOME, XDG_DATA_HOME noch die "
+                   "Benutzerdatenbank nennen einen, der sich anlegen lässt; in diesem Spiel wird nichts "
+                   "gespeichert.\n",
+                   stderr);
+    }
 }
 
 }  // namespace noosle

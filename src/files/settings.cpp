@@ -1,5 +1,8 @@
 #include "files/settings.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "base/resources.h"
 #include "draw/text.h"
 #include "files/highscores.h"
@@ -34,6 +37,21 @@ void keepMusicInLine() {
     }
 }
 
+// No path is longer than PATH_MAX, and a group name is cut to a short width: a longer text is damage,
+// and kept it would be written back at every save.
+constexpr std::size_t longestStoredText = 4096;
+
+bool dropOverlongTexts() {
+    bool repaired = false;
+    for (std::string* text : {&settings.wordFile, &settings.wordGroup, &settings.musicFile}) {
+        if (text->size() > longestStoredText) {
+            text->clear();
+            repaired = true;
+        }
+    }
+    return repaired;
+}
+
 bool repairRanges() {
     bool repaired = false;
     if (settings.gameMode > lastGameMode || settings.gameMode < firstGameMode) {
@@ -53,7 +71,7 @@ bool repairRanges() {
 
 }  // namespace
 
-std::string settingsFilePath() { return saveFolder() + "/settings.dat"; }
+std::string settingsFilePath() { return inSaveFolder("settings.dat"); }
 
 Settings parseSettings(std::string_view bytes) {
     ItemReader reader(bytes);
@@ -79,8 +97,8 @@ std::string formatSettings(const Settings& values) {
 void loadSettings() {
     loadScores();
     settings = parseSettings(readWholeFile(settingsFilePath()));
+    bool repaired = dropOverlongTexts();
     settings.playingMusic = settings.musicFile;
-    bool repaired = false;
     if (trimBlanks(settings.wordFile).empty()) {
         settings.wordFile = programDir + "/Begriffe/Begriffe.txt";
         repaired = true;
@@ -101,8 +119,13 @@ void saveSettings() {
     if (settings.musicFile.empty()) {
         settings.musicFile = noMusic;
     }
-    // A folder that cannot be written is passed over: the values stay in memory.
-    writeFileSafely(settingsFilePath(), formatSettings(settings));
+    // A file that cannot be written is passed over: the values stay in memory.
+    const std::string path = settingsFilePath();
+    int failure = 0;
+    if (!path.empty() && !writeFileSafely(path, formatSettings(settings), failure)) {
+        std::fprintf(stderr, "Noosle: Die Einstellungen konnten nicht in \"%s\" gespeichert werden (%s).\n",
+                     path.c_str(), std::strerror(failure));
+    }
     saveScores();
     if (settings.musicFile != settings.playingMusic) {
         stopMedia(musicAlias);

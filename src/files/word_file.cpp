@@ -1,12 +1,13 @@
 #include "files/word_file.h"
 
-#include <fstream>
+#include <ios>
 
 #include "draw/text.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
 #include "files/word_lines.h"
 #include "platform/encoding.h"
+#include "platform/regular_file.h"
 
 namespace noosle {
 
@@ -168,9 +169,9 @@ bool mapWordGroup() {
 }
 
 void loadWordFile(const std::string& path) {
-    std::filebuf file;
-    // A file that cannot be opened reads as an empty one.
-    readWordLines(file.open(path, std::ios::in | std::ios::binary) != nullptr ? &file : nullptr);
+    RegularFileBuffer file;
+    // A file that cannot be opened, or is no file of words at all, reads as an empty one.
+    readWordLines(file.open(path, largestWordFile) ? &file : nullptr);
     if (mapWordGroup()) {
         saveSettings();
     }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
+#include "platform/regular_file.h"
+#include "platform/sdl_file.h"
 
 namespace noosle {
 
@@ -75,7 +77,7 @@ int decodeInto(SDL_RWops* source, Image& image) {
 }  // namespace
 
 int loadBitmap(const std::string& path, Image& image) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* file = openRegularRw(path, largestPictureFile);
     if (file == nullptr) {
         return 1;
     }

@@ -9,6 +9,9 @@
 #include <ctime>
 
 #include "platform/encoding.h"
+#include "platform/regular_file.h"
+#include "platform/sdl_file.h"
+#include "platform/sdl_window_check.h"
 
 namespace noosle {
 
@@ -46,7 +49,8 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::openScreen(bool fullScreen) {
-    if (!videoReady) {
+    if (!videoReady || !videoDriverShowsWindow()) {
+        reportNoWindow(!videoReady);  // a fallback driver leaves nothing of the display in SDL's error
         return false;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -54,7 +58,13 @@ bool SdlBackend::openScreen(bool fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     window = SDL_CreateWindow("Noosle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pageWidth, pageHeight, flags);
+    if (window == nullptr && fullScreen) {
+        // A full screen that cannot be had: a window is still a game.
+        window = SDL_CreateWindow("Noosle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pageWidth, pageHeight,
+                                  flags & ~SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     if (window == nullptr) {
+        reportNoWindow(true);
         return false;
     }
     setWindowIcon();
@@ -62,6 +72,7 @@ bool SdlBackend::openScreen(bool fullScreen) {
     // memory on X11) takes the changed rectangles for a fraction of what a GPU path costs, and needs no GPU.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_GetWindowSurface(window) == nullptr) {
+        reportNoWindow(true);
         return false;
     }
     presenter.attach(window);
@@ -71,7 +82,8 @@ bool SdlBackend::openScreen(bool fullScreen) {
 
 // The task bar shows our own icon; without the file the desktop's default stays.
 void SdlBackend::setWindowIcon() {
-    SDL_Surface* icon = SDL_LoadBMP((executableDir() + "/data/img/icon.bmp").c_str());
+    SDL_RWops* file = openRegularRw(executableDir() + "/data/img/icon.bmp", largestPictureFile);
+    SDL_Surface* icon = file != nullptr ? SDL_LoadBMP_RW(file, 1) : nullptr;
     if (icon == nullptr) {
         return;
     }

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/regular_file.h"
+#include "platform/sdl_file.h"
+
 namespace noosle {
 
 namespace {
@@ -112,12 +115,15 @@ int SdlMediaDevice::open(const std::string& path, const std::string& alias) {
     }
     Sound sound;
     if (alias == musicAlias) {
-        sound.music = Mix_LoadMUS(path.c_str());
+        // Streamed while it plays: the source stays open with the music.
+        SDL_RWops* source = openRegularRw(path, largestSoundFile);
+        sound.music = source != nullptr ? Mix_LoadMUS_RW(source, 1) : nullptr;
         if (sound.music == nullptr) {
             return errorResult;
         }
     } else {
-        sound.chunk = Mix_LoadWAV(path.c_str());
+        SDL_RWops* source = openRegularRw(path, largestEffectFile);
+        sound.chunk = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
         if (sound.chunk == nullptr) {
             return errorResult;
         }

@@ -98,15 +98,17 @@ void fade() {
 
 }  // namespace
 
-void startUp() {
+bool startUp() {
     seedRandom(static_cast<unsigned>(static_cast<long long>(timerSeconds())));
     random15();
     resetFonts();
     loadFont("Comic", comicGlyphs);
     loadFont("Comic_Bold", comicBoldGlyphs);
-    saveDir = chooseSaveFolder(programDir + "/data", thisInstall, playerDataDir);
+    settleSaveFolder(programDir + "/data", playerDataDir);
     loadSettings();
-    openScreen(settings.fullScreen);
+    if (!openScreen(settings.fullScreen)) {
+        return false;
+    }
     setPages(1, 0);
     loadPictures();
     backgroundCoversPage = coversPageOpaquely(backgroundImage);
@@ -114,6 +116,7 @@ void startUp() {
     buildScreen(mainMenuScreen);
     currentPanel = targetPanel;
     buildLetterBoard();
+    return true;
 }
 
 FrameResult runFrame() {
@@ -142,6 +145,7 @@ FrameResult runFrame() {
 }
 
 int shutDown() {
+    saveUnsavedScores();
     destroyPictures();
     return 0;
 }
@@ -153,6 +157,7 @@ void resetProgram() {
     resetFonts();
     resetSettings();
     saveDir.clear();
+    noSaveFolder = false;
     resetScores();
     resetWordFile();
     resetPanels();

@@ -41,7 +41,10 @@ TEST(SaveFolder, TheGamesFolderOnlyForAWritableSelfContainedGame) {
          "/home/spieler/.local/share/noosle", true},
         {"system install, even where it could be written", data, Install::System, aPlayerDir,
          "/home/spieler/.local/share/noosle", true},
-        {"no player's folder to be had", missing, Install::SelfContained, noPlayerDir, missing, true},
+        // Nothing to be had: no folder at all rather than one that cannot be written, or the installed tree.
+        {"no player's folder to be had", missing, Install::SelfContained, noPlayerDir, "", true},
+        {"system install, no player's folder, even where its own could be written", data, Install::System,
+         noPlayerDir, "", true},
     };
     for (const auto& c : cases) {
         playerDirAsked = 0;

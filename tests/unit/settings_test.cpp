@@ -145,6 +145,44 @@ TEST_F(SettingsTest, RangeEdgesKeepOrRepairEachValue) {
     }
 }
 
+// A text longer than any path is damage: repaired like other damage, so the file is small again at once.
+// A text of the longest path stays as it is.
+TEST_F(SettingsTest, TextsLongerThanAnyPathAreRepaired) {
+    const std::string longest(4096 - folder.path().string().size() - 1, 'x');
+    const std::string tooLong(5000, 'x');
+    const std::string shortMusic = folder.file(longest);
+    const std::string good = "0\r\n1\r\n0\r\n10\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() +
+                             "\"\r\n\"" + shortMusic + "\"\r\n3\r\n90\r\n";
+    writeSettings(good);
+    loadSettings();
+    EXPECT_EQ(settingsFile(), good);
+    EXPECT_EQ(settings.musicFile, shortMusic);
+
+    const struct {
+        const char* what;
+        std::string from;
+        std::string to;
+    } cases[] = {
+        {"word file", "\"" + defaultWordFile() + "\"", "\"" + defaultWordFile() + tooLong + "\""},
+        {"word group", "\"" + firstShippedGroup() + "\"", "\"" + tooLong + "\""},
+        {"music file", "\"" + shortMusic + "\"", "\"" + shortMusic + tooLong + "\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string damaged = good;
+        damaged.replace(damaged.find(c.from), c.from.size(), c.to);
+        writeSettings(damaged);
+        loadSettings();
+        const std::string stored = settingsFile();
+        EXPECT_LT(stored.size(), good.size() + 1);
+        EXPECT_EQ(stored.find(tooLong), std::string::npos);
+        EXPECT_EQ(settings.wordFile, defaultWordFile());
+        EXPECT_EQ(settings.wordGroup, firstShippedGroup());
+    }
+    EXPECT_EQ(settings.musicFile, " ");  // the last case: no music file, so no music
+    EXPECT_EQ(settings.musicOn, 0);
+}
+
 TEST(SettingsItems, AllLineEndsAndCommasReadTheSame) {
     const std::string canonical = "1\r\n0\r\n1\r\n12\r\n\"/w/B.txt\"\r\n\"Tiere\"\r\n\" \"\r\n4\r\n90\r\n";
     const Settings expected = parseSettings(canonical);

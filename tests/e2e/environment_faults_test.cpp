@@ -1,0 +1,148 @@
+// Every file the game reads, met as the wrong kind of thing: a directory, a device, a FIFO, a socket, a file
+// nobody may read, a file of gigabytes. The game must start and run exactly as if the file were missing.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/resources.h"
+#include "draw/font.h"
+#include "files/highscores.h"
+#include "files/settings.h"
+#include "files/word_file.h"
+#include "platform/sdl_media.h"
+#include "support/environment.h"
+#include "support/frame_driver.h"
+
+namespace noosle {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FileFault;
+using testing::FrameDriver;
+
+constexpr std::uint64_t megabyte = 1ULL << 20;
+
+// A file of the table: where it lies, how the game is set up to read it, and how large is far too large.
+struct GameFile {
+    const char* name;
+    const char* relative;
+    std::uint64_t oversize;
+};
+
+const GameFile gameFiles[] = {
+    {"WordFile", "Begriffe/Begriffe.txt", 100 * megabyte},
+    {"MusicFile", "data/snd/noosle_tune.wav", 1025 * megabyte},
+    {"Settings", "data/settings.dat", 100 * megabyte},
+    {"Scores", "data/score.dat", 100 * megabyte},
+    {"Font", "data/font/comic.vxfnt", 100 * megabyte},
+    {"Picture", "data/img/bg.bmp", 100 * megabyte},
+};
+
+// Settings that make the game read each of the files: music on with our tune, a speed that is not the
+// default; and a score file with an entry.
+void prepare(FrameDriver& driver) {
+    const std::string tune = driver.folder().file("data/snd/noosle_tune.wav");
+    std::ofstream(driver.folder().file("data/settings.dat"), std::ios::binary)
+        << "1\r\n1\r\n0\r\n7\r\n\"" << driver.folder().file("Begriffe/Begriffe.txt") << "\"\r\n\"Tiere\"\r\n\""
+        << tune << "\"\r\n2\r\n30\r\n";
+    ScoreTables tables;
+    tables[2][1] = ScoreEntry{"Ada", 12};
+    std::ofstream(driver.folder().file("data/score.dat"), std::ios::binary) << formatScores(tables);
+}
+
+std::string musicState(SdlMediaDevice& media) {
+    std::string reply;
+    return media.send("status bgmusic position", &reply) == 0 ? "music open" : "no music";
+}
+
+// What the game made of its files, with the program folder's path taken out.
+std::string fingerprint(FrameDriver& driver, SdlMediaDevice& media) {
+    std::string s = formatSettings(settings) + formatScores(highscores) + std::to_string(groupCount()) + " groups " +
+                    std::to_string(wordList.size()) + " words " + musicState(media) + " fonts";
+    for (const FontEntry& font : fontTable) {
+        s += " " + std::to_string(font.height) + "/" + std::to_string(font.widths['A' - firstGlyphCode]);
+    }
+    const Image page = driver.capture();
+    std::size_t hash = 0;
+    for (const Colour c : page.pixels) {
+        hash = hash * 1000003U ^ c;
+    }
+    s += " page " + std::to_string(hash);
+    const std::string folder = driver.folder().path().string();
+    for (std::size_t at = s.find(folder); at != std::string::npos; at = s.find(folder)) {
+        s.replace(at, folder.size(), "<game>");
+    }
+    return s;
+}
+
+// A hang (a FIFO opened for reading waits for a writer forever) ends the test instead of the suite's time.
+class HangGuard {
+public:
+    HangGuard() { ::alarm(60); }
+    ~HangGuard() { ::alarm(0); }
+};
+
+// Starts a game with the file changed as told, runs it to the main menu at rest and tells what it made of it.
+std::string startWith(const GameFile& file, const std::function<void(const std::string&)>& change,
+                      bool withoutRootsReading = false) {
+    FrameDriver driver;
+    SdlMediaDevice media;
+    setMediaDevice(&media);
+    prepare(driver);
+    change(driver.folder().file(file.relative));
+    {
+        const HangGuard guard;
+        std::optional<testing::NoReadingForRoot> reader;
+        if (withoutRootsReading) {
+            reader.emplace();
+        }
+        driver.start();
+        driver.settle();
+        driver.frames(3);
+    }
+    const std::string print = fingerprint(driver, media);
+    setMediaDevice(nullptr);
+    testing::clearSockets();
+    return print;
+}
+
+std::string startMissing(const GameFile& file) {
+    return startWith(file, [](const std::string& path) { fs::remove(path); });
+}
+
+class EnvironmentFaults : public ::testing::TestWithParam<std::tuple<GameFile, FileFault>> {};
+
+TEST_P(EnvironmentFaults, TheGameRunsAsIfTheFileWereMissing) {
+    const auto& [file, fault] = GetParam();
+    const std::string faulty = startWith(
+        file, [&](const std::string& path) { testing::plantFault(fault, path, file.oversize); },
+        fault == FileFault::Unreadable);
+    EXPECT_EQ(faulty, startMissing(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFileEveryKind, EnvironmentFaults,
+    ::testing::Combine(::testing::ValuesIn(gameFiles),
+                       ::testing::Values(FileFault::Directory, FileFault::EndlessDevice, FileFault::EmptyDevice,
+                                         FileFault::Fifo, FileFault::Socket, FileFault::Unreadable,
+                                         FileFault::Oversized)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "As" + testing::faultName(std::get<1>(info.param));
+    });
+
+// The table means something only if each file, when it is sound, changes what the game does.
+TEST(EnvironmentFaultTable, EverySoundFileOfTheTableChangesTheGame) {
+    for (const GameFile& file : gameFiles) {
+        EXPECT_NE(startWith(file, [](const std::string&) {}), startMissing(file)) << file.name;
+    }
+}
+
+}  // namespace
+}  // namespace noosle
