@@ -107,6 +107,17 @@ public:
     FrameDriver driver;
 };
 
+// Types letters of the word (hits) or letters it lacks (misses) until the word is solved or lost.
+inline void playWordByKeys(FrameDriver& driver, bool hits) {
+    for (char c = 'A'; c <= 'Z' && gameState.won == 0 && gameState.lost == 0; ++c) {
+        if (containsLetter(gameState.word, c) == hits && !containsLetter(gameState.guessed, c)) {
+            driver.key(std::string(1, static_cast<char>(c - 'A' + 'a')));
+            driver.frame();
+        }
+    }
+    driver.frames(2);
+}
+
 // The score file's line for a rank of a mode, as written.
 inline std::string scoreLine(const std::string& file, int mode, int rank) {
     std::istringstream in(file);

@@ -9,6 +9,7 @@
 #include "files/settings.h"
 #include "rules/game_state.h"
 #include "screens/letter_board.h"
+#include "e2e/game_session.h"
 #include "support/frame_driver.h"
 #include "widgets/dialog.h"
 #include "widgets/panel.h"
@@ -20,17 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FrameDriver;
 using testing::ProgramFolder;
-
-// Types letters of the word (hits) or letters it lacks (misses) until the word is solved or lost.
-void playWord(FrameDriver& driver, bool hits) {
-    for (char c = 'A'; c <= 'Z' && gameState.won == 0 && gameState.lost == 0; ++c) {
-        if (containsLetter(gameState.word, c) == hits && !containsLetter(gameState.guessed, c)) {
-            driver.key(std::string(1, static_cast<char>(c - 'A' + 'a')));
-            driver.frame();
-        }
-    }
-    driver.frames(2);
-}
 
 TEST(PlayerFiles, ADataFolderThatCannotBeWrittenSendsSettingsAndScoresToThePlayersFolder) {
     FrameDriver driver(ProgramFolder::Content::WithoutData);
@@ -47,12 +37,12 @@ TEST(PlayerFiles, ADataFolderThatCannotBeWrittenSendsSettingsAndScoresToThePlaye
     driver.clickWidget(1);  // "Spiel Starten"
     ASSERT_TRUE(driver.runUntil([] { return screenNumber == playScreen; }));
     ASSERT_TRUE(driver.settle());
-    playWord(driver, true);
+    testing::playWordByKeys(driver, true);
     ASSERT_EQ(gameState.won, 2);
     ASSERT_TRUE(driver.runUntil([] { return dialogOpening == 0 && dialogPanel.fade > 40; }, 300));
     driver.clickDialogButton();
     ASSERT_TRUE(driver.runUntil([] { return gameState.won == 0 && dialogClosing == 0; }, 300));
-    playWord(driver, false);
+    testing::playWordByKeys(driver, false);
     ASSERT_EQ(gameState.lost, 2);
     const int points = gameState.score;
     ASSERT_GT(points, 0);

@@ -16,6 +16,7 @@
 #include "files/settings.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
+#include "e2e/game_session.h"
 #include "support/environment.h"
 #include "support/frame_driver.h"
 #include "widgets/dialog.h"
@@ -37,16 +38,6 @@ void writeDeathMatchSetup(const ProgramFolder& folder, const std::string& dataFo
         << "0\r\n0\r\n0\r\n1\r\n\"" << words << "\"\r\n\"Test\"\r\n\" \"\r\n2\r\n30\r\n";
 }
 
-void typeLetters(FrameDriver& driver, bool hits) {
-    for (char c = 'A'; c <= 'Z' && gameState.won == 0 && gameState.lost == 0; ++c) {
-        if (containsLetter(gameState.word, c) == hits && !containsLetter(gameState.guessed, c)) {
-            driver.key(std::string(1, static_cast<char>(c - 'A' + 'a')));
-            driver.frame();
-        }
-    }
-    driver.frames(2);
-}
-
 // From the main menu to the name entry of a highscore, the name typed but not yet confirmed.
 bool playToNameEntry(FrameDriver& driver, const std::string& name) {
     if (!driver.settle()) {
@@ -56,7 +47,7 @@ bool playToNameEntry(FrameDriver& driver, const std::string& name) {
     if (!driver.runUntil([] { return screenNumber == playScreen; }) || !driver.settle()) {
         return false;
     }
-    typeLetters(driver, true);
+    testing::playWordByKeys(driver, true);
     if (!driver.runUntil([] { return dialogOpening == 0 && dialogPanel.fade > 40; }, 300)) {
         return false;
     }
@@ -64,7 +55,7 @@ bool playToNameEntry(FrameDriver& driver, const std::string& name) {
     if (!driver.runUntil([] { return gameState.won == 0 && dialogClosing == 0; }, 300)) {
         return false;
     }
-    typeLetters(driver, false);
+    testing::playWordByKeys(driver, false);
     driver.type(name);
     return driver.runUntil([] { return dialogWidgets.size() > 1 && dialogWidgets[1].inactive == 0 && dialogOpening == 0; },
                            300);
