@@ -14,6 +14,9 @@ int main() {
     const char* still = std::getenv("NOOSLE_STILL_PANELS");
     noosle::panelsStill = still != nullptr && std::strcmp(still, "1") == 0;
     noosle::SdlBackend window;
+    if (!window.windowPossible()) {
+        return noosle::noScreenExitCode;
+    }
     noosle::setBackend(&window);
     noosle::SdlMediaDevice sound;
     noosle::setMediaDevice(&sound);

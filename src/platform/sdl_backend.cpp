@@ -48,9 +48,16 @@ SdlBackend::~SdlBackend() {
     SDL_Quit();
 }
 
-bool SdlBackend::openScreen(bool fullScreen) {
+bool SdlBackend::windowPossible() {
     if (!videoReady || !videoDriverShowsWindow()) {
         reportNoWindow(!videoReady);  // a fallback driver leaves nothing of the display in SDL's error
+        return false;
+    }
+    return true;
+}
+
+bool SdlBackend::openScreen(bool fullScreen) {
+    if (!windowPossible()) {
         return false;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -18,6 +18,9 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
+    // False, said on standard error, when no display answers: asked before anything is read, so that the
+    // game ends at once.
+    bool windowPossible();
     bool openScreen(bool fullScreen) override;
     void present(const Image& page) override;
     std::string pollKey() override;
