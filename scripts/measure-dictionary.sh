@@ -47,10 +47,12 @@ GAME_PID=$!
 WINDOW=$(timeout 60 xdotool search --sync --name '^Noosle$' | head -n 1)
 xdotool windowfocus "$WINDOW"
 peak() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$GAME_PID/status"; }
+now() { awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$GAME_PID/status"; }
 sleep 3
 echo "peak at the main menu: $(peak) MB"
-xdotool mousemove --window "$WINDOW" 240 200 click 1  # "Spiel Starten"
+xdotool mousemove --window "$WINDOW" 300 214 click 1  # "Spiel Starten"
 sleep 2
+echo "in play: $(now) MB now, peak $(peak) MB"
 # Every letter of the alphabet wins or loses each word; the dialog button is clicked until the game is lost
 # and the name field appears.
 for _ in $(seq 12); do

@@ -25,6 +25,17 @@ TEST(Play, AWordWithCharactersWithoutButtonIsWonByItsLetters) {
     EXPECT_EQ(gameState.score, 10);  // five letters, the hyphen counts for nothing
 }
 
+// An underscore of the word itself shows from the start like the hyphen, and does not keep the word open.
+TEST(Play, AWordHoldingAnUnderscoreIsWonByItsLetters) {
+    GameSession game(1, "Snake_Case\r\n");
+    game.startFromMenu();
+    EXPECT_EQ(gameState.display, "__________");
+    game.solveByKeys();
+    EXPECT_EQ(gameState.display, "SNAKE_CASE");
+    EXPECT_EQ(gameState.won, 2);
+    EXPECT_EQ(gameState.score, 12);  // six letters
+}
+
 TEST(Play, WordsSolvedByKeyboardThenLostInJustForFun) {
     GameSession game(1, threeWords);
     game.startFromMenu();
