@@ -1,6 +1,7 @@
 // The order in which a game deals its words: the chosen group shuffled into a deck.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

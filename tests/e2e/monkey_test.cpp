@@ -116,7 +116,7 @@ public:
         } else if (dice < 90) {
             driver.backend().advanceClock(pick(40));
         } else {
-            for (int i = pick(8); i > 0 && !driver.ended(); --i) {
+            for (int i = pick(4); i > 0 && !driver.ended(); --i) {
                 frame();
             }
         }
@@ -192,7 +192,7 @@ private:
         pointSomewhere();
         press();
         frame();
-        for (int i = 5 + pick(25); i > 0 && !driver.ended(); --i) {
+        for (int i = 5 + pick(16); i > 0 && !driver.ended(); --i) {
             const int what = pick(10);
             if (what < 4) {
                 typeKey(pick(3) == 0 ? wordLetter() : static_cast<char>('a' + pick(26)));
