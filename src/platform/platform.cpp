@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace noosle {
@@ -37,6 +39,16 @@ std::string timeOfDay() { return backend().timeOfDay(); }
 // The classic 15-bit linear congruential generator: seeds give the same sequence on every machine,
 // which keeps seeded games in tests repeatable.
 void seedRandom(unsigned seed) { randomState = seed; }
+
+unsigned seedFromClock(double seconds) {
+    constexpr double microsecondsPerSecond = 1e6;
+    constexpr unsigned spread = 2654435761u;  // Knuth's multiplicative hash: neighbours land far apart
+    const double reading = std::max(seconds, 0.0);
+    const double whole = std::floor(reading);
+    const auto micros = static_cast<unsigned>((reading - whole) * microsecondsPerSecond);
+    constexpr double seedRange = 4294967296.0;
+    return static_cast<unsigned>(std::fmod(whole, seedRange)) + micros * spread;
+}
 
 int random15() {
     randomState = randomState * 1103515245u + 12345u;

@@ -26,10 +26,19 @@ std::optional<char> drawCandidate() {
     return jokerCandidates[static_cast<std::size_t>(randomChoice(m))][0];
 }
 
-// Only A-Z have a button; any other character could never be found, so it shows like a blank.
+}  // namespace
+
+// A character without a button could never be found, so it shows like a blank.
 bool hasButton(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-}  // namespace
+bool hasGuessableLetter(std::string_view word) {
+    for (const char c : word) {
+        if (hasButton(c)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void guessLetter(std::string_view letter) {
     if (letter.empty() || containsLetter(gameState.guessed, letter[0])) {
@@ -54,13 +63,18 @@ void buildDisplay() {
     gameState.display = display;
 }
 
-int wordComplete(std::string_view display) {
-    return display.find(hiddenMark) == std::string_view::npos ? 1 : 0;
+int wordComplete(std::string_view word, std::string_view guessed) {
+    for (const char c : word) {
+        if (hasButton(c) && !containsLetter(guessed, c)) {
+            return 0;
+        }
+    }
+    return 1;
 }
 
 bool advanceRoundEnd() {
     bool opens = false;
-    if (wordComplete(gameState.display) == 1) {
+    if (wordComplete(gameState.word, gameState.guessed) == 1) {
         advanceLatch(gameState.won);
         if (gameState.won == 1) {
             opens = true;

@@ -4,12 +4,21 @@
 #include "files/word_file.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
+#include "rules/rules.h"
 
 namespace noosle {
 
-std::vector<std::string> wordDeck(1);
+std::vector<int> wordDeck(1);
+std::size_t dealtPlace = 0;
 
 namespace {
+
+// A term without a letter that has a button could never be guessed: it would be won at once for nothing.
+void collect(std::size_t entry) {
+    if (hasGuessableLetter(wordList[entry].word)) {
+        wordDeck.push_back(static_cast<int>(entry));
+    }
+}
 
 void collectGroup(int group) {
     if (group < 1 || group >= static_cast<int>(groupList.size())) {
@@ -18,21 +27,22 @@ void collectGroup(int group) {
     const std::string name = lowerAscii(groupList[static_cast<std::size_t>(group)]);
     for (std::size_t i = 1; i < wordList.size(); ++i) {
         if (lowerAscii(wordList[i].group) == name) {
-            wordDeck.push_back(wordList[i].word);
+            collect(i);
         }
     }
 }
 
 void collectAll() {
     for (std::size_t i = 1; i < wordList.size(); ++i) {
-        wordDeck.push_back(wordList[i].word);
+        collect(i);
     }
 }
 
 }  // namespace
 
 void shuffleWords() {
-    wordDeck.assign(1, std::string{});
+    wordDeck.assign(1, 0);
+    dealtPlace = 0;
     const int groups = groupCount();
     const int s = groupIndex;
     if (s >= 1 && s <= groups) {
@@ -48,26 +58,34 @@ void shuffleWords() {
     }
 }
 
-std::string nextWord() {
-    const std::size_t n = wordDeck.size() - 1;
-    const std::string current = lowerAscii(gameState.word);
-    const bool noWord = trimBlanks(gameState.word).empty();
-    for (std::size_t i = 1; i <= n; ++i) {
-        if (noWord) {
-            return wordDeck[1];
-        }
-        if (lowerAscii(wordDeck[i]) == current) {
-            if (i < n) {
-                return wordDeck[i + 1];
-            }
-            shuffleWords();
-            // A reshuffle of a random group may find an empty group.
-            return wordDeck.size() > 1 ? wordDeck[1] : std::string{};
-        }
+std::string deckWord(std::size_t place) {
+    if (place < 1 || place >= wordDeck.size()) {
+        return {};
     }
-    return {};
+    const auto entry = static_cast<std::size_t>(wordDeck[place]);
+    // The word file may have been read anew since the deck was shuffled.
+    return entry < wordList.size() ? wordList[entry].word : std::string{};
 }
 
-void resetWordDeck() { wordDeck.assign(1, std::string{}); }
+std::string nextWord() {
+    const std::size_t n = wordDeck.size() - 1;
+    if (n == 0) {
+        return {};
+    }
+    if (trimBlanks(gameState.word).empty()) {
+        dealtPlace = 1;
+    } else if (dealtPlace < n) {
+        ++dealtPlace;
+    } else {
+        shuffleWords();
+        dealtPlace = 1;
+    }
+    return deckWord(dealtPlace);
+}
+
+void resetWordDeck() {
+    wordDeck.assign(1, 0);
+    dealtPlace = 0;
+}
 
 }  // namespace noosle

@@ -1,15 +1,23 @@
 // The order in which a game deals its words: the chosen group shuffled into a deck.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace noosle {
 
-extern std::vector<std::string> wordDeck;  // positions 1..n; entry 0 is never used
+// Places 1..n hold positions in wordList, not copies of the words: a dictionary as one group would
+// otherwise be held twice. Entry 0 is never used.
+extern std::vector<int> wordDeck;
+// The place of the word dealt last; 0 before the first deal of a deck.
+extern std::size_t dealtPlace;
 
 void shuffleWords();
+// Deals the next place of the deck, each place once a pass (a word standing twice comes twice), the top
+// place when the current word is blank; after the last place the deck is shuffled anew.
 std::string nextWord();
+std::string deckWord(std::size_t place);  // the word at a place, empty outside the deck
 void resetWordDeck();
 
 }  // namespace noosle

@@ -10,6 +10,7 @@
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "screens/letter_board.h"
+#include "screens/round.h"
 #include "widgets/dialog.h"
 #include "widgets/screen_layout.h"
 
@@ -51,6 +52,7 @@ LetterButton* spendJoker(std::optional<char> drawn, int jokerWidget) {
 void checkRoundEnd() {
     if (advanceRoundEnd()) {
         dialogOpening = 1;
+        dropPresses();
     }
 }
 
@@ -63,7 +65,11 @@ void useLetterJoker() {
 void useExclusionJoker() { spendJoker(drawExclusionJoker(), exclusionJokerWidget); }
 
 void advanceClock() {
+    const int wasUp = gameState.timeUp;
     countClock(timeOfDay(), enteringScreen == 0 && leavingScreen == 0);
+    if (wasUp == 0 && gameState.timeUp != 0) {
+        dropPresses();
+    }
     if (timeWidget < static_cast<int>(menuWidgets.size())) {
         menuWidgets[timeWidget].caption = formatTime(timeLeft);
     }

@@ -56,6 +56,12 @@ void drawWord() {
 
 void menuActions() {
     const bool newChoice = menuChoice != previousChoice;
+    // A choice made in the frame the word ended is void: the end comes first, and a joker acting now would
+    // change a finished word, a leaving screen would take the message box and its highscore with it.
+    if (newChoice && menuChoice != 0 && roundOver()) {
+        menuChoice = 0;
+        return;
+    }
     if (menuChoice == backWidget && newChoice) {
         leavingScreen = 1;
     } else if (menuChoice == backWidget && leavingScreen == 0) {

@@ -7,8 +7,16 @@
 #include "rules/word_deck.h"
 #include "screens/letter_board.h"
 #include "screens/round_end_dialog.h"
+#include "widgets/menu.h"
 
 namespace noosle {
+
+void dropPresses() {
+    for (LetterButton& b : letterBoard) {
+        b.pressed = 0;
+    }
+    dropWidgetPresses();
+}
 
 void startRound(int newGame) {
     for (int i = 1; i <= letterCount; ++i) {

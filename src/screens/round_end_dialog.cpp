@@ -147,6 +147,11 @@ std::string_view buttonOf(RoundEnd c) {
 
 Widget* dialogButton() { return dialogWidgets.size() > 1 ? &dialogWidgets[1] : nullptr; }
 
+bool dialogArrived() {
+    const Widget* w = dialogButton();
+    return dialogOpening == 0 && w != nullptr && w->x == w->homeX && w->y == w->homeY;
+}
+
 void setButtonCaption(std::string_view caption) {
     if (Widget* w = dialogButton()) {
         w->caption = caption;
@@ -179,7 +184,7 @@ void startClosing() {
 }
 
 // The highscore part of the game-ending dialogs: the result line, the name field and the button.
-void highscorePart(RoundEnd c) {
+void highscorePart(RoundEnd c, bool arrived) {
     if (dialogChoice != 1) {
         qualified = qualifiesForHighscore(gameState.score, settings.gameMode);
     }
@@ -197,7 +202,8 @@ void highscorePart(RoundEnd c) {
             : std::string("Sie haben es mit "_cp) + points + std::string(" Punkten sogar in den Highscore geschafft!"_cp);
     drawText(lineX, 210, result, dialogTextColour, keyColour);
     // Once the name is confirmed it is stored; later keys must not change it or take the confirmation back.
-    if (dialogChoice != 1) {
+    // Keys typed while the box still flies in were meant for the word just lost, not for the name.
+    if (dialogChoice != 1 && arrived) {
         editText(gameState.playerName, nameLimit, "Comic_Bold");
         nameFieldOpen = true;
     }
@@ -321,11 +327,12 @@ void showRoundEndDialog() {
     fadeDialog();
     drawAnimatedPanel(dialogPanel);
     previousDialogChoice = dialogChoice;
+    const bool arrived = dialogArrived();  // before this frame's flight: a key of the arriving frame came too early
     handleDialogButtons(dialogChoice);
     if (dialogPanel.fade > readableFade) {
         drawTexts(c);
         if (endsGame(c)) {
-            highscorePart(c);
+            highscorePart(c, arrived);
             gameEndClick();
         }
     }

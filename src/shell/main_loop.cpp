@@ -99,7 +99,7 @@ void fade() {
 }  // namespace
 
 bool startUp() {
-    seedRandom(static_cast<unsigned>(static_cast<long long>(timerSeconds())));
+    seedRandom(seedFromClock(timerSeconds()));
     random15();
     resetFonts();
     loadFont("Comic", comicGlyphs);
@@ -132,7 +132,11 @@ FrameResult runFrame() {
     fade();
     updateKeyboardFocus();
     previousChoice = menuChoice;
+    const int screenBefore = screenNumber;
     dispatchScreen(screenNumber);
+    if (screenNumber != screenBefore) {
+        dropPresses();
+    }
     if (shutdownRequested()) {
         return FrameResult::Shutdown;
     }

@@ -1,6 +1,7 @@
 #include "widgets/menu.h"
 
 #include <string>
+#include <vector>
 
 #include "base/frame_state.h"
 #include "base/resources.h"
@@ -42,7 +43,8 @@ void flyIn(Widget& w) {
 
 void pressOrRelease(Widget& w, int index, int& choice, const WidgetInput& in) {
     if (in.down) {
-        if (w.inactive != 0 || roundOver()) {
+        // A word that is over refuses the play screen's buttons; the game left behind refuses nothing elsewhere.
+        if (w.inactive != 0 || (screenNumber == playScreen && roundOver())) {
             playInactiveSound();
         } else {
             w.pressed = 1;
@@ -126,6 +128,14 @@ bool leaveChosen(int widget) {
         return true;
     }
     return false;
+}
+
+void dropWidgetPresses() {
+    for (std::vector<Widget>* list : {&menuWidgets, &dialogWidgets}) {
+        for (Widget& w : *list) {
+            w.pressed = 0;
+        }
+    }
 }
 
 bool actChosen(int widget) {

@@ -29,6 +29,9 @@ bool leaveChosen(int widget);
 // A widget that acts within its screen: true once, in the frame it was chosen, with menuChoice back at 0.
 bool actChosen(int widget);
 
+// A press lives only as long as its word and its screen: once dropped, its release chooses nothing.
+void dropWidgetPresses();
+
 // Screens set these every frame; a widget number the screen lacks is passed over.
 void setWidgetCaption(int widget, std::string_view caption);
 void setWidgetInactive(int widget, bool inactive);

@@ -85,12 +85,15 @@ public:
         }
         driver.frame();
     }
+    // The message box has flown in: its button stands at home and its texts show. Only then does the name
+    // field take keys.
+    static bool dialogHome() {
+        return dialogWidgets.size() > 1 && dialogOpening == 0 && dialogWidgets[1].x == dialogWidgets[1].homeX &&
+               dialogWidgets[1].y == dialogWidgets[1].homeY && dialogPanel.fade > 40;
+    }
     // Waits for the dialog button to stand at home, then clicks it.
     void clickDialogWhenHome() {
-        ASSERT_TRUE(driver.runUntil([] {
-            return dialogWidgets.size() > 1 && dialogOpening == 0 && dialogWidgets[1].x == dialogWidgets[1].homeX &&
-                   dialogWidgets[1].y == dialogWidgets[1].homeY && dialogPanel.fade > 40;
-        }));
+        ASSERT_TRUE(driver.runUntil(dialogHome));
         driver.clickDialogButton();
     }
     // One second of the wall clock per frame until the time is up.

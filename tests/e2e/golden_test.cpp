@@ -171,6 +171,8 @@ TEST_F(Golden, RoundEndDialogs) {
         game.startFromMenu();
         game.driver.pointAt(630, 470);
         c.play(game);
+        // The name field opens once the message box has arrived.
+        ASSERT_TRUE(game.driver.runUntil(GameSession::dialogHome, 400));
         game.driver.type(c.name);
         runDialogToRest(game);
         EXPECT_TRUE(matchesGolden(game.driver.capture(), c.picture));

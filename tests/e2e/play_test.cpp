@@ -15,14 +15,25 @@ using testing::GameSession;
 
 constexpr const char* threeWords = "Ab\r\nCd\r\nEf\r\n";
 
+// The hyphen, and the word's own underscore too, show from the start, count for nothing and do not keep the
+// word open.
 TEST(Play, AWordWithCharactersWithoutButtonIsWonByItsLetters) {
-    GameSession game(1, "E-Mail\r\n");
-    game.startFromMenu();
-    EXPECT_EQ(gameState.display, "_-____");
-    game.solveByKeys();
-    EXPECT_EQ(gameState.display, "E-MAIL");
-    EXPECT_EQ(gameState.won, 2);
-    EXPECT_EQ(gameState.score, 10);  // five letters, the hyphen counts for nothing
+    const struct {
+        const char* line;
+        const char* hidden;
+        const char* solved;
+        int points;
+    } cases[] = {{"E-Mail", "_-____", "E-MAIL", 10}, {"Snake_Case", "__________", "SNAKE_CASE", 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        GameSession game(1, std::string(c.line) + "\r\n");
+        game.startFromMenu();
+        EXPECT_EQ(gameState.display, c.hidden);
+        game.solveByKeys();
+        EXPECT_EQ(gameState.display, c.solved);
+        EXPECT_EQ(gameState.won, 2);
+        EXPECT_EQ(gameState.score, c.points);
+    }
 }
 
 TEST(Play, WordsSolvedByKeyboardThenLostInJustForFun) {

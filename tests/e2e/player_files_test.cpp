@@ -46,8 +46,9 @@ TEST(PlayerFiles, ADataFolderThatCannotBeWrittenSendsSettingsAndScoresToThePlaye
     ASSERT_EQ(gameState.lost, 2);
     const int points = gameState.score;
     ASSERT_GT(points, 0);
+    ASSERT_TRUE(driver.runUntil([] { return dialogOpening == 0 && dialogWidgets[1].x == dialogWidgets[1].homeX; }, 300));
     driver.type("Ada");
-    ASSERT_TRUE(driver.runUntil([] { return dialogWidgets[1].inactive == 0 && dialogOpening == 0; }, 300));
+    ASSERT_TRUE(driver.runUntil([] { return dialogWidgets[1].inactive == 0; }, 300));
     driver.key("\r");
     ASSERT_TRUE(driver.runUntil([] { return screenNumber == highscoreScreen; }, 400));
     const std::string stored = readWholeFile(driver.folder().playerFile("score.dat"));

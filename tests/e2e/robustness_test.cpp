@@ -1,18 +1,17 @@
-// Nothing lost, nothing crashes: random play for thousands of frames, full disks and missing folders.
+// Nothing lost, nothing crashes: full disks and missing folders.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "base/frame_state.h"
+#include "e2e/program_checks.h"
 #include "files/highscores.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
 #include "files/word_file.h"
-#include "screens/letter_board.h"
 #include "support/frame_driver.h"
 #include "widgets/screen_layout.h"
 
@@ -22,114 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FrameDriver;
 using testing::ProgramFolder;
-
-// A stand-in for the desktop's file dialog: answers with a real word file, a missing file, or cancels.
-class FakeDialogPath {
-public:
-    explicit FakeDialogPath(const fs::path& folder, const std::string& wordFile) : dir(folder / "bin") {
-        fs::create_directories(dir);
-        std::ofstream script(dir / "zenity");
-        script << "#!/bin/sh\ncase $(( $$ % 3 )) in\n  0) echo '" << wordFile << "' ;;\n"
-               << "  1) echo '/nowhere/missing.txt' ;;\n  *) exit 1 ;;\nesac\n";
-        script.close();
-        fs::permissions(dir / "zenity", fs::perms::owner_all);
-        const char* old = std::getenv("PATH");
-        saved = old != nullptr ? old : "";
-        setenv("PATH", (dir.string() + ":/usr/bin:/bin").c_str(), 1);
-    }
-    ~FakeDialogPath() { setenv("PATH", saved.c_str(), 1); }
-
-private:
-    fs::path dir;
-    std::string saved;
-};
-
-// Every file the game wrote must be whole: reading and writing it again gives the same bytes.
-void expectFilesWhole(const ProgramFolder& folder) {
-    const std::string settingsBytes = readWholeFile(folder.file("data/settings.dat"));
-    const std::string scoreBytes = readWholeFile(folder.file("data/score.dat"));
-    ASSERT_FALSE(settingsBytes.empty());
-    ASSERT_FALSE(scoreBytes.empty());
-    EXPECT_EQ(formatSettings(parseSettings(settingsBytes)), settingsBytes);
-    EXPECT_EQ(formatScores(parseScores(scoreBytes)), scoreBytes);
-    EXPECT_FALSE(fs::exists(folder.file("data/settings.dat.tmp")));
-}
-
-class Monkey {
-public:
-    Monkey(FrameDriver& driver, unsigned seed) : driver(driver), random(seed) {}
-
-    void step() {
-        const int dice = pick(100);
-        if (dice < 35 && lastWidgetIndex(menuWidgets) > 0) {
-            driver.clickWidget(1 + pick(lastWidgetIndex(menuWidgets)));
-        } else if (dice < 50 && screenNumber == playScreen) {
-            const LetterButton& b = letterBoard[static_cast<std::size_t>(1 + pick(letterCount))];
-            driver.click(b.x + 14, b.y + 14);
-        } else if (dice < 58 && lastWidgetIndex(dialogWidgets) > 0) {
-            driver.clickDialogButton();
-        } else if (dice < 66) {
-            driver.pointAt(pick(700) - 30, pick(540) - 30);
-            driver.press();
-            driver.frames(pick(3));
-            driver.pointAt(pick(700) - 30, pick(540) - 30);
-            driver.release();
-        } else if (dice < 80) {
-            typeSomething();
-        } else if (dice < 84) {
-            driver.pointOutside();
-        } else if (dice < 88) {
-            driver.backend().advanceClock(pick(40));
-        } else {
-            driver.frames(pick(30));
-        }
-        driver.frame();
-    }
-
-private:
-    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
-
-    void typeSomething() {
-        const int kind = pick(20);
-        if (kind == 0) {
-            driver.key(std::string(1, '\x1B'));
-        } else if (kind == 1) {
-            driver.key(std::string(1, static_cast<char>(pick(256))));
-        } else if (kind == 2) {
-            driver.key(std::string(1, '\r'));
-        } else if (kind == 3) {
-            driver.key(std::string(1, '\b'));
-        } else if (kind == 4) {
-            driver.key(std::string("\xFF") + static_cast<char>('A' + pick(26)));
-        } else {
-            driver.key(std::string(1, static_cast<char>((pick(2) ? 'a' : 'A') + pick(26))));
-        }
-    }
-
-    FrameDriver& driver;
-    std::mt19937 random;
-};
-
-TEST(Robustness, ThousandsOfRandomFramesLeaveAWholeProgramAndWholeFiles) {
-    FrameDriver driver;
-    FakeDialogPath dialog(driver.folder().path(), driver.folder().file("Begriffe/Begriffe.txt"));
-    driver.start();
-    Monkey monkey(driver, 20261216);
-    int restarts = 0;
-    for (int i = 0; i < 2500; ++i) {
-        monkey.step();
-        if (driver.ended()) {
-            ASSERT_EQ(driver.shutDownNow(), 0);
-            driver.restart();
-            ++restarts;
-        }
-        ASSERT_GE(screenNumber, 0);
-        ASSERT_LE(screenNumber, 10);
-    }
-    EXPECT_GT(driver.backend().framesPresented, 2500);
-    expectFilesWhole(driver.folder());
-    RecordProperty("restarts", restarts);
-}
 
 ssize_t diskFullWrite(int, const void*, std::size_t) {
     errno = ENOSPC;
@@ -153,7 +44,7 @@ TEST(Robustness, AFullDiskKeepsTheOldFilesAndTheValuesInMemory) {
     EXPECT_EQ(settings.speed, 7);
     EXPECT_EQ(highscores[2][1].name, "Voll");
     EXPECT_EQ(driver.frames(20), 20);
-    expectFilesWhole(driver.folder());
+    EXPECT_TRUE(testing::filesWhole(driver.folder()));
 }
 
 TEST(Robustness, WithNeitherADataFolderNorAPlayersFolderTheGameRunsOnWithItsValuesInMemory) {

@@ -77,6 +77,7 @@ TEST(RoundEnd, ANameWithAnUmlautReachesTheScoreFileAsTheCodePageWritesIt) {
     GameSession game(2, threeWords, scoreFile(rankedTable));
     game.startFromMenu();
     scoreFourThenLose(game);
+    ASSERT_TRUE(game.driver.runUntil(GameSession::dialogHome, 100));
     // 0x81 is a gap of the code page, no character: the field takes nothing for it.
     game.driver.type("J\xF6\x81rg");
     ASSERT_TRUE(game.driver.runUntil([] { return gameState.playerName.size() == 4 && dialogOpening == 0; }, 100));
@@ -92,8 +93,9 @@ TEST(RoundEnd, DeathMatchEntryAtTheLastPlaceStillLeadsToTheHighscoreScreen) {
                      scoreFile("\"Eva\",90\r\n\"Jan\",80\r\n\"Kim\",70\r\n\"Lea\",60\r\n\"Max\",1\r\n"));
     game.startFromMenu();
     scoreFourThenLose(game);
+    ASSERT_TRUE(game.driver.runUntil(GameSession::dialogHome, 100));
     game.driver.type("Ada");
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogWidgets[1].inactive == 0 && dialogOpening == 0; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogWidgets[1].inactive == 0; }, 100));
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 300));
     EXPECT_EQ(screenNumber, highscoreScreen);
@@ -144,6 +146,7 @@ TEST_P(TimedModes, TimeRunsOutGallowsRunsOnThenNameByButtonLeadsToHighscore) {
     game.driver.frame();
     EXPECT_EQ(gameState.lost, 1);
     EXPECT_EQ(dialogOpening, 1);
+    ASSERT_TRUE(game.driver.runUntil(GameSession::dialogHome, 100));  // the name field opens on arrival
     game.driver.type("Tom");
     game.driver.frames(3);
     EXPECT_EQ(gameState.playerName, "Tom");

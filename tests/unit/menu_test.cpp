@@ -181,14 +181,23 @@ TEST_F(MenuTest, InactiveWidgetsAndEndedRoundsRefuse) {
     frame(300, 210, 0);
     EXPECT_EQ(menuChoice, 0);
     EXPECT_EQ(plays(), std::vector<std::string>{"inactive"});
+    // A word that is over refuses the play screen's buttons; a game left behind with its word over must not
+    // leave the menus refusing every click.
     for (int GameState::*flag : {&GameState::won, &GameState::lost, &GameState::timeUp}) {
-        media.clear();
-        resetGameState();
-        gameState.*flag = 1;
-        frame(300, 250, 1);
-        frame(300, 250, 0);
-        EXPECT_EQ(menuChoice, 0);
-        EXPECT_EQ(plays(), std::vector<std::string>{"inactive"});
+        for (const int screen : {playScreen, mainMenuScreen}) {
+            settled(screen);
+            menuChoice = 0;
+            resetGameState();
+            gameState.*flag = 1;
+            const Widget& w = menuWidgets[1];
+            frame(w.x + 75, w.y + 14, 1);
+            frame(w.x + 75, w.y + 14, 0);
+            const bool refused = screen == playScreen;
+            EXPECT_EQ(menuChoice, refused ? 0 : 1) << screen;
+            EXPECT_EQ(plays(), refused ? std::vector<std::string>{"inactive"}
+                                       : (std::vector<std::string>{"pressdown", "active", "pressdown"}))
+                << screen;
+        }
     }
     resetGameState();
 }

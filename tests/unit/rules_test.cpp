@@ -77,11 +77,15 @@ TEST_F(RulesTest, DisplayShowsBlanksAndCharactersWithoutButtonAtOnce) {
         {"GEHT'S 2 CAF\xE9!", "GEHTSCAF", "GEHT'S 2 CAF\xE9!", 1},
         {"-", "", "-", 1},
         {"", "", "", 1},
+        // The word's own underscore is no hidden letter: it shows, and the word can still be won.
+        {"SNAKE_CASE", "SNAKE", "SNAKE__ASE", 0},
+        {"SNAKE_CASE", "SNAKEC", "SNAKE_CASE", 1},
+        {"_", "", "_", 1},
     };
     for (const Case& c : cases) {
         play(c.word, c.guesses);
         EXPECT_EQ(gameState.display, c.display) << c.word;
-        EXPECT_EQ(wordComplete(gameState.display), c.complete) << c.word;
+        EXPECT_EQ(wordComplete(gameState.word, gameState.guessed), c.complete) << c.word;
     }
 }
 

@@ -11,7 +11,9 @@
 #include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/word_deck.h"
+#include "screens/round.h"
 #include "shell/main_loop.h"
+#include "support/frame_driver.h"
 
 namespace noosle {
 namespace {
@@ -27,7 +29,22 @@ protected:
     }
     void TearDown() override { resetProgram(); }
 
-    static std::vector<std::string> deck() { return {wordDeck.begin() + 1, wordDeck.end()}; }
+    static std::vector<std::string> deck() {
+        std::vector<std::string> words;
+        for (std::size_t place = 1; place < wordDeck.size(); ++place) {
+            words.push_back(deckWord(place));
+        }
+        return words;
+    }
+    // Deals one word after the other, as the rounds of a game do.
+    static std::vector<std::string> deal(std::size_t n) {
+        std::vector<std::string> dealt;
+        for (std::size_t i = 0; i < n; ++i) {
+            gameState.word = nextWord();
+            dealt.push_back(gameState.word);
+        }
+        return dealt;
+    }
     static std::vector<std::string> sorted(std::vector<std::string> v) {
         std::sort(v.begin(), v.end());
         return v;
@@ -38,7 +55,7 @@ TEST_F(WordDeckTest, OneGroupCollectsItsWordsIgnoringTheCaseOfTheGroupName) {
     groupIndex = 1;
     shuffleWords();
     EXPECT_EQ(sorted(deck()), (std::vector<std::string>{"ESEL", "HUND", "KATZE", "MAUS"}));
-    EXPECT_TRUE(wordDeck[0].empty());
+    EXPECT_EQ(deckWord(0), "");
 }
 
 // With a fixed seed the counts are fixed too; the bounds are generous so that they hold for a fair shuffle
@@ -57,9 +74,9 @@ TEST_F(WordDeckTest, TheFirstWordOfA200WordGroupIsSpreadEvenly) {
     std::vector<int> firstDealt(words, 0);
     for (int game = 0; game < games; ++game) {
         shuffleWords();
-        const auto at = std::find(wordDeck.begin() + 1, wordDeck.end(), "W0") - wordDeck.begin() - 1;
+        const auto at = std::find(wordDeck.begin() + 1, wordDeck.end(), 1) - wordDeck.begin() - 1;
         ++placeOfFirstWord[static_cast<std::size_t>(at)];
-        ++firstDealt[static_cast<std::size_t>(std::stoi(wordDeck[1].substr(1)))];
+        ++firstDealt[static_cast<std::size_t>(std::stoi(deckWord(1).substr(1)))];
     }
     // 100 expected in each cell; chi-square with 199 degrees of freedom stays far below 300 when fair.
     for (const auto* counts : {&placeOfFirstWord, &firstDealt}) {
@@ -103,7 +120,8 @@ TEST_F(WordDeckTest, AllGroupsKeepsEveryEntryIncludingRepeats) {
     groupIndex = groupCount() + 1;
     shuffleWords();
     EXPECT_EQ(deck().size(), 7u);
-    EXPECT_EQ(std::count(wordDeck.begin(), wordDeck.end(), "HUND"), 2);
+    const std::vector<std::string> words = deck();
+    EXPECT_EQ(std::count(words.begin(), words.end(), "HUND"), 2);
 }
 
 TEST_F(WordDeckTest, RandomGroupIsDrawnFirstAndAnewOnEveryShuffle) {
@@ -114,7 +132,7 @@ TEST_F(WordDeckTest, RandomGroupIsDrawnFirstAndAnewOnEveryShuffle) {
     seedRandom(5);
     shuffleWords();
     const std::set<std::string> animals{"HUND", "KATZE", "MAUS", "ESEL"};
-    const bool isAnimals = animals.count(wordDeck[1]) == 1;
+    const bool isAnimals = animals.count(deckWord(1)) == 1;
     EXPECT_EQ(isAnimals, drawn == 1);
 
     std::set<std::size_t> sizes;
@@ -137,28 +155,71 @@ TEST_F(WordDeckTest, EmptyCollectionLeavesTheDeckEmptyAndDrawsNothing) {
     EXPECT_EQ(nextWord(), "");
 }
 
-TEST_F(WordDeckTest, NextWordWalksTheDeckAndReshufflesAfterTheLast) {
+// The deck deals by its places: what the current word is does not matter, only whether it is blank.
+TEST_F(WordDeckTest, NextWordWalksTheDeckByPlaceAndReshufflesAfterTheLast) {
     groupIndex = 1;
     shuffleWords();
     const std::vector<std::string> first = deck();
     gameState.word = "   ";
     EXPECT_EQ(nextWord(), first[0]);
-    gameState.word = first[1];
-    EXPECT_EQ(nextWord(), first[2]);
-    gameState.word = lowerAscii(first[0]);  // any case matches
+    gameState.word = first[3];  // a word from further down does not skip ahead
     EXPECT_EQ(nextWord(), first[1]);
-    gameState.word = first[3];
+    gameState.word = "ZEBRA";  // nor does a word the deck lacks stop the game
+    EXPECT_EQ(nextWord(), first[2]);
+    EXPECT_EQ(nextWord(), first[3]);
     const std::string afterLast = nextWord();
-    EXPECT_EQ(afterLast, wordDeck[1]);
+    EXPECT_EQ(afterLast, deckWord(1));
     EXPECT_EQ(sorted(deck()), sorted(first));
-    gameState.word = "ZEBRA";
+    gameState.word.clear();  // a new game starts at the top again
+    EXPECT_EQ(nextWord(), deckWord(1));
+}
+
+TEST_F(WordDeckTest, RepeatedWordIsDealtAtEachOfItsPlaces) {
+    wordDeck = {0, 1, 2, 7, 4};  // HUND, APFEL, HUND, MAUS
+    gameState.word.clear();
+    EXPECT_EQ(deal(4), (std::vector<std::string>{"HUND", "APFEL", "HUND", "MAUS"}));
+}
+
+// Every entry once a pass, also when a word stands in several groups, pass after pass.
+TEST_F(WordDeckTest, EveryPassOfAllGroupsDealsEveryEntryOnce) {
+    groupIndex = groupCount() + 1;
+    shuffleWords();
+    gameState.word.clear();
+    std::vector<std::string> all;
+    for (std::size_t i = 1; i < wordList.size(); ++i) {
+        all.push_back(wordList[i].word);
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        EXPECT_EQ(sorted(deal(all.size())), sorted(all)) << pass;
+    }
+}
+
+TEST_F(WordDeckTest, ATermWithoutALetterThatHasAButtonIsNotDealt) {
+    wordList = {{}, {"Tiere", "HUND"}, {"Tiere", "1 2 3"}, {"Tiere", "--"}, {"Tiere", "\xC4"}, {"Tiere", "2CV"},
+                {"Leer", "?!"}, {"Leer", "42"}};
+    groupIndex = 1;
+    shuffleWords();
+    EXPECT_EQ(sorted(deck()), (std::vector<std::string>{"2CV", "HUND"}));
+    groupIndex = 3;
+    shuffleWords();
+    gameState.word.clear();
     EXPECT_EQ(nextWord(), "");
 }
 
-TEST_F(WordDeckTest, RepeatedWordIsFoundAtItsFirstPlace) {
-    wordDeck = {"", "HUND", "APFEL", "HUND", "MAUS"};
-    gameState.word = "HUND";
-    EXPECT_EQ(nextWord(), "APFEL");
+// The whole seconds alone gave two games started within one second the same order of words.
+TEST(SeedFromClock, ReadingsWithinOneSecondGiveDifferentOrders) {
+    std::set<std::vector<int>> orders;
+    const double readings[] = {5000.0, 5000.000001, 5000.001, 5000.25, 5000.5, 5000.999999};
+    for (const double reading : readings) {
+        seedRandom(seedFromClock(reading));
+        std::vector<int> order;
+        for (int i = 0; i < 8; ++i) {
+            order.push_back(randomBelow(1000));
+        }
+        orders.insert(order);
+    }
+    EXPECT_EQ(orders.size(), std::size(readings));
+    EXPECT_EQ(seedFromClock(1000.0), 1000u);  // a whole reading seeds as before, so seeded games stay as they were
 }
 
 TEST_F(WordDeckTest, GroupOfOneWordDealsItForever) {
@@ -170,6 +231,51 @@ TEST_F(WordDeckTest, GroupOfOneWordDealsItForever) {
         gameState.word = nextWord();
         EXPECT_EQ(gameState.word, "HUND");
     }
+}
+
+// Our own list under "Alle Gruppen", dealt round after round as a game deals it: some of its words stand in
+// two groups, and a search for the current word kept coming back to the first of them.
+TEST(ShippedWordList, AllGroupsDealsEveryEntryOncePerPass) {
+    testing::FrameDriver driver;
+    driver.start();
+    groupIndex = groupCount() + 1;
+    std::vector<std::string> all;
+    for (std::size_t i = 1; i < wordList.size(); ++i) {
+        all.push_back(wordList[i].word);
+    }
+    std::sort(all.begin(), all.end());
+    ASSERT_GT(all.size(), 1000u);
+    ASSERT_NE(std::adjacent_find(all.begin(), all.end()), all.end()) << "no word stands twice";
+    startRound(1);
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<std::string> dealt;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            dealt.push_back(gameState.word);
+            startRound(0);
+        }
+        std::sort(dealt.begin(), dealt.end());
+        EXPECT_TRUE(dealt == all) << "pass " << pass << ": "
+                                  << std::set<std::string>(dealt.begin(), dealt.end()).size() << " different words of "
+                                  << std::set<std::string>(all.begin(), all.end()).size();
+    }
+}
+
+// The clock's whole seconds alone gave games started within one second the same words in the same order.
+TEST(ShippedWordList, GamesStartedWithinOneSecondDealDifferentOrders) {
+    std::set<std::vector<std::string>> orders;
+    for (const double fraction : {0.1, 0.4, 0.7}) {
+        testing::FrameDriver driver;
+        driver.backend().clockSeconds = 1000.0 + fraction;
+        driver.start();
+        startRound(1);
+        std::vector<std::string> order;
+        for (int i = 0; i < 5; ++i) {
+            order.push_back(gameState.word);
+            startRound(0);
+        }
+        orders.insert(order);
+    }
+    EXPECT_EQ(orders.size(), 3u);
 }
 
 }  // namespace

@@ -1,0 +1,381 @@
+// A monkey plays the whole program at random: clicks, long presses held while keys are typed and the clock
+// runs, releases somewhere else, Escape and fresh starts. After every frame it checks what must always hold.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "base/frame_state.h"
+#include "e2e/program_checks.h"
+#include "files/settings.h"
+#include "rules/game_state.h"
+#include "screens/letter_board.h"
+#include "screens/play_rules.h"
+#include "support/frame_driver.h"
+#include "widgets/dialog.h"
+#include "widgets/screen_layout.h"
+
+namespace noosle {
+namespace {
+
+using testing::FrameDriver;
+
+constexpr int lastScreen = 10;
+constexpr int fullGallowsStage = 11;
+
+// The game's record, as far as the player could change it.
+struct Record {
+    std::string word;
+    std::string guessed;
+    int score = 0;
+    int stage = 0;
+    std::string jokersUsed;
+    std::string lettersOut;  // one character per button: 1 while it can be chosen
+    bool operator==(const Record&) const = default;
+};
+
+int jokerUsed(int widget) {
+    return widget < static_cast<int>(menuWidgets.size()) ? menuWidgets[static_cast<std::size_t>(widget)].inactive : 0;
+}
+
+Record recordNow() {
+    Record r{gameState.word, gameState.guessed, gameState.score, gameState.stage, {}, {}};
+    r.jokersUsed = std::to_string(jokerUsed(letterJokerWidget)) + std::to_string(jokerUsed(exclusionJokerWidget));
+    for (int i = 1; i <= letterCount; ++i) {
+        r.lettersOut += letterBoard[static_cast<std::size_t>(i)].available != 0 ? '1' : '0';
+    }
+    return r;
+}
+
+// The points of a solved word by the rule: two for each distinct letter of the word guessed, one off for
+// each distinct letter guessed that the word lacks; case does not matter.
+int pointsByTheRule(const std::string& word, const std::string& guessed) {
+    std::string seen;
+    int points = 0;
+    for (const char g : guessed) {
+        const char c = lowerLetter(g);
+        if (seen.find(c) != std::string::npos) {
+            continue;
+        }
+        seen += c;
+        points += containsLetter(word, c) ? 2 : -1;
+    }
+    return points;
+}
+
+// What one frame looked like from outside, before and after.
+struct View {
+    int screen = 0;
+    bool onPlay = false;
+    bool over = false;
+    int won = 0;
+    int timeUp = 0;
+    int leaving = 0;
+    int choice = 0;
+    int dialog = 0;
+    Record record;
+    std::string settingsText;
+};
+
+View viewNow() {
+    View v;
+    v.screen = screenNumber;
+    v.onPlay = screenNumber == playScreen;
+    v.over = v.onPlay && roundOver();
+    v.won = gameState.won;
+    v.timeUp = gameState.timeUp;
+    v.leaving = leavingScreen;
+    v.choice = menuChoice;
+    v.dialog = dialogChoice;
+    v.record = recordNow();
+    v.settingsText = formatSettings(settings);
+    return v;
+}
+
+class Monkey {
+public:
+    Monkey(FrameDriver& driver, unsigned seed) : driver(driver), random(seed) {}
+
+    void step() {
+        const int dice = pick(100);
+        if (dice < 22) {
+            clickMenu();
+        } else if (dice < 32 && onPlay()) {
+            clickLetter();
+        } else if (dice < 40 && lastWidgetIndex(dialogWidgets) > 0 && onPlay()) {
+            const Widget& w = dialogWidgets[1];
+            clickAt(w.x + 75, w.y + 14);
+        } else if (dice < 56) {
+            holdLong();
+        } else if (dice < 68 && onPlay()) {
+            typeWordLetter();
+        } else if (dice < 82) {
+            typeSomething();
+        } else if (dice < 85) {
+            driver.pointOutside();
+        } else if (dice < 90) {
+            driver.backend().advanceClock(pick(40));
+        } else {
+            for (int i = pick(4); i > 0 && !driver.ended(); --i) {
+                frame();
+            }
+        }
+        frame();
+        if (driver.ended()) {
+            ASSERT_EQ(driver.shutDownNow(), 0);
+            driver.restart();
+            held = false;
+            ++screenEpoch;
+            ++restarts;
+        }
+        ASSERT_TRUE(testing::filesWhole(driver.folder()));
+    }
+
+    int restarts = 0;
+    int framesRun = 0;
+    int wordsEnded = 0;
+    int staleReleases = 0;
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+    static bool onPlay() { return screenNumber == playScreen; }
+
+    void press() {
+        driver.press();
+        held = true;
+        pressRoundEpoch = roundEpoch;
+        pressScreenEpoch = screenEpoch;
+    }
+    void release() {
+        releasing = held;
+        driver.release();
+        held = false;
+    }
+    void clickAt(int x, int y) {
+        driver.pointAt(x, y);
+        press();
+        frame();
+        release();
+        frame();
+    }
+    void clickMenu() {
+        const int last = lastWidgetIndex(menuWidgets);
+        if (last < 1) {
+            return;
+        }
+        // "Spiel Starten" more often than the rest, so that many games are played.
+        const int i = screenNumber == mainMenuScreen && pick(2) == 0 ? 1 : 1 + pick(last);
+        const Widget& w = menuWidgets[static_cast<std::size_t>(i)];
+        clickAt(w.x + 75, w.y + 14);
+    }
+    void clickLetter() {
+        const LetterButton& b = letterBoard[static_cast<std::size_t>(1 + pick(letterCount))];
+        clickAt(b.x + 14, b.y + 14);
+    }
+    // A spot where something can be pressed, or anywhere on or beside the page.
+    void pointSomewhere() {
+        const int kind = pick(4);
+        if (kind == 0 && lastWidgetIndex(menuWidgets) > 0) {
+            const Widget& w = menuWidgets[static_cast<std::size_t>(1 + pick(lastWidgetIndex(menuWidgets)))];
+            driver.pointAt(w.x + 75, w.y + 14);
+        } else if (kind == 1 && onPlay()) {
+            const LetterButton& b = letterBoard[static_cast<std::size_t>(1 + pick(letterCount))];
+            driver.pointAt(b.x + 14, b.y + 14);
+        } else if (kind == 2 && lastWidgetIndex(dialogWidgets) > 0) {
+            driver.pointAt(dialogWidgets[1].homeX + 75, dialogWidgets[1].homeY + 14);
+        } else {
+            driver.pointAt(pick(700) - 30, pick(540) - 30);
+        }
+    }
+    // A press held across many frames while keys are typed and the clock runs, then released somewhere.
+    void holdLong() {
+        pointSomewhere();
+        press();
+        frame();
+        for (int i = 5 + pick(16); i > 0 && !driver.ended(); --i) {
+            const int what = pick(10);
+            if (what < 4) {
+                typeKey(pick(3) == 0 ? wordLetter() : static_cast<char>('a' + pick(26)));
+            } else if (what < 7) {
+                driver.backend().advanceClock(pick(4));
+            } else if (what == 7) {
+                pointSomewhere();
+            }
+            frame();
+        }
+        if (pick(3) != 0) {
+            pointSomewhere();
+        }
+        release();
+    }
+    char wordLetter() {
+        const std::string& word = gameState.word;
+        return word.empty() ? 'e' : lowerLetter(word[static_cast<std::size_t>(pick(static_cast<int>(word.size())))]);
+    }
+    void typeKey(char c) { driver.key(std::string(1, c)); }
+    void typeWordLetter() {
+        for (int i = 1 + pick(4); i > 0 && !driver.ended(); --i) {
+            typeKey(pick(4) == 0 ? static_cast<char>('a' + pick(26)) : wordLetter());
+            frame();
+        }
+    }
+    void typeSomething() {
+        const int kind = pick(24);
+        if (kind == 0) {
+            driver.key(std::string(1, '\x1B'));
+        } else if (kind == 1) {
+            driver.key(std::string(1, static_cast<char>(pick(256))));
+        } else if (kind == 2) {
+            driver.key(std::string(1, '\r'));
+        } else if (kind == 3) {
+            driver.key(std::string(1, '\b'));
+        } else if (kind == 4) {
+            driver.key(std::string("\xFF") + static_cast<char>('A' + pick(26)));
+        } else if (kind == 5) {
+            driver.key(std::string(1, pick(2) == 0 ? '\t' : ' '));
+        } else {
+            typeKey(static_cast<char>((pick(2) ? 'a' : 'A') + pick(26)));
+        }
+    }
+
+    // One frame, and every check that holds for it.
+    void frame() {
+        if (driver.ended()) {
+            return;
+        }
+        const bool keyed = driver.backend().keyWaiting();
+        const bool stale = releasing && (pressRoundEpoch != roundEpoch || pressScreenEpoch != screenEpoch);
+        releasing = false;
+        const View before = viewNow();
+        driver.frame();
+        ++framesRun;
+        if (driver.ended()) {
+            return;
+        }
+        const View after = viewNow();
+        checkScreen();
+        checkPoints(before, after);
+        checkOverRound(before, after);
+        if (stale && !keyed) {
+            ++staleReleases;
+            checkNothingActed(before, after);
+        }
+        if (after.screen != before.screen) {
+            ++screenEpoch;
+        }
+        if (after.over != before.over) {
+            ++roundEpoch;
+            wordsEnded += after.over ? 1 : 0;
+        }
+    }
+
+    static void checkScreen() {
+        ASSERT_GE(screenNumber, 1);
+        ASSERT_LE(screenNumber, lastScreen);
+        ASSERT_GE(lastWidgetIndex(menuWidgets), 0);
+        if (screenNumber != playScreen) {
+            return;
+        }
+        ASSERT_GE(gameState.stage, 0);
+        ASSERT_LE(gameState.stage, fullGallowsStage);
+        ASSERT_GE(gameState.won, 0);
+        ASSERT_LE(gameState.won, 2);
+        ASSERT_GE(gameState.lost, 0);
+        ASSERT_LE(gameState.lost, 2);
+        ASSERT_FALSE(gameState.word.empty());
+        for (const char g : gameState.guessed) {
+            ASSERT_TRUE(lowerLetter(g) >= 'a' && lowerLetter(g) <= 'z') << gameState.guessed;
+            ASSERT_EQ(letterBoard[static_cast<std::size_t>(lowerLetter(g) - 'a' + 1)].available, 0) << g;
+        }
+        // A word that is over holds no press: the letters and the buttons refuse them, and the end dropped any.
+        if (roundOver()) {
+            for (int i = 1; i <= letterCount; ++i) {
+                ASSERT_EQ(letterBoard[static_cast<std::size_t>(i)].pressed, 0) << "letter " << i;
+            }
+            for (int i = 1; i <= lastWidgetIndex(menuWidgets); ++i) {
+                ASSERT_EQ(menuWidgets[static_cast<std::size_t>(i)].pressed, 0) << "widget " << i;
+            }
+        }
+    }
+
+    // The score moves only when a word is solved, by the points of the rule; a new game starts it at 0.
+    static void checkPoints(const View& before, const View& after) {
+        if (!before.onPlay || !after.onPlay) {
+            return;
+        }
+        if (before.won == 0 && after.won != 0) {
+            EXPECT_EQ(after.record.score - before.record.score,
+                      pointsByTheRule(after.record.word, after.record.guessed))
+                << after.record.word << " guessed " << after.record.guessed;
+        } else if (after.record.score != before.record.score) {
+            EXPECT_EQ(after.record.score, 0) << "the score changed without a solved word";
+            EXPECT_TRUE(after.record.guessed.empty());
+        }
+    }
+
+    // While a word is over nothing of the game changes, but the gallows running on after the time.
+    static void checkOverRound(const View& before, const View& after) {
+        if (!before.over || !after.over) {
+            return;
+        }
+        Record expected = before.record;
+        if (after.timeUp != 0 && after.record.stage >= before.record.stage) {
+            expected.stage = after.record.stage;
+        }
+        EXPECT_EQ(after.record, expected) << "the record changed while the word was over: " << before.record.word
+                                          << " guessed " << before.record.guessed << " -> " << after.record.guessed;
+    }
+
+    // A release whose press belonged to an earlier word or screen chooses nothing.
+    static void checkNothingActed(const View& before, const View& after) {
+        if (before.screen != after.screen && before.leaving == 0 && before.dialog == 0) {
+            ADD_FAILURE() << "a stale release changed the screen from " << before.screen;
+        }
+        if (before.onPlay && after.onPlay) {
+            EXPECT_EQ(after.record.guessed, before.record.guessed) << "a stale release chose a letter";
+            EXPECT_EQ(after.record.lettersOut, before.record.lettersOut) << "a stale release took a letter";
+            EXPECT_EQ(after.record.jokersUsed, before.record.jokersUsed) << "a stale release used a joker";
+        }
+        EXPECT_FALSE(before.leaving == 0 && after.leaving == 1 && before.dialog == 0)
+            << "a stale release left the screen";
+        EXPECT_FALSE(after.choice != 0 && after.choice != before.choice) << "a stale release chose widget "
+                                                                         << after.choice;
+        EXPECT_FALSE(before.dialog == 0 && after.dialog != 0) << "a stale release clicked the message box";
+        EXPECT_EQ(after.settingsText, before.settingsText) << "a stale release changed a setting";
+    }
+
+    FrameDriver& driver;
+    std::mt19937 random;
+    bool held = false;
+    bool releasing = false;
+    int roundEpoch = 0;
+    int screenEpoch = 0;
+    int pressRoundEpoch = 0;
+    int pressScreenEpoch = 0;
+};
+
+class MonkeyRun : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(MonkeyRun, ThousandsOfRandomStepsKeepEveryRuleAndWholeFiles) {
+    constexpr int steps = 2500;
+    FrameDriver driver;
+    testing::FakeDialogPath dialog(driver.folder().path(), driver.folder().file("Begriffe/Begriffe.txt"));
+    driver.start();
+    Monkey monkey(driver, GetParam());
+    for (int i = 0; i < steps && !HasFailure(); ++i) {
+        monkey.step();
+    }
+    // The run went where the checks bite: through words ending, fresh starts and releases of stale presses.
+    EXPECT_GT(monkey.framesRun, steps);
+    EXPECT_GT(monkey.wordsEnded, 10);
+    EXPECT_GT(monkey.staleReleases, 5);
+    RecordProperty("frames", monkey.framesRun);
+    RecordProperty("words", monkey.wordsEnded);
+    RecordProperty("staleReleases", monkey.staleReleases);
+    RecordProperty("restarts", monkey.restarts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Values(20261216u, 7u, 424242u, 90210u));
+
+}  // namespace
+}  // namespace noosle
