@@ -1,5 +1,8 @@
 #include "files/settings.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "base/resources.h"
 #include "draw/text.h"
 #include "files/highscores.h"
@@ -53,6 +56,9 @@ bool repairRanges() {
 
 }  // namespace
 
+// Our own tune, named at the very first start so that switching the music on plays something.
+std::string firstStartMusicFile() { return programDir + "/data/snd/noosle_tune.wav"; }
+
 std::string settingsFilePath() { return saveFolder() + "/settings.dat"; }
 
 Settings parseSettings(std::string_view bytes) {
@@ -78,9 +84,15 @@ std::string formatSettings(const Settings& values) {
 
 void loadSettings() {
     loadScores();
+    std::error_code error;
+    const bool firstStart = !std::filesystem::exists(settingsFilePath(), error) && !error;
     settings = parseSettings(readWholeFile(settingsFilePath()));
-    settings.playingMusic = settings.musicFile;
     bool repaired = false;
+    if (firstStart) {
+        settings.musicFile = firstStartMusicFile();  // the music itself stays off
+        repaired = true;
+    }
+    settings.playingMusic = settings.musicFile;
     if (trimBlanks(settings.wordFile).empty()) {
         settings.wordFile = programDir + "/Begriffe/Begriffe.txt";
         repaired = true;

@@ -144,7 +144,15 @@ TEST_F(Keyboard, ThePlayScreenWalksTheBoardThenTheJokersAndSkipsUsedLetters) {
     EXPECT_EQ(after(*game, upKey), "Ausschluss-Joker");
     EXPECT_EQ(after(*game, leftKey), "Buchstaben-Joker");
     EXPECT_EQ(after(*game, leftKey), "Z");
-    EXPECT_EQ(after(*game, rightKey), "Buchstaben-Joker");
+    // On the board the arrows move in space: along the row and round its end, up and down to the nearest
+    // letter of the next row, round the board's edges; Tab keeps reading order.
+    EXPECT_EQ(after(*game, rightKey), "V");
+    EXPECT_EQ(after(*game, leftKey), "Z");
+    EXPECT_EQ(after(*game, upKey), "S");
+    EXPECT_EQ(after(*game, downKey), "Z");
+    EXPECT_EQ(after(*game, downKey), "E");
+    EXPECT_EQ(after(*game, upKey), "Z");
+    EXPECT_EQ(after(*game, tabKey), "Buchstaben-Joker");
 
     game->typeLetter('b');  // letters keep choosing letters
     EXPECT_TRUE(containsLetter(gameState.guessed, 'B'));
@@ -154,7 +162,10 @@ TEST_F(Keyboard, ThePlayScreenWalksTheBoardThenTheJokersAndSkipsUsedLetters) {
     }
     EXPECT_EQ(focusedCaption(), "A");
     EXPECT_EQ(after(*game, tabKey), "C");  // B is used
-    EXPECT_EQ(after(*game, upKey), "A");
+    EXPECT_EQ(after(*game, upKey), "X");
+    EXPECT_EQ(after(*game, leftKey), "W");
+    EXPECT_EQ(after(*game, downKey), "C");  // B, right above W, is used: C is nearer than A
+    EXPECT_EQ(after(*game, leftKey), "A");
 }
 
 TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
