@@ -80,8 +80,10 @@ void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, const W
               shadowFill, shadowAlpha);
     blit(workPage(), w.x, w.y, menuButtonImage, BlitMode::AlphaBlend, w.alpha);
     const Colour colour = (w.inactive == 0 && in.lit) ? hoverColour : textColour;
-    drawTextCentered(w.x, w.x + w.pressed + captionRight, w.y + w.pressed, w.y + captionBottom, w.caption, colour,
-                     keyColour);
+    // A held button's caption moves a pixel right and down, whatever its width: the whole box moves, where
+    // moving one edge alone would move the centre by half a pixel, which rounding often took back.
+    drawTextCentered(w.x + w.pressed, w.x + w.pressed + captionRight, w.y + w.pressed, w.y + w.pressed + captionBottom,
+                     w.caption, colour, keyColour);
     if (in.focused) {
         drawFocusFrame(w.x, w.y, pictureWidth, pictureHeight, pictureRadius);
     }

@@ -89,14 +89,19 @@ TEST_F(Golden, ShellScreens) {
 
 // The keyboard's focus frame on a menu button, and a button held down by the pointer, its caption moved.
 TEST_F(Golden, MainMenuFocusedAndPressed) {
+    {
+        FrameDriver driver;
+        writeSetup(driver, 2, 30);
+        driver.start();
+        goThrough(driver, {});
+        driver.key(tabKey);
+        driver.frames(restFrames);
+        EXPECT_TRUE(matchesGolden(driver.capture(), "main_menu_focus"));
+    }
     FrameDriver driver;
     writeSetup(driver, 2, 30);
     driver.start();
     goThrough(driver, {});
-    driver.key(tabKey);
-    driver.frames(restFrames);
-    EXPECT_TRUE(matchesGolden(driver.capture(), "main_menu_focus"));
-
     const Widget& options = menuWidgets[2];
     driver.pointAt(options.x + 75, options.y + 14);
     driver.press();
