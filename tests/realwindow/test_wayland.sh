@@ -7,10 +7,6 @@ source "$(dirname "$0")/lib.sh"
 command -v weston > /dev/null || fail "weston is missing (scripts/install-deps.sh test)"
 
 start_xvfb 1024x768
-# Keeps the X pointer off weston's window, from before weston starts: weston would draw its own pointer into
-# the output where the X pointer was last inside.
-pointer_away() { xdotool mousemove 1000 700; }
-pointer_away
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket="noosle-wayland-$$"
@@ -26,10 +22,16 @@ done
 [[ -S "$XDG_RUNTIME_DIR/$socket" ]] || fail "weston opened no socket"
 WINDOW=$(timeout 20 xdotool search --sync --classname '^weston' | head -n 1) || fail "weston's window did not appear"
 xdotool windowfocus "$WINDOW"  # no window manager here: keys go to the focused window, weston passes them on
+# Weston draws its own pointer into its output: it rests in the page's bottom-right corner, where nothing
+# reacts, and that corner is left out of the comparisons.
+pointer_away() { xdotool mousemove --window "$WINDOW" 636 476; }
+export GOLDEN_MASK="rectangle 600,440 639,479"
 
 game=$(install_game)
+# The leak check stays with the X11 tests: the Wayland and GL libraries, loaded and unloaded again at run time,
+# leave allocations whose callers no suppression can name.
 env -u DISPLAY WAYLAND_DISPLAY="$socket" SDL_VIDEODRIVER=wayland SDL_AUDIODRIVER=dummy NOOSLE_STILL_PANELS=1 \
-  LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp:print_suppressions=0" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   ${GAME_LAUNCHER:-} "$game/noosle" > "$WORK/game.log" 2>&1 &
 GAME_PID=$!
 
