@@ -1,14 +1,23 @@
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "base/resources.h"
 #include "platform/platform.h"
 #include "platform/sdl_backend.h"
 #include "platform/sdl_media.h"
+#include "shell/command_line.h"
 #include "shell/main_loop.h"
 #include "widgets/panel.h"
 
-int main() {
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    const noosle::CommandLine line = noosle::readCommandLine(arguments);
+    if (line.action != noosle::CommandAction::Play) {
+        return noosle::answerCommandLine(line);
+    }
     noosle::programDir = noosle::executableDir();
     // The real-window tests compare the window with exact pictures, which a swinging panel would spoil.
     const char* still = std::getenv("NOOSLE_STILL_PANELS");

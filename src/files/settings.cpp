@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "base/resources.h"
 #include "draw/text.h"
@@ -71,6 +73,9 @@ bool repairRanges() {
 
 }  // namespace
 
+// Our own tune, named at the very first start so that switching the music on plays something.
+std::string firstStartMusicFile() { return programDir + "/data/snd/noosle_tune.wav"; }
+
 std::string settingsFilePath() { return inSaveFolder("settings.dat"); }
 
 Settings parseSettings(std::string_view bytes) {
@@ -96,8 +101,14 @@ std::string formatSettings(const Settings& values) {
 
 void loadSettings() {
     loadScores();
+    std::error_code error;
+    const bool firstStart = !std::filesystem::exists(settingsFilePath(), error) && !error;
     settings = parseSettings(readWholeFile(settingsFilePath()));
     bool repaired = dropOverlongTexts();
+    if (firstStart) {
+        settings.musicFile = firstStartMusicFile();  // the music itself stays off
+        repaired = true;
+    }
     settings.playingMusic = settings.musicFile;
     if (trimBlanks(settings.wordFile).empty()) {
         settings.wordFile = programDir + "/Begriffe/Begriffe.txt";

@@ -37,5 +37,6 @@ void resetSettings();
 Settings parseSettings(std::string_view bytes);
 std::string formatSettings(const Settings& values);
 std::string settingsFilePath();
+std::string firstStartMusicFile();
 
 }  // namespace noosle

@@ -65,6 +65,16 @@ PageRect pageViewport(int windowWidth, int windowHeight) {
     return view;
 }
 
+int windowScaleFor(int usableWidth, int usableHeight) {
+    constexpr long long freeTenths = 1;
+    int scale = 1;
+    while (static_cast<long long>(scale + 1) * pageWidth <= usableWidth &&
+           static_cast<long long>(scale + 1) * pageHeight * 10 <= static_cast<long long>(usableHeight) * (10 - freeTenths)) {
+        ++scale;
+    }
+    return scale;
+}
+
 int pageColumnAt(const PageRect& viewport, int windowX) {
     return pageIndexAt(windowX - viewport.x, pageWidth, viewport.w);
 }

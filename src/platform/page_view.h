@@ -16,6 +16,10 @@ struct PageRect {
 // page's aspect below that, centred with bars on two sides.
 PageRect pageViewport(int windowWidth, int windowHeight);
 
+// How many times the page a new window is: the largest whole number that fits the usable desktop and leaves
+// at least a tenth of its height free (for panels and the title bar), never less than once.
+int windowScaleFor(int usableWidth, int usableHeight);
+
 // The page column or row a window pixel shows (nearest neighbour); -1 off the page, in a bar or outside.
 int pageColumnAt(const PageRect& viewport, int windowX);
 int pageRowAt(const PageRect& viewport, int windowY);

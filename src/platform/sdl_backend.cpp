@@ -7,8 +7,10 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <string_view>
 
 #include "platform/encoding.h"
+#include "platform/page_view.h"
 #include "platform/regular_file.h"
 #include "platform/sdl_file.h"
 #include "platform/sdl_window_check.h"
@@ -34,6 +36,14 @@ int buttonBit(Uint8 button) {
 }
 
 }  // namespace
+
+bool hasSoftwareFramebuffer(const char* videoDriver) {
+    if (videoDriver == nullptr) {
+        return false;
+    }
+    const std::string_view name = videoDriver;
+    return name == "x11" || name == "dummy" || name == "offscreen";
+}
 
 SdlBackend::SdlBackend() {
     std::signal(SIGTERM, onTerminateSignal);
@@ -64,20 +74,23 @@ bool SdlBackend::openScreen(bool fullScreen) {
     if (fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    window = SDL_CreateWindow("Noosle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pageWidth, pageHeight, flags);
+    const int scale = fullScreen ? 1 : desktopScale();
+    window = SDL_CreateWindow("Noosle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pageWidth * scale,
+                              pageHeight * scale, flags);
     if (window == nullptr && fullScreen) {
         // A full screen that cannot be had: a window is still a game.
-        window = SDL_CreateWindow("Noosle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pageWidth, pageHeight,
-                                  flags & ~SDL_WINDOW_FULLSCREEN_DESKTOP);
+        const int windowScale = desktopScale();
+        window = SDL_CreateWindow("Noosle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pageWidth * windowScale,
+                                  pageHeight * windowScale, flags & ~SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     if (window == nullptr) {
         reportNoWindow(true);
         return false;
     }
+    // Narrower than the page, every text would lose columns; a window manager keeps this limit.
+    SDL_SetWindowMinimumSize(window, pageWidth, pageHeight);
     setWindowIcon();
-    // The page goes through the window's own surface, without a renderer: a software framebuffer (shared
-    // memory on X11) takes the changed rectangles for a fraction of what a GPU path costs, and needs no GPU.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    chooseFramebuffer();
     if (SDL_GetWindowSurface(window) == nullptr) {
         reportNoWindow(true);
         return false;
@@ -85,6 +98,25 @@ bool SdlBackend::openScreen(bool fullScreen) {
     presenter.attach(window);
     SDL_StartTextInput();
     return true;
+}
+
+// The largest whole multiple of the page that suits the desktop the window opens on.
+int SdlBackend::desktopScale() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return 1;
+    }
+    return windowScaleFor(usable.w, usable.h);
+}
+
+// The page goes through the window's own surface, without a renderer: where the video driver has a software
+// framebuffer (shared memory on X11) it takes the changed rectangles for a fraction of what a GPU path costs.
+// A driver without one (Wayland) gets no surface at all when SDL is told to keep off the GPU, so there SDL
+// keeps its own choice, a texture behind the surface.
+void SdlBackend::chooseFramebuffer() {
+    if (hasSoftwareFramebuffer(SDL_GetCurrentVideoDriver())) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
 }
 
 // The task bar shows our own icon; without the file the desktop's default stays.

@@ -11,6 +11,9 @@ struct SDL_Window;
 
 namespace noosle {
 
+// Whether SDL's video driver of this name draws a window's surface without a GPU of its own.
+bool hasSoftwareFramebuffer(const char* videoDriver);
+
 class SdlBackend : public Backend {
 public:
     SdlBackend();
@@ -39,6 +42,8 @@ private:
     void updatePointer(int x, int y);
     bool pointerOnPage(int windowX, int windowY, int& x, int& y) const;
     void setWindowIcon();
+    static int desktopScale();
+    static void chooseFramebuffer();
 
     SDL_Window* window = nullptr;
     SdlPresenter presenter;

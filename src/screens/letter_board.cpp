@@ -32,6 +32,10 @@ constexpr int hoverLeft = 5;
 constexpr int hoverTop = 5;
 constexpr int hoverRight = 23;
 constexpr int hoverBottom = 24;
+// The button picture, a rounded square, for the focus frame around it.
+constexpr int pictureWidth = 28;
+constexpr int pictureHeight = 29;
+constexpr int pictureRadius = 9;
 constexpr int captionX = 8;
 constexpr int captionY = 4;
 
@@ -98,6 +102,9 @@ void handleButton(int index, bool running) {
         handleMouse(b, in, running);
     } else if (in.over && in.down) {
         playInactiveSound();
+    }
+    if (in.focused && running) {
+        drawFocusFrame(b.x, b.y, pictureWidth, pictureHeight, pictureRadius);
     }
     handleKey(b, running);
 }

@@ -300,7 +300,8 @@ void blinkCursor() {
     if (cursorBlink > cursorPeriod) {
         cursorBlink = 0;
     }
-    cursorText = cursorBlink <= cursorShown ? "|" : "";
+    // Assigned as a count of one character: GCC 12 warns falsely (-Wrestrict) on a literal assigned here.
+    cursorText.assign(cursorBlink <= cursorShown ? 1 : 0, '|');
 }
 
 void closeDialogStep() {

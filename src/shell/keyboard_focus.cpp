@@ -1,6 +1,7 @@
 #include "shell/keyboard_focus.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "base/frame_state.h"
@@ -9,6 +10,7 @@
 #include "screens/letter_board.h"
 #include "screens/round.h"
 #include "screens/round_end_dialog.h"
+#include "shell/board_walk.h"
 #include "widgets/focus.h"
 #include "widgets/menu.h"
 #include "widgets/screen_layout.h"
@@ -94,6 +96,38 @@ int stepOf(const std::string& key) {
     return 0;
 }
 
+std::optional<Arrow> arrowOf(const std::string& key) {
+    if (key == leftKey) {
+        return Arrow::Left;
+    }
+    if (key == rightKey) {
+        return Arrow::Right;
+    }
+    if (key == upKey) {
+        return Arrow::Up;
+    }
+    if (key == downKey) {
+        return Arrow::Down;
+    }
+    return std::nullopt;
+}
+
+// On the letter board an arrow moves the focus in space, not in reading order; true when it did.
+bool walkLetterBoard() {
+    const std::optional<Arrow> arrow = arrowOf(currentKey);
+    if (!arrow || keyboardFocus.group != FocusGroup::Letters) {
+        return false;
+    }
+    std::vector<BoardSpot> spots;
+    for (int i = 1; i <= letterCount; ++i) {
+        const LetterButton& b = letterBoard[static_cast<std::size_t>(i)];
+        spots.push_back({b.x, b.y, b.available != 0});
+    }
+    keyboardFocus.index = spotInDirection(spots, keyboardFocus.index - 1, *arrow) + 1;
+    currentKey.clear();
+    return true;
+}
+
 bool isPressKey(const std::string& key) { return key == std::string(1, enterKey) || key == " "; }
 
 // Once the keyboard has a focus, the pointer takes it along to the widget it moves onto.
@@ -143,6 +177,9 @@ void updateKeyboardFocus() {
         keyboardFocus = {};  // the widget went with its screen or its message box
     }
     followPointer(stops);
+    if (walkLetterBoard()) {
+        return;
+    }
     if (const int step = stepOf(currentKey); step != 0) {
         currentKey.clear();
         moveFocus(stops, step);

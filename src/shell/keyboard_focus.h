@@ -1,5 +1,6 @@
 // Playing without a mouse: Tab, Shift+Tab and the arrow keys walk a focus over the active widgets of the
-// screen in reading order; Enter and Space press the focused widget.
+// screen in reading order, except that on the letter board the arrows move in space; Enter and Space press
+// the focused widget.
 #pragma once
 
 namespace noosle {

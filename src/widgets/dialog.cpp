@@ -85,7 +85,7 @@ void handleDialogButtons(int& choice) {
         } else if (trackPress(w, in)) {
             choice = i;
         }
-        drawWidget(w, dialogShadowColour, dialogShadowColour, in.lit);
+        drawWidget(w, dialogShadowColour, dialogShadowColour, in);
     }
     if (dialogHome == last) {
         dialogOpening = 0;

@@ -1,5 +1,7 @@
 #include "widgets/focus.h"
 
+#include <algorithm>
+
 #include "base/frame_state.h"
 
 namespace noosle {
@@ -10,9 +12,41 @@ bool focusPressed = false;
 WidgetInput widgetInput(FocusGroup group, int index, bool pointerOver) {
     const bool focused = keyboardFocus == FocusTarget{group, index};
     if (focused && focusPressed) {
-        return {true, true, true, true};
+        return {true, true, true, true, true};
     }
-    return {pointerOver || focused, pointerOver, (mouse.click & 1) != 0, mouse.buttons == 0};
+    return {pointerOver || focused, pointerOver, (mouse.click & 1) != 0, mouse.buttons == 0, focused};
+}
+
+namespace {
+
+constexpr int frameGap = 2;    // between the picture and the ring
+constexpr int frameWidth = 2;
+
+// Whether a pixel's centre lies inside a rectangle whose corners are rounded by radius.
+bool insideRounded(int px, int py, int x1, int y1, int x2, int y2, int radius) {
+    const int cx = px < x1 + radius ? x1 + radius : (px > x2 - radius ? x2 - radius : px);
+    const int cy = py < y1 + radius ? y1 + radius : (py > y2 - radius ? y2 - radius : py);
+    const int dx = px - cx;
+    const int dy = py - cy;
+    return px >= x1 && px <= x2 && py >= y1 && py <= y2 && 4 * (dx * dx + dy * dy) <= (2 * radius + 1) * (2 * radius + 1);
+}
+
+}  // namespace
+
+void drawFocusFrame(int x, int y, int width, int height, int radius) {
+    const int x1 = x - frameGap;
+    const int y1 = y - frameGap;
+    const int x2 = x + width - 1 + frameGap;
+    const int y2 = y + height - 1 + frameGap;
+    const int inner = std::max(radius - frameWidth, 0);
+    for (int py = y1; py <= y2; ++py) {
+        for (int px = x1; px <= x2; ++px) {
+            if (insideRounded(px, py, x1, y1, x2, y2, radius) &&
+                !insideRounded(px, py, x1 + frameWidth, y1 + frameWidth, x2 - frameWidth, y2 - frameWidth, inner)) {
+                setPixel(px, py, focusFrameColour);
+            }
+        }
+    }
 }
 
 void clearFocus() {

@@ -3,6 +3,8 @@
 // very path of a click.
 #pragma once
 
+#include "platform/raster.h"
+
 namespace noosle {
 
 enum class FocusGroup { None, Menu, Letters, Dialog };
@@ -22,11 +24,17 @@ struct WidgetInput {
     bool over = false;  // presses and releases count here
     bool down = false;  // the left button went down over it, or a key pressed it
     bool up = false;    // no button is held
+    bool focused = false;  // the keyboard focus rests on it: it wears the focus frame
 };
 
 // A key press is a whole click in one frame: down and up at once, with the sounds of both.
 WidgetInput widgetInput(FocusGroup group, int index, bool pointerOver);
 
 void clearFocus();
+
+// The focus frame: a ring two pixels wide, rounded by radius, around a widget's picture whose top-left corner
+// is at (x, y) and which is width by height pixels, in a colour none of the buttons has.
+constexpr Colour focusFrameColour = 0xFFC83C;
+void drawFocusFrame(int x, int y, int width, int height, int radius);
 
 }  // namespace noosle

@@ -29,6 +29,10 @@ constexpr int shadowBottom = 33;
 constexpr int shadowRadius = 11;
 constexpr int shadowAlpha = 30;
 constexpr int captionRight = 149;
+// The button picture, a pill, for the focus frame around it.
+constexpr int pictureWidth = 150;
+constexpr int pictureHeight = 28;
+constexpr int pictureRadius = 16;
 constexpr int captionBottom = 25;
 
 void playEffect(const std::string& name) {
@@ -73,13 +77,18 @@ bool widgetReachable(const Widget& w) {
            w.y + hoverBottom < pageHeight;
 }
 
-void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, bool hover) {
+void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, const WidgetInput& in) {
     drawPanel(w.x + shadowLeft, w.y + shadowTop, w.x + shadowRight, w.y + shadowBottom, shadowRadius, shadowBorder,
               shadowFill, shadowAlpha);
     blit(workPage(), w.x, w.y, menuButtonImage, BlitMode::AlphaBlend, w.alpha);
-    const Colour colour = (w.inactive == 0 && hover) ? hoverColour : textColour;
-    drawTextCentered(w.x, w.x + w.pressed + captionRight, w.y + w.pressed, w.y + captionBottom, w.caption, colour,
-                     keyColour);
+    const Colour colour = (w.inactive == 0 && in.lit) ? hoverColour : textColour;
+    // A held button's caption moves a pixel right and down, whatever its width: the whole box moves, where
+    // moving one edge alone would move the centre by half a pixel, which rounding often took back.
+    drawTextCentered(w.x + w.pressed, w.x + w.pressed + captionRight, w.y + w.pressed, w.y + w.pressed + captionBottom,
+                     w.caption, colour, keyColour);
+    if (in.focused) {
+        drawFocusFrame(w.x, w.y, pictureWidth, pictureHeight, pictureRadius);
+    }
 }
 
 int mouseInRect(int x1, int y1, int x2, int y2) {
@@ -164,7 +173,7 @@ void handleMenu(int& choice) {
             w.pressed = 0;
             playPressSound();
         }
-        drawWidget(w, keyColour, buttonShadowColour, in.lit);
+        drawWidget(w, keyColour, buttonShadowColour, in);
     }
     if (widgetsHome == lastWidgetIndex(menuWidgets)) {
         enteringScreen = 0;

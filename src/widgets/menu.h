@@ -21,7 +21,8 @@ struct Widget;
 bool widgetHovered(const Widget& w);
 // Its hover area lies wholly on the page, where a pointer can reach it.
 bool widgetReachable(const Widget& w);
-void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, bool hover);
+struct WidgetInput;
+void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, const WidgetInput& in);
 
 // A widget that leaves the screen: the frame it is chosen starts the fly-out (false); once the widgets
 // are all back at their starts it returns true once, with menuChoice back at 0, and the action runs.

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "e2e/game_session.h"
+#include "platform/platform.h"
 #include "screens/play_rules.h"
+#include "widgets/screen_layout.h"
 #include "support/golden.h"
 
 namespace noosle {
@@ -85,6 +87,28 @@ TEST_F(Golden, ShellScreens) {
     }
 }
 
+// The keyboard's focus frame on a menu button, and a button held down by the pointer, its caption moved.
+TEST_F(Golden, MainMenuFocusedAndPressed) {
+    {
+        FrameDriver driver;
+        writeSetup(driver, 2, 30);
+        driver.start();
+        goThrough(driver, {});
+        driver.key(tabKey);
+        driver.frames(restFrames);
+        EXPECT_TRUE(matchesGolden(driver.capture(), "main_menu_focus"));
+    }
+    FrameDriver driver;
+    writeSetup(driver, 2, 30);
+    driver.start();
+    goThrough(driver, {});
+    const Widget& options = menuWidgets[2];
+    driver.pointAt(options.x + 75, options.y + 14);
+    driver.press();
+    driver.frames(2);
+    EXPECT_TRUE(matchesGolden(driver.capture(), "main_menu_button_pressed"));
+}
+
 TEST_F(Golden, MainMenuWithoutTheDataFolder) {
     FrameDriver driver(testing::ProgramFolder::Content::WithoutData);
     driver.start();
@@ -127,6 +151,29 @@ TEST_F(Golden, PlayScreenAtTheStartOfAGame) {
     game.driver.pointAt(630, 470);
     game.driver.frames(restFrames);
     EXPECT_TRUE(matchesGolden(game.driver.capture(), "play_screen_start"));
+}
+
+// The focus frame on a letter, reached by the arrows in space, and on a joker, reached back round the end.
+TEST_F(Golden, PlayScreenWithTheFocus) {
+    const struct {
+        std::vector<std::string> keys;
+        const char* picture;
+    } cases[] = {
+        {{tabKey, downKey, rightKey}, "play_screen_focus_letter"},
+        {{tabKey, backTabKey, backTabKey, backTabKey}, "play_screen_focus_joker"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        GameSession game(2, "ABC\r\n");
+        game.startFromMenu();
+        game.driver.pointAt(630, 470);
+        for (const std::string& key : c.keys) {
+            game.driver.key(key);
+            game.driver.frame();
+        }
+        game.driver.frames(restFrames);
+        EXPECT_TRUE(matchesGolden(game.driver.capture(), c.picture));
+    }
 }
 
 // Each message at the end of a word, at rest; where a highscore is reached, with a name typed. The games are

@@ -51,18 +51,26 @@ std::vector<std::string> walk(GameSession& game, const std::string& key, int ste
     return captions;
 }
 
-// Where the last page shows the hover colour inside the rectangle: the lit caption of a button.
-std::vector<int> litPixels(const GameSession& game, int x1, int y1, int x2, int y2) {
+// Where the last page shows the colour inside the rectangle: the hover colour of a lit caption, or the focus
+// frame's colour.
+std::vector<int> pixelsOf(const GameSession& game, Colour colour, int x1, int y1, int x2, int y2) {
     const Image page = game.driver.capture();
-    std::vector<int> lit;
+    std::vector<int> found;
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
-            if ((page.at(x, y) & rgbMask) == hoverColour) {
-                lit.push_back(y * pageWidth + x);
+            if ((page.at(x, y) & rgbMask) == colour) {
+                found.push_back(y * pageWidth + x);
             }
         }
     }
-    return lit;
+    return found;
+}
+std::vector<int> litPixels(const GameSession& game, int x1, int y1, int x2, int y2) {
+    return pixelsOf(game, hoverColour, x1, y1, x2, y2);
+}
+// The focus frame lies just outside a button's picture.
+std::size_t framePixels(const GameSession& game, int x, int y, int width, int height) {
+    return pixelsOf(game, focusFrameColour, x - 4, y - 4, x + width + 3, y + height + 3).size();
 }
 
 class Keyboard : public ::testing::Test {
@@ -144,7 +152,15 @@ TEST_F(Keyboard, ThePlayScreenWalksTheBoardThenTheJokersAndSkipsUsedLetters) {
     EXPECT_EQ(after(*game, upKey), "Ausschluss-Joker");
     EXPECT_EQ(after(*game, leftKey), "Buchstaben-Joker");
     EXPECT_EQ(after(*game, leftKey), "Z");
-    EXPECT_EQ(after(*game, rightKey), "Buchstaben-Joker");
+    // On the board the arrows move in space: along the row and round its end, up and down to the nearest
+    // letter of the next row, round the board's edges; Tab keeps reading order.
+    EXPECT_EQ(after(*game, rightKey), "V");
+    EXPECT_EQ(after(*game, leftKey), "Z");
+    EXPECT_EQ(after(*game, upKey), "S");
+    EXPECT_EQ(after(*game, downKey), "Z");
+    EXPECT_EQ(after(*game, downKey), "E");
+    EXPECT_EQ(after(*game, upKey), "Z");
+    EXPECT_EQ(after(*game, tabKey), "Buchstaben-Joker");
 
     game->typeLetter('b');  // letters keep choosing letters
     EXPECT_TRUE(containsLetter(gameState.guessed, 'B'));
@@ -154,7 +170,10 @@ TEST_F(Keyboard, ThePlayScreenWalksTheBoardThenTheJokersAndSkipsUsedLetters) {
     }
     EXPECT_EQ(focusedCaption(), "A");
     EXPECT_EQ(after(*game, tabKey), "C");  // B is used
-    EXPECT_EQ(after(*game, upKey), "A");
+    EXPECT_EQ(after(*game, upKey), "X");
+    EXPECT_EQ(after(*game, leftKey), "W");
+    EXPECT_EQ(after(*game, downKey), "C");  // B, right above W, is used: C is nearer than A
+    EXPECT_EQ(after(*game, leftKey), "A");
 }
 
 TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
@@ -199,21 +218,30 @@ TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
     EXPECT_NE(media.startingWith("play ").at(0).find("inactive"), std::string::npos);
 }
 
-TEST_F(Keyboard, TheFocusedWidgetLooksAsItDoesUnderThePointer) {
+TEST_F(Keyboard, TheFocusedWidgetLooksAsItDoesUnderThePointerAndWearsTheFrame) {
     start(1, "Abc\r\n");
     const Widget& first = menuWidgets[1];
     const int x1 = first.x;
     const int y1 = first.y;
     const auto menuButton = [&] { return litPixels(*game, x1, y1, x1 + 150, y1 + 28); };
+    const auto menuFrame = [&] { return framePixels(*game, x1, y1, 150, 28); };
     EXPECT_TRUE(menuButton().empty());
     game->driver.pointAt(x1 + 75, y1 + 14);
     game->driver.frame();
     const std::vector<int> hovered = menuButton();
     ASSERT_FALSE(hovered.empty());
+    EXPECT_EQ(menuFrame(), 0u);  // the pointer lights, only the focus wears the frame
     game->driver.pointOutside();
     game->driver.key(tabKey);
     game->driver.frame();
     EXPECT_EQ(menuButton(), hovered);
+    EXPECT_GT(menuFrame(), 300u);  // a ring round all of the button
+    game->driver.key(tabKey);
+    game->driver.frame();
+    EXPECT_EQ(menuFrame(), 0u);  // it went along with the focus
+    EXPECT_GT(framePixels(*game, menuWidgets[2].x, menuWidgets[2].y, 150, 28), 300u);
+    game->driver.key(backTabKey);
+    game->driver.frame();
 
     game->driver.key(testing::enter);
     ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == playScreen; }, 200));
@@ -228,9 +256,11 @@ TEST_F(Keyboard, TheFocusedWidgetLooksAsItDoesUnderThePointer) {
     game->driver.pointOutside();
     game->driver.frame();
     EXPECT_TRUE(letterA().empty());
+    EXPECT_EQ(framePixels(*game, a.x, a.y, 28, 29), 0u);
     game->driver.key(tabKey);
     game->driver.frame();
     EXPECT_EQ(letterA(), hoveredLetter);
+    EXPECT_GT(framePixels(*game, a.x, a.y, 28, 29), 100u);
 }
 
 TEST_F(Keyboard, ThePointerTakesTheFocusAlongOnceTheKeyboardHasOne) {

@@ -331,6 +331,28 @@ TEST(ShippedFonts, RepeatedDotsAndUnderscoresStayApart) {
     }
 }
 
+// The hidden letters of a word are underscores side by side: each a line of its own, with a clear gap of blank
+// columns to the next, so that they can be counted.
+TEST(ShippedFonts, HiddenLettersCanBeCounted) {
+    for (const Font* font : {&comic(), &comicBold()}) {
+        const int w = font->width('_');
+        int first = w;
+        int last = -1;
+        for (int row = 0; row < font->height; ++row) {
+            for (int col = 0; col < w; ++col) {
+                if (font->ink['_' - 32][static_cast<std::size_t>(row * w + col)]) {
+                    first = std::min(first, col);
+                    last = std::max(last, col);
+                }
+            }
+        }
+        ASSERT_LE(first, last) << "no ink";
+        EXPECT_GE(first + (w - 1 - last), 3) << "the gap between two hidden letters";
+        EXPECT_GE(first, 1);
+        EXPECT_GE(2 * (last - first + 1), w) << "a line, not a dot";
+    }
+}
+
 // One mark above a letter's body: its bounding box and its pixels inside it.
 struct Mark {
     int left = 0;

@@ -75,6 +75,37 @@ TEST(PageViewport, PointerMapsToThePixelItPointsAt) {
     }
 }
 
+TEST(WindowScale, LeavesATenthOfTheUsableHeightFree) {
+    struct Case {
+        int usableW, usableH, scale;
+    };
+    const Case cases[] = {
+        {1024, 768, 1},    // twice would need 960 rows
+        {1280, 1024, 1},   // 960 of 1024 leaves less than a tenth
+        {1920, 1080, 2},   // 960 leaves 120, a tenth is 108
+        {1920, 1048, 1},   // a panel of 32 rows: 88 left would be too few
+        {3840, 2160, 4},   // 1920 leaves 240, just over a tenth
+        {3840, 2120, 3},   // a panel of 40 rows takes the fourth
+        {3840, 2134, 4},   // 1920 of 2134 leaves exactly 214: 2134 * 9 / 10 = 1920.6
+        {1280, 4000, 2},   // the width limits a tall desktop
+        {5120, 2880, 5},
+        {640, 480, 1},     // no room to spare: once all the same
+        {300, 200, 1},
+        {0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(windowScaleFor(c.usableW, c.usableH), c.scale) << c.usableW << "x" << c.usableH;
+    }
+}
+
+TEST(VideoDriver, SoftwareFramebufferOnlyWhereTheDriverHasOne) {
+    EXPECT_TRUE(hasSoftwareFramebuffer("x11"));
+    EXPECT_TRUE(hasSoftwareFramebuffer("dummy"));
+    EXPECT_FALSE(hasSoftwareFramebuffer("wayland"));
+    EXPECT_FALSE(hasSoftwareFramebuffer("kmsdrm"));
+    EXPECT_FALSE(hasSoftwareFramebuffer(nullptr));
+}
+
 TEST(ChangedRects, CoverEveryChangedPixelAndNoTileWithout) {
     Image page = createImage(pageWidth, pageHeight);
     std::vector<Colour> shown = page.pixels;

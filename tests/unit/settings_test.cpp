@@ -56,16 +56,38 @@ protected:
     testing::RecordingMedia media;
 };
 
+// The very first start names our own tune as the music file, with the music off: switching it on plays it.
 TEST_F(SettingsTest, FirstStartWritesTheDefaultFiles) {
     ASSERT_FALSE(std::filesystem::exists(folder.file("data/settings.dat")));
+    const std::string tune = folder.file("data/snd/noosle_tune.wav");
+    media.addFile(tune);
     loadSettings();
     EXPECT_EQ(settingsFile(), "0\r\n0\r\n0\r\n15\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() +
-                                  "\"\r\n\" \"\r\n1\r\n30\r\n");
+                                  "\"\r\n\"" + tune + "\"\r\n1\r\n30\r\n");
     EXPECT_EQ(readWholeFile(folder.file("data/score.dat")), emptyScoreFile());
-    EXPECT_EQ(settings.musicFile, " ");
+    EXPECT_EQ(settings.musicFile, tune);
+    EXPECT_EQ(settings.musicOn, 0);
     EXPECT_EQ(wordFileName, "Begriffe.txt");
     EXPECT_EQ(groupIndex, 1);
     EXPECT_TRUE(media.startingWith("play ").empty());
+
+    settings.musicOn = 1;
+    saveSettings();
+    EXPECT_EQ(media.startingWith("play "), std::vector<std::string>{"play bgmusic from 0 repeat"});
+    EXPECT_EQ(settings.playingMusic, tune);
+}
+
+// A settings file that exists is never a first start: a single blank, or no seventh line at all, is no music.
+TEST_F(SettingsTest, AnExistingFileKeepsItsMusicChoice) {
+    const std::string noTune = "0\r\n0\r\n0\r\n15\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() +
+                               "\"\r\n\" \"\r\n1\r\n30\r\n";
+    for (const std::string& file : {noTune, std::string()}) {
+        writeSettings(file);
+        loadSettings();
+        EXPECT_EQ(settings.musicFile, " ") << file;
+        EXPECT_EQ(settings.musicOn, 0);
+        EXPECT_EQ(settingsFile(), noTune);
+    }
 }
 
 TEST_F(SettingsTest, DamagedFileIsRepairedAndRewritten) {

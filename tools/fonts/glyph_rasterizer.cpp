@@ -90,8 +90,8 @@ Glyph renderGlyph(FT_Face face, char32_t ch, const CellMetrics& cell) {
     return g;
 }
 
-// Hinting can leave a full stop or an underscore as wide as its ink, so "..." or the hidden letters "___"
-// of the word would read as one line: such glyphs get one blank column at their right.
+// Hinting can leave a full stop or an underscore as wide as its ink, so "..." or "___" would read as one
+// line: such glyphs get one blank column at their right.
 void keepDotsApart(Glyph& g, char32_t source, const CellMetrics& cell) {
     if (source != U'.' && source != U',' && source != U':' && source != U';' && source != U'_') {
         return;
@@ -112,6 +112,24 @@ void keepDotsApart(Glyph& g, char32_t source, const CellMetrics& cell) {
     }
     g.width = widened;
     g.ink = std::move(ink);
+}
+
+// The hidden letters of the word are underscores side by side: with one blank column between them they still
+// read as one line. The stroke keeps a blank column at its left and two at its right, inside the same advance,
+// so every word still measures as before and the letters can be counted.
+void spaceUnderscore(Glyph& g, char32_t source, const CellMetrics& cell) {
+    constexpr int blankLeft = 1;
+    constexpr int blankRight = 2;
+    if (source != U'_' || g.width <= blankLeft + blankRight + 1) {
+        return;
+    }
+    for (int row = 0; row < cell.height; ++row) {
+        for (int col = 0; col < g.width; ++col) {
+            if (col < blankLeft || col >= g.width - blankRight) {
+                g.ink[static_cast<std::size_t>(row) * g.width + col] = 0;
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -146,6 +164,7 @@ BitmapFont rasterizeFont(const FontRecipe& recipe) {
         Glyph& g = font.glyphs[code - firstCode];
         g = source != 0 ? renderGlyph(face.get(), source, cell) : fallbackBox(cell, face.get());
         keepDotsApart(g, source, cell);
+        spaceUnderscore(g, source, cell);
         if (hasDiaeresis(source)) {
             evenDiaeresis(g, cell.height, recipe.dotSize);
         }
