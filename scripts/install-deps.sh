@@ -5,14 +5,14 @@
 set -euo pipefail
 
 want=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev zenity)
-packaging=(dpkg-dev file)
+packaging=(build-essential debhelper)
 if [[ "${1:-run}" == "package" ]]; then
   want+=("${packaging[@]}")
 fi
 if [[ "${1:-run}" == "test" ]]; then
   want+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils wmctrl clang imagemagick
          passwd util-linux wngerman libx11-dev openbox libpng-dev)
-  want+=("${packaging[@]}" lintian desktop-file-utils appstream)
+  want+=("${packaging[@]}" lintian desktop-file-utils appstream autopkgtest)
 fi
 if [[ "${1:-run}" == "tools" ]]; then
   want+=(libfreetype-dev fonts-comic-neue imagemagick)

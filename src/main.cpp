@@ -9,7 +9,7 @@
 #include "widgets/panel.h"
 
 int main() {
-    noosle::programDir = noosle::executableDir();
+    noosle::programDir = noosle::gameDataDir();
     // The real-window tests compare the window with exact pictures, which a swinging panel would spoil.
     const char* still = std::getenv("NOOSLE_STILL_PANELS");
     noosle::panelsStill = still != nullptr && std::strcmp(still, "1") == 0;

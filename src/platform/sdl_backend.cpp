@@ -71,7 +71,7 @@ bool SdlBackend::openScreen(bool fullScreen) {
 
 // The task bar shows our own icon; without the file the desktop's default stays.
 void SdlBackend::setWindowIcon() {
-    SDL_Surface* icon = SDL_LoadBMP((executableDir() + "/data/img/icon.bmp").c_str());
+    SDL_Surface* icon = SDL_LoadBMP((gameDataDir() + "/data/img/icon.bmp").c_str());
     if (icon == nullptr) {
         return;
     }

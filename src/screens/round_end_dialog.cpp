@@ -294,7 +294,7 @@ void blinkCursor() {
     if (cursorBlink > cursorPeriod) {
         cursorBlink = 0;
     }
-    cursorText = cursorBlink <= cursorShown ? "|" : "";
+    cursorText.assign(cursorBlink <= cursorShown ? 1 : 0, '|');
 }
 
 void closeDialogStep() {
