@@ -5,7 +5,7 @@
 set -euo pipefail
 
 want=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev zenity)
-packaging=(dpkg-dev file)
+packaging=(build-essential debhelper)
 if [[ "${1:-run}" == "package" ]]; then
   want+=("${packaging[@]}")
 fi
@@ -14,7 +14,7 @@ if [[ "${1:-run}" == "test" ]]; then
          passwd util-linux wngerman libx11-dev openbox libpng-dev)
   # The Wayland test: a real compositor, and the GL that SDL draws a Wayland window's surface with.
   want+=(weston libegl-mesa0 libgl1-mesa-dri)
-  want+=("${packaging[@]}" lintian desktop-file-utils appstream)
+  want+=("${packaging[@]}" lintian desktop-file-utils appstream autopkgtest)
 fi
 if [[ "${1:-run}" == "tools" ]]; then
   want+=(libfreetype-dev fonts-comic-neue imagemagick)

@@ -1,23 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds a Release and writes dist/noosle_<version>_<arch>.deb.
-# The program goes to /usr/games/noosle as Debian places games; the game itself and its data stay together
-# in /usr/lib/noosle, since it finds its data beside its own executable.
+# Installs what is missing and builds the Debian source and binary packages with dpkg-buildpackage, from a
+# clean copy of the sources in a folder of its own: dist/ (or the folder given) then holds noosle_<version>.dsc
+# and .tar.xz, noosle_<version>_<arch>.deb with its -dbgsym, the .buildinfo and the .changes.
+# NOOSLE_BUILD_DEPTH=n builds n folders deeper, so that two builds can be compared from different paths.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh package
-launcher=()
-if command -v ccache > /dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+out=$(mkdir -p "${1:-dist}" && cd "${1:-dist}" && pwd)
+version=$(dpkg-parsechangelog -S Version)
+work=$(mktemp -d /tmp/noosle-build-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+base=$work
+for ((level = 0; level < ${NOOSLE_BUILD_DEPTH:-0}; level++)); do base="$base/deeper"; done
+copy="$base/noosle-$version"
+mkdir -p "$copy"
+
+# The copy holds the files git tracks and the new ones it does not ignore, as they stand now (outside a git
+# checkout: everything but the build folders and dist/), so no build output of the worktree gets in.
+if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+  git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do
+      if [[ -e "$file" || -L "$file" ]]; then printf '%s\0' "$file"; fi
+    done | tar --null -T - -cf - | tar -xf - -C "$copy"
+else
+  tar --exclude='./build*' --exclude=./dist --exclude=./captures -cf - . | tar -xf - -C "$copy"
 fi
-# Debian's own hardening flags, as a package built by dpkg-buildpackage would get them.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CFLAGS)"
-cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DNOOSLE_SYSTEM_INSTALL=ON \
-  -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_LIBDIR=lib "${launcher[@]}" > /dev/null
-cmake --build build-package -j"$(nproc)" --target noosle noosle_docs
-rm -f dist/noosle_*.deb
-(cd build-package && cpack -G DEB -B "$PWD/../dist" > /dev/null)
-rm -rf dist/_CPack_Packages
-ls dist/noosle_*.deb
+
+(cd "$copy" && dpkg-buildpackage -us -uc -j"$(nproc)") > "$work/build.log" 2>&1 ||
+  { tail -n 60 "$work/build.log" >&2; echo "dpkg-buildpackage failed" >&2; exit 1; }
+rm -f "$out"/noosle_* "$out"/noosle-dbgsym_*
+mv "$base"/noosle_* "$base"/noosle-dbgsym_* "$out"/
+cp "$work/build.log" "$out/build.log"
+ls "$out"/noosle_*.deb

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     if (line.action != noosle::CommandAction::Play) {
         return noosle::answerCommandLine(line);
     }
-    noosle::programDir = noosle::executableDir();
+    noosle::programDir = noosle::gameDataDir();
     // The real-window tests compare the window with exact pictures, which a swinging panel would spoil.
     const char* still = std::getenv("NOOSLE_STILL_PANELS");
     noosle::panelsStill = still != nullptr && std::strcmp(still, "1") == 0;

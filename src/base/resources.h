@@ -8,7 +8,7 @@
 
 namespace noosle {
 
-extern std::string programDir;  // the folder of the executable, without a trailing slash
+extern std::string programDir;  // the folder of data/ and Begriffe/ (gameDataDir), no trailing slash
 
 extern Image backgroundImage;
 extern Image titleImage;

@@ -83,4 +83,12 @@ std::string executableDir() {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
+std::string gameDataDir() {
+#ifdef NOOSLE_DATA_DIR
+    return NOOSLE_DATA_DIR;
+#else
+    return executableDir();
+#endif
+}
+
 }  // namespace noosle

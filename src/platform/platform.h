@@ -69,6 +69,9 @@ int randomChoice(int n);  // floor(r * n) + 1
 int randomBelow(int n);
 
 std::string executableDir();
+// The folder that holds the game's data/ and Begriffe/: fixed when the game is built for a system install
+// (NOOSLE_DATA_DIR), else the executable's own folder, so a self-contained game runs wherever it is unpacked.
+std::string gameDataDir();
 // The player's own folder for the game's files, $XDG_DATA_HOME/noosle (~/.local/share/noosle), made
 // when missing; empty when there is none. No trailing slash.
 std::string playerDataDir();

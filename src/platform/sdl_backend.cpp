@@ -121,7 +121,7 @@ void SdlBackend::chooseFramebuffer() {
 
 // The task bar shows our own icon; without the file the desktop's default stays.
 void SdlBackend::setWindowIcon() {
-    SDL_RWops* file = openRegularRw(executableDir() + "/data/img/icon.bmp", largestPictureFile);
+    SDL_RWops* file = openRegularRw(gameDataDir() + "/data/img/icon.bmp", largestPictureFile);
     SDL_Surface* icon = file != nullptr ? SDL_LoadBMP_RW(file, 1) : nullptr;
     if (icon == nullptr) {
         return;

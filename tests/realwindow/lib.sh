@@ -3,7 +3,7 @@ set -euo pipefail
 
 GAME_BINARY=$1
 BUILD_DIR=$(cd "$(dirname "$GAME_BINARY")" && pwd)
-ARTIFACTS="$BUILD_DIR/captures/realwindow"
+ARTIFACTS=${NOOSLE_CAPTURES:-$BUILD_DIR/captures/realwindow}  # an installed game's folder is no place for them
 mkdir -p "$ARTIFACTS"
 WORK=$(mktemp -d /tmp/noosle-window-XXXXXX)
 XVFB_PID=""
