@@ -3,6 +3,7 @@
 // and after the backdrop changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -152,8 +153,10 @@ TEST_F(KeptBlendTest, ANewBackdropDropsTheKeptBlends) {
         keptFrame([&] { drawKeptPanel(c, 0); });
     }
     // The same buffers with other pixels: only the notice of new pictures tells.
-    background.pixels = patterned(pageWidth, pageHeight, 77).pixels;
+    const Image other = patterned(pageWidth, pageHeight, 77);
+    std::copy(other.pixels.begin(), other.pixels.end(), background.pixels.begin());
     invalidateBackdrop();
+    EXPECT_EQ(keptFrame([] {})[5], background.pixels[5]);
     EXPECT_TRUE(samePanels({c}));
     EXPECT_TRUE(samePanels({c}));
     // The title moved: composed anew, and what lay over it too.
