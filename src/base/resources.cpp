@@ -1,5 +1,6 @@
 #include "base/resources.h"
 
+#include "platform/backdrop.h"
 #include "platform/platform.h"
 
 namespace noosle {
@@ -40,6 +41,7 @@ int destroyedCount = 0;
 }  // namespace
 
 void loadPictures() {
+    invalidateBackdrop();
     // A missing picture keeps its key-colour buffer, so nothing of it is ever drawn.
     for (const PictureSlot& slot : pictureTable) {
         *slot.image = createImage(slot.width, slot.height);
@@ -52,6 +54,7 @@ void loadPictures() {
 }
 
 void destroyPictures() {
+    invalidateBackdrop();
     destroyedCount = 0;
     for (const PictureSlot& slot : pictureTable) {
         destroyedCount += slot.image->empty() ? 0 : 1;

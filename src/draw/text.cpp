@@ -6,6 +6,10 @@
 
 #include "draw/font.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace noosle {
 
 int currentFont = 0;
@@ -35,6 +39,32 @@ int widthOf(const FontEntry& entry, unsigned char code) {
     return code >= firstGlyphCode ? entry.widths[code - firstGlyphCode] : 0;
 }
 
+// The inked columns first .. last of a glyph row, drawn from page column px on. Sixteen columns are tested at
+// once and only the inked ones visited: a test and a branch per pixel cost more than the ink itself.
+void inkRow(Colour* line, int px, const std::uint8_t* ink, const std::uint8_t* inkEnd, int first, int last,
+            Colour colour) {
+    int column = first;
+#if defined(__SSE2__)
+    constexpr int group = 16;
+    for (; column <= last && inkEnd - (ink + column) >= group; column += group) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ink + column));
+        const int blank = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
+        unsigned inked = ~static_cast<unsigned>(blank) & 0xFFFFu;
+        if (last - column + 1 < group) {
+            inked &= (1u << (last - column + 1)) - 1;
+        }
+        for (; inked != 0; inked &= inked - 1) {
+            line[px + column + __builtin_ctz(inked)] = colour;
+        }
+    }
+#endif
+    for (; column <= last; ++column) {
+        if (ink[column] != 0) {
+            line[px + column] = colour;
+        }
+    }
+}
+
 // Straight into the work page: the glyph is clipped to the page and to its bitmap once, then drawn a row
 // at a time without a test per pixel.
 void drawGlyph(const GlyphBitmap& glyphs, int code, int width, int height, int px, int py, Colour colour,
@@ -49,6 +79,7 @@ void drawGlyph(const GlyphBitmap& glyphs, int code, int width, int height, int p
     const int firstRow = static_cast<int>(std::max(1LL, -static_cast<long long>(py)));
     const int lastRow = static_cast<int>(std::min<long long>({height, glyphs.height, page.height - 1LL - py}));
     const bool paintsBackground = background != keyColour;
+    const std::uint8_t* inkEnd = glyphs.ink.data() + glyphs.ink.size();
     for (int row = firstRow; row <= lastRow; ++row) {
         Colour* line = &page.pixels[static_cast<std::size_t>(py + row) * page.width];
         const std::uint8_t* ink = glyphs.row(code, row);
@@ -57,11 +88,7 @@ void drawGlyph(const GlyphBitmap& glyphs, int code, int width, int height, int p
                 line[px + column] = ink[column] != 0 ? colour : background;
             }
         } else {
-            for (int column = firstColumn; column <= lastColumn; ++column) {
-                if (ink[column] != 0) {
-                    line[px + column] = colour;
-                }
-            }
+            inkRow(line, px, ink, inkEnd, firstColumn, lastColumn, colour);
         }
     }
 }

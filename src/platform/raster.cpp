@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/page_use.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -16,6 +18,16 @@ namespace {
 Image pages[2];
 int workIndex = 1;
 int visibleIndex = 0;
+unsigned long pageUses = 0;
+void (*pageHook)() = nullptr;
+
+void runPageHook() {
+    if (pageHook != nullptr) {
+        void (*const hook)() = pageHook;
+        pageHook = nullptr;
+        hook();
+    }
+}
 
 Image& ensurePage(int index) {
     Image& page = pages[index];
@@ -150,61 +162,6 @@ void blendRowKeyed(Colour* dst, const Colour* src, int count, int alpha) {
     }
 }
 
-// With one source colour, dst + floor((c - dst) * m / 256) is (dst * (256 - m) + c * m) >> 8 for whole
-// numbers, and that sum stays below 65536: one multiply a lane, with c * m worked out once.
-void blendRowUniform(Colour* dst, int count, Colour colour, int alpha) {
-    int i = 0;
-#if defined(__SSE2__)
-    const int m = alpha + 1;
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - m));
-    const __m128i c = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
-    const __m128i cm = _mm_mullo_epi16(c, _mm_set1_epi16(static_cast<short>(m)));
-    const __m128i rgb = _mm_set1_epi32(static_cast<int>(rgbMask));
-    for (; i + lanes <= count; i += lanes) {
-        const __m128i d = load(dst + i);
-        const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), cm), 8);
-        const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), cm), 8);
-        store(dst + i, _mm_and_si128(_mm_packus_epi16(low, high), rgb));
-    }
-#endif
-    for (; i < count; ++i) {
-        dst[i] = blendPixel(dst[i], colour, alpha);
-    }
-}
-
-// Two uniform blends in one pass, as blendRowUniform twice: the first result stays in its 16-bit lanes,
-// which already hold whole channel values, until the second is applied.
-void blendRowUniformTwice(Colour* dst, int count, Colour first, int firstAlpha, Colour second, int secondAlpha) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const auto weights = [&](Colour colour, int alpha, __m128i& keep, __m128i& cm) {
-        const int m = alpha + 1;
-        keep = _mm_set1_epi16(static_cast<short>(256 - m));
-        cm = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero),
-                             _mm_set1_epi16(static_cast<short>(m)));
-    };
-    __m128i keep1, cm1, keep2, cm2;
-    weights(first, firstAlpha, keep1, cm1);
-    weights(second, secondAlpha, keep2, cm2);
-    const __m128i rgb = _mm_set1_epi32(static_cast<int>(rgbMask));
-    const auto twice = [&](__m128i lanes16) {
-        const __m128i once = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lanes16, keep1), cm1), 8);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(once, keep2), cm2), 8);
-    };
-    for (; i + lanes <= count; i += lanes) {
-        const __m128i d = load(dst + i);
-        const __m128i low = twice(_mm_unpacklo_epi8(d, zero));
-        const __m128i high = twice(_mm_unpackhi_epi8(d, zero));
-        store(dst + i, _mm_and_si128(_mm_packus_epi16(low, high), rgb));
-    }
-#endif
-    for (; i < count; ++i) {
-        dst[i] = blendPixel(blendPixel(dst[i], first, firstAlpha), second, secondAlpha);
-    }
-}
-
 }  // namespace
 
 Image createImage(int width, int height) {
@@ -226,6 +183,7 @@ void destroyImage(Image& image) {
 }
 
 void resetPages() {
+    runPageHook();  // what was put off belongs to the pages going now
     for (int i = 0; i < 2; ++i) {
         destroyImage(pages[i]);
         ensurePage(i);
@@ -235,6 +193,7 @@ void resetPages() {
 }
 
 void setPages(int work, int visible) {
+    runPageHook();
     if (work >= 0 && work <= 1) {
         workIndex = work;
     }
@@ -243,7 +202,17 @@ void setPages(int work, int visible) {
     }
 }
 
-Image& workPage() { return ensurePage(workIndex); }
+Image& workPage() {
+    ++pageUses;
+    runPageHook();
+    return ensurePage(workIndex);
+}
+
+unsigned long workPageUses() { return pageUses; }
+
+void beforeNextPageUse(void (*hook)()) { pageHook = hook; }
+
+Image& workPageAsItStands() { return ensurePage(workIndex); }
 
 const Image& visiblePage() { return ensurePage(visibleIndex); }
 
@@ -362,30 +331,5 @@ void drawArc(Image& target, int cx, int cy, int radius, Colour colour, double st
 }
 
 void setPixel(int x, int y, Colour colour) { plot(workPage(), x, y, colour); }
-
-void blendSpan(Colour* row, int count, Colour colour, int alpha) {
-    if (alpha <= 0 || count <= 0) {
-        return;
-    }
-    if (alpha >= 255) {
-        std::fill(row, row + count, colour);
-        return;
-    }
-    blendRowUniform(row, count, colour, alpha);
-}
-
-void blendSpanTwice(Colour* row, int count, Colour first, int firstAlpha, Colour second, int secondAlpha) {
-    if (count <= 0) {
-        return;
-    }
-    const bool firstBlends = firstAlpha > 0 && firstAlpha < 255;
-    const bool secondBlends = secondAlpha > 0 && secondAlpha < 255;
-    if (!firstBlends || !secondBlends) {
-        blendSpan(row, count, first, firstAlpha);
-        blendSpan(row, count, second, secondAlpha);
-        return;
-    }
-    blendRowUniformTwice(row, count, first, firstAlpha, second, secondAlpha);
-}
 
 }  // namespace noosle

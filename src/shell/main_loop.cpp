@@ -8,6 +8,7 @@
 #include "files/save_folder.h"
 #include "files/settings.h"
 #include "files/word_file.h"
+#include "platform/backdrop.h"
 #include "platform/platform.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
@@ -125,8 +126,12 @@ FrameResult runFrame() {
     if (isQuitKey(currentKey)) {
         return FrameResult::Shutdown;
     }
-    blit(workPage(), 0, 0, backgroundImage, BlitMode::Transparent);
-    blit(workPage(), titleX, titleImageY, titleImage, BlitMode::Transparent);
+    if (backgroundCoversPage) {
+        layBackdrop(backgroundImage, titleImage, titleX, titleImageY);
+    } else {
+        blit(workPage(), 0, 0, backgroundImage, BlitMode::Transparent);
+        blit(workPage(), titleX, titleImageY, titleImage, BlitMode::Transparent);
+    }
     moveTitle();
     flyOut();
     fade();

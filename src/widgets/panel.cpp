@@ -1,13 +1,14 @@
 #include "widgets/panel.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 #include <vector>
 
 #include "base/frame_state.h"
 #include "draw/text.h"
+#include "platform/backdrop.h"
 #include "widgets/menu.h"
+#include "widgets/panel_shape.h"
 #include "widgets/screen_layout.h"
 
 namespace noosle {
@@ -18,8 +19,6 @@ bool panelsStill = false;
 
 namespace {
 
-// The game's value of pi for the corner arcs.
-constexpr double pi = 3.141;
 
 constexpr int shadowOffset = 8;
 constexpr int menuShadowAlpha = 50;
@@ -27,163 +26,6 @@ constexpr int menuBodyAlpha = 100;
 constexpr int morphStep = 3;
 constexpr int morphFields = 23;
 
-// The box is first rendered as a shape with two marker colours, then blended in the real colours.
-// A shape depends only on width, height and radius, so a panel's shadow and body, and the many equal
-// button shadows, reuse it instead of making it again.
-constexpr Colour borderMark = 1;
-constexpr Colour fillMark = 2;
-
-// One row's stretch of equal marks, in shape coordinates, end exclusive.
-struct Run {
-    int start, end;
-    Colour mark;
-};
-
-// The shape keeps its rows as runs, so blending walks spans of one colour instead of testing every pixel.
-struct Shape {
-    int w = -1, h = -1, r = 0;
-    std::vector<Run> runs;
-    std::vector<std::size_t> rowStart;  // runs of row y: rowStart[y] .. rowStart[y + 1]
-};
-
-// Swinging panels change their size every frame, but their corners come from the radii they pulse through:
-// those are kept apart and in larger number, so the boxes made every frame do not push them out.
-template <std::size_t count>
-struct ShapeCache {
-    std::array<Shape, count> slots;
-    std::size_t next = 0;
-};
-ShapeCache<8> boxes;
-ShapeCache<96> corners;
-
-// Clipped to the image; a span wholly outside it draws nothing.
-void fillRow(Image& image, int left, int right, int y, Colour colour) {
-    left = std::max(left, 0);
-    right = std::min(right, image.width - 1);
-    if (y < 0 || y >= image.height || left > right) {
-        return;
-    }
-    Colour* row = &image.pixels[static_cast<std::size_t>(y) * image.width];
-    std::fill(row + left, row + right + 1, colour);
-}
-
-// A full disc as drawArc fills it (every pixel whose centre lies within radius + 0.5), one span a row.
-void fillDisc(Image& image, int cx, int cy, int radius, Colour colour) {
-    if (radius < 0) {
-        return;
-    }
-    // dx^2 + dy^2 <= (radius + 0.5)^2 holds for integers exactly when it holds against radius^2 + radius.
-    const long long limit = static_cast<long long>(radius) * radius + radius;
-    long long half = radius;
-    for (int dy = 0; dy <= radius; ++dy) {
-        const long long rest = limit - static_cast<long long>(dy) * dy;
-        while (half * half > rest) {
-            --half;
-        }
-        const int span = static_cast<int>(half);
-        fillRow(image, cx - span, cx + span, cy - dy, colour);
-        if (dy != 0) {
-            fillRow(image, cx - span, cx + span, cy + dy, colour);
-        }
-    }
-}
-
-void renderShape(Image& image, int w, int h, int r) {
-    if (image.width != w + 1 || image.height != h + 1) {
-        image.width = w + 1;
-        image.height = h + 1;
-    }
-    image.pixels.assign(static_cast<std::size_t>(w + 1) * (h + 1), keyColour);
-    // The discs are one pixel smaller than the arcs, so the arcs stay visible around them.
-    drawArc(image, r, r, r, borderMark, pi / 2, pi, false);
-    drawArc(image, w - r, r, r, borderMark, 0, pi / 2, false);
-    drawArc(image, w - r, h - r, r, borderMark, pi / 2 + pi, 2 * pi, false);
-    drawArc(image, r, h - r, r, borderMark, pi, pi / 2 + pi, false);
-    fillDisc(image, r, r, r - 1, fillMark);
-    fillDisc(image, w - r, r, r - 1, fillMark);
-    fillDisc(image, w - r, h - r, r - 1, fillMark);
-    fillDisc(image, r, h - r, r - 1, fillMark);
-    drawLine(image, r, 0, w - r, 0, borderMark);
-    drawLine(image, 0, r, 0, h - r, borderMark);
-    drawLine(image, r, h, w - r, h, borderMark);
-    drawLine(image, w, r, w, h - r, borderMark);
-    fillBox(image, 1, r, w - 1, h - r, fillMark);
-    fillBox(image, r, 1, w - r, h - 1, fillMark);
-}
-
-void findRuns(const Image& image, Shape& shape) {
-    shape.runs.clear();
-    shape.rowStart.assign(1, 0);
-    for (int y = 0; y < image.height; ++y) {
-        const Colour* row = &image.pixels[static_cast<std::size_t>(y) * image.width];
-        for (int x = 0; x < image.width;) {
-            const Colour mark = row[x];
-            const int start = x;
-            while (x < image.width && row[x] == mark) {
-                ++x;
-            }
-            if (mark == borderMark || mark == fillMark) {
-                shape.runs.push_back({start, x, mark});
-            }
-        }
-        shape.rowStart.push_back(shape.runs.size());
-    }
-}
-
-// From radius 1 on, a box at least twice its radius wide and high is the box of exactly that size with its
-// middle column and middle row repeated: between the corners only the straight edges and the fill reach.
-bool stretchesFromCorners(int w, int h, int r) { return r >= 1 && w >= 2 * r && h >= 2 * r; }
-
-void stretchRuns(const Shape& corners, Shape& shape) {
-    const int r = shape.r;
-    const int extraX = shape.w - 2 * r;
-    const int extraY = shape.h - 2 * r;
-    shape.runs.clear();
-    shape.rowStart.assign(1, 0);
-    for (int y = 0; y <= shape.h; ++y) {
-        const int from = y < r ? y : (y <= shape.h - r ? r : y - extraY);
-        for (std::size_t i = corners.rowStart[from]; i < corners.rowStart[from + 1]; ++i) {
-            Run run = corners.runs[i];
-            run.start += run.start > r ? extraX : 0;
-            run.end += run.end > r ? extraX : 0;
-            shape.runs.push_back(run);
-        }
-        shape.rowStart.push_back(shape.runs.size());
-    }
-}
-
-template <std::size_t count>
-const Shape& shapeIn(ShapeCache<count>& cache, int w, int h, int r, const Shape* cornerShape) {
-    for (const Shape& s : cache.slots) {
-        if (s.w == w && s.h == h && s.r == r) {
-            return s;
-        }
-    }
-    Shape& slot = cache.slots[cache.next];
-    cache.next = (cache.next + 1) % count;
-    slot.w = w;
-    slot.h = h;
-    slot.r = r;
-    if (cornerShape != nullptr) {
-        stretchRuns(*cornerShape, slot);
-    } else {
-        Image scratch;
-        renderShape(scratch, w, h, r);
-        findRuns(scratch, slot);
-    }
-    return slot;
-}
-
-const Shape& shapeOf(int w, int h, int r) {
-    if (!stretchesFromCorners(w, h, r)) {
-        return shapeIn(boxes, w, h, r, nullptr);
-    }
-    const Shape& cornerShape = shapeIn(corners, 2 * r, 2 * r, r, nullptr);
-    if (w == 2 * r && h == 2 * r) {
-        return cornerShape;
-    }
-    return shapeIn(boxes, w, h, r, &cornerShape);
-}
 
 void blendShape(const Shape& shape, int left, int top, Colour border, Colour fill, int alpha) {
     Image& page = workPage();
@@ -256,10 +98,21 @@ void spansOf(const Layer& layer, int pageY, int pageW, std::vector<Span>& spans)
     }
 }
 
+// A span blended with first, then second (alpha 0: none): over the backdrop through its row, elsewhere on
+// the page as it stands.
+void paintSpan(Colour* row, BackdropRow* overBackdrop, int from, int to, Colour first, int firstAlpha,
+               Colour second, int secondAlpha) {
+    if (overBackdrop != nullptr) {
+        blendBackdropSpan(*overBackdrop, from, to, first, firstAlpha, second, secondAlpha);
+    } else {
+        blendSpanTwice(row + from, to - from, first, firstAlpha, second, secondAlpha);
+    }
+}
+
 // Where both layers cover a pixel it is blended with the lower, then the upper, in one pass; elsewhere
 // with the one that covers it. The pixels come out as two drawPanel calls leave them.
-void blendRow(Colour* row, const std::vector<Span>& lower, int lowerAlpha, const std::vector<Span>& upper,
-              int upperAlpha) {
+void blendRow(Colour* row, BackdropRow* overBackdrop, const std::vector<Span>& lower, int lowerAlpha,
+              const std::vector<Span>& upper, int upperAlpha) {
     constexpr int none = 1 << 30;
     std::size_t i = 0;
     std::size_t j = 0;
@@ -269,15 +122,15 @@ void blendRow(Colour* row, const std::vector<Span>& lower, int lowerAlpha, const
         const int b = j < upper.size() ? std::max(upper[j].start, done) : none;
         if (a < b) {
             const int end = std::min(lower[i].end, b);
-            blendSpan(row + a, end - a, lower[i].colour, lowerAlpha);
+            paintSpan(row, overBackdrop, a, end, lower[i].colour, lowerAlpha, keyColour, 0);
             done = end;
         } else if (b < a) {
             const int end = std::min(upper[j].end, a);
-            blendSpan(row + b, end - b, upper[j].colour, upperAlpha);
+            paintSpan(row, overBackdrop, b, end, upper[j].colour, upperAlpha, keyColour, 0);
             done = end;
         } else {
             const int end = std::min(lower[i].end, upper[j].end);
-            blendSpanTwice(row + a, end - a, lower[i].colour, lowerAlpha, upper[j].colour, upperAlpha);
+            paintSpan(row, overBackdrop, a, end, lower[i].colour, lowerAlpha, upper[j].colour, upperAlpha);
             done = end;
         }
         i += i < lower.size() && lower[i].end <= done ? 1 : 0;
@@ -285,24 +138,54 @@ void blendRow(Colour* row, const std::vector<Span>& lower, int lowerAlpha, const
     }
 }
 
-void blendLayers(const Layer& lower, const Layer& upper) {
-    Image& page = workPage();
-    static std::vector<Span> lowerSpans;
-    static std::vector<Span> upperSpans;
-    const auto rowsOf = [](const Layer& l, int& first, int& end) {
-        if (l.shape != nullptr) {
-            first = std::min(first, l.top);
-            end = std::max(end, l.top + l.shape->h + 1);
+// The page box two layers may touch; empty (x1 > x2) when neither draws.
+struct Box {
+    int x1 = pageWidth, y1 = pageHeight, x2 = -1, y2 = -1;
+};
+
+Box boxOf(const Layer& lower, const Layer& upper) {
+    Box box;
+    for (const Layer* l : {&lower, &upper}) {
+        if (l->shape != nullptr) {
+            box.x1 = std::min(box.x1, l->left);
+            box.y1 = std::min(box.y1, l->top);
+            box.x2 = std::max(box.x2, l->left + l->shape->w);
+            box.y2 = std::max(box.y2, l->top + l->shape->h);
         }
-    };
-    int firstY = page.height;
-    int endY = 0;
-    rowsOf(lower, firstY, endY);
-    rowsOf(upper, firstY, endY);
-    for (int y = std::max(firstY, 0); y < std::min(endY, page.height); ++y) {
+    }
+    box.x1 = std::max(box.x1, 0);
+    box.y1 = std::max(box.y1, 0);
+    box.x2 = std::min(box.x2, pageWidth - 1);
+    box.y2 = std::min(box.y2, pageHeight - 1);
+    return box;
+}
+
+// Kept from call to call, so a frame does not make them again for every panel.
+std::vector<Span> lowerSpans;
+std::vector<Span> upperSpans;
+
+void blendLayers(const Layer& lower, const Layer& upper) {
+    const Box box = boxOf(lower, upper);
+    if (box.x1 > box.x2 || box.y1 > box.y2) {
+        return;
+    }
+    // Asked before the page is taken: taking it counts as a use, and lays the backdrop's rows.
+    if (backdropUntouched(box.x1, box.y1, box.x2, box.y2)) {
+        for (int y = box.y1; y <= box.y2; ++y) {
+            spansOf(lower, y, pageWidth, lowerSpans);
+            spansOf(upper, y, pageWidth, upperSpans);
+            BackdropRow row = beginBackdropRow(y);
+            blendRow(row.pixels, &row, lowerSpans, lower.alpha, upperSpans, upper.alpha);
+            endBackdropRow(row);
+        }
+        noteBackdropBlended(box.x1, box.y1, box.x2, box.y2);
+        return;
+    }
+    Image& page = workPage();
+    for (int y = box.y1; y <= std::min(box.y2, page.height - 1); ++y) {
         spansOf(lower, y, page.width, lowerSpans);
         spansOf(upper, y, page.width, upperSpans);
-        blendRow(&page.pixels[static_cast<std::size_t>(y) * page.width], lowerSpans, lower.alpha, upperSpans,
+        blendRow(&page.pixels[static_cast<std::size_t>(y) * page.width], nullptr, lowerSpans, lower.alpha, upperSpans,
                  upper.alpha);
     }
 }
@@ -392,8 +275,7 @@ void drawMenuPanel() {
 void resetPanels() {
     targetPanel = currentPanel = lettersPanel = gallowsPanel = dialogPanel = Panel{};
     panelSettled = 0;
-    boxes = {};
-    corners = {};
+    resetShapes();
 }
 
 }  // namespace noosle

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "platform/raster.h"
@@ -146,6 +147,26 @@ TEST(RasterBlit, SpansOfEveryLengthBlendOnlyTheirOwnPixels) {
             }
             blendSpan(row.data() + 2, count, colour, alpha);
             EXPECT_EQ(row, expected) << "count " << count << " alpha " << alpha;
+        }
+    }
+}
+
+// The panels' one-pass shadow and body, eight, four and one pixel at a time, against the formula applied twice.
+TEST(RasterBlit, TwoBlendsInOnePassEqualThePlainFormulaTwice) {
+    std::vector<Colour> page(256 + 7);
+    for (std::size_t d = 0; d < page.size(); ++d) {
+        page[d] = static_cast<Colour>((d & 0xFF) << 16 | (255 - (d & 0xFF)) << 8 | ((d * 7) & 0xFF));
+    }
+    const std::pair<int, int> alphas[] = {{1, 254}, {41, 83}, {50, 100}, {80, 160}, {128, 128}, {254, 1}};
+    for (const auto& [first, second] : alphas) {
+        for (const auto& [c1, c2] :
+             {std::pair<Colour, Colour>{0x323232, 0x7878FF}, {0xFFFFFF, 0x000000}, {0x00FF00, 0xFF00FF}}) {
+            std::vector<Colour> row = page;
+            blendSpanTwice(row.data(), static_cast<int>(row.size()), c1, first, c2, second);
+            for (std::size_t d = 0; d < row.size(); ++d) {
+                ASSERT_EQ(row[d], reference::blend(reference::blend(page[d], c1, first), c2, second))
+                    << "alphas " << first << "/" << second << " pixel " << d;
+            }
         }
     }
 }

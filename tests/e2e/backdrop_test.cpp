@@ -1,0 +1,145 @@
+// The backdrop composed once and the panel blends kept over it must leave every frame exactly as the plain
+// drawing does: the same walks through the game are run both ways and compared frame by frame, the panels
+// swinging and pulsing, through fly-ins, fades, the title's lift, the dialog and pictures loaded anew.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/resources.h"
+#include "e2e/game_session.h"
+#include "platform/backdrop.h"
+#include "platform/headless_backend.h"
+
+namespace noosle {
+namespace {
+
+using testing::GameSession;
+
+// A frame's page as a number: FNV-1a over its pixels, enough to tell two pages apart.
+std::uint64_t pageHash(const Image& page) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const Colour c : page.pixels) {
+        hash = (hash ^ c) * 1099511628211ull;
+    }
+    return hash;
+}
+
+class Walk {
+public:
+    explicit Walk(GameSession& game) : game(game) {}
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            game.driver.frame();
+            pages.push_back(pageHash(game.driver.capture()));
+        }
+    }
+    void click(int x, int y) {
+        game.driver.pointAt(x, y);
+        game.driver.press();
+        frames(1);
+        game.driver.release();
+        frames(1);
+        game.driver.pointAt(630, 470);
+    }
+    void clickWidget(int i) {
+        const Widget& w = menuWidgets[static_cast<std::size_t>(i)];
+        click(w.x + 75, w.y + 14);
+    }
+    void clickLetter(char c) {
+        const LetterButton& b = letterBoard[static_cast<std::size_t>(c - 'A' + 1)];
+        click(b.x + 14, b.y + 14);
+    }
+
+    GameSession& game;
+    std::vector<std::uint64_t> pages;
+};
+
+struct Situation {
+    const char* name;
+    std::function<void(Walk&)> walk;
+};
+
+std::vector<std::uint64_t> walkWith(bool caching, const Situation& situation) {
+    backdropCaching = caching;
+    GameSession game(1, "ABC\r\n");
+    game.driver.pointAt(630, 470);
+    Walk walk(game);
+    situation.walk(walk);
+    backdropCaching = true;
+    return walk.pages;
+}
+
+// A background of another picture where the panel lies, written over the game's own.
+void replaceBackground(GameSession& game) {
+    Image other = createImage(pageWidth, pageHeight);
+    for (int y = 0; y < pageHeight; ++y) {
+        for (int x = 0; x < pageWidth; ++x) {
+            other.at(x, y) = static_cast<Colour>(((x * 5) & 0xFF) << 16 | ((y * 3) & 0xFF) << 8 | ((x + y) & 0xFF));
+        }
+    }
+    ASSERT_TRUE(saveBitmap(game.driver.folder().file("data/img/bg.bmp"), other));
+}
+
+const Situation situations[] = {
+    {"the main menu flies in and swings", [](Walk& w) { w.frames(160); }},
+    {"to the options and back",
+     [](Walk& w) {
+         w.frames(60);
+         w.clickWidget(2);
+         w.frames(90);
+         w.clickWidget(6);
+         w.frames(90);
+     }},
+    {"a word played, its dialog flying in and out, back to the menu",
+     [](Walk& w) {
+         w.frames(50);
+         w.clickWidget(1);
+         w.frames(120);  // the title lifts, the panels fade in
+         w.clickLetter('A');
+         w.clickLetter('B');
+         w.frames(10);
+         w.clickLetter('C');
+         w.frames(60);  // the dialog flies in and fades up
+         ASSERT_GT(dialogWidgets.size(), 1u);
+         w.click(dialogWidgets[1].x + 75, dialogWidgets[1].y + 14);
+         w.frames(40);
+         w.clickWidget(1);  // "Zurück": the title comes down again
+         w.frames(90);
+     }},
+    {"the pictures loaded anew under a resting panel",
+     [](Walk& w) {
+         w.frames(80);
+         destroyPictures();
+         replaceBackground(w.game);
+         loadPictures();
+         w.frames(40);
+     }},
+};
+
+class BackdropTest : public ::testing::TestWithParam<Situation> {};
+
+TEST_P(BackdropTest, KeptDrawingEqualsPlainDrawingEveryFrame) {
+    const std::vector<std::uint64_t> plain = walkWith(false, GetParam());
+    const std::vector<std::uint64_t> kept = walkWith(true, GetParam());
+    ASSERT_EQ(plain.size(), kept.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        ASSERT_EQ(plain[i], kept[i]) << "frame " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, BackdropTest, ::testing::ValuesIn(situations),
+                         [](const ::testing::TestParamInfo<Situation>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c != 0; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace noosle
