@@ -13,8 +13,6 @@ namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
 
-bool isRankedMode(int mode) { return mode >= firstRankedMode && mode <= lastRankedMode; }
-
 }  // namespace
 
 std::string scoreFilePath() { return saveFolder() + "/score.dat"; }
@@ -22,11 +20,14 @@ std::string scoreFilePath() { return saveFolder() + "/score.dat"; }
 ScoreTables parseScores(std::string_view bytes) {
     ScoreTables tables;
     ItemReader reader(bytes);
-    for (int mode = firstRankedMode; mode <= lastRankedMode; ++mode) {
+    for (const GameMode& mode : gameModes) {
+        if (!mode.hasTable()) {
+            continue;
+        }
         reader.readText();  // the header: the tables go by their place in the file
         for (int rank = 1; rank <= ranks; ++rank) {
-            tables[mode][rank].name = reader.readText();
-            tables[mode][rank].points = reader.readInteger();
+            tables[mode.scoreTable][rank].name = reader.readText();
+            tables[mode.scoreTable][rank].points = reader.readInteger();
         }
     }
     return tables;
@@ -34,11 +35,15 @@ ScoreTables parseScores(std::string_view bytes) {
 
 std::string formatScores(const ScoreTables& tables) {
     std::string out;
-    for (int mode = firstRankedMode; mode <= lastRankedMode; ++mode) {
-        out += "[SpielModus = " + std::to_string(mode) + "]";
+    for (const GameMode& mode : gameModes) {
+        if (!mode.hasTable()) {
+            continue;
+        }
+        out += "[SpielModus = " + std::to_string(mode.number) + "]";
         out += lineEnd;
         for (int rank = 1; rank <= ranks; ++rank) {
-            out += quoted(tables[mode][rank].name) + "," + std::to_string(tables[mode][rank].points);
+            const ScoreEntry& entry = tables[mode.scoreTable][rank];
+            out += quoted(entry.name) + "," + std::to_string(entry.points);
             out += lineEnd;
         }
     }
@@ -52,14 +57,14 @@ void saveScores() { writeFileSafely(scoreFilePath(), formatScores(highscores)); 
 // Only what insertScore really places qualifies: a result equal to rank 5 would be promised a place
 // and then get none.
 bool qualifiesForHighscore(int points, int mode) {
-    return isRankedMode(mode) && points > highscores[mode][ranks].points;
+    return hasScoreTable(mode) && points > highscores[findGameMode(mode)->scoreTable][ranks].points;
 }
 
 void insertScore(const std::string& name, int points, int mode) {
-    if (!isRankedMode(mode)) {
+    if (!hasScoreTable(mode)) {
         return;
     }
-    auto& table = highscores[mode];
+    auto& table = highscores[findGameMode(mode)->scoreTable];
     int place = 1;
     while (place <= ranks && table[place].points >= points) {
         ++place;

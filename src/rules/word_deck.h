@@ -6,7 +6,7 @@
 
 namespace noosle {
 
-extern std::vector<std::string> wordDeck;  // positions 1..n; entry 0 is never used
+extern std::vector<std::string> wordDeck;  // positions 1..n; entry 0 is spare on purpose, as in all lists
 
 void shuffleWords();
 std::string nextWord();

@@ -18,14 +18,14 @@ bool panelsStill = false;
 
 namespace {
 
-// The game's value of pi for the corner arcs.
+// π as 3.141 on purpose: the corner arcs are drawn with it; a truer value would move their pixels everywhere.
 constexpr double pi = 3.141;
 
 constexpr int shadowOffset = 8;
 constexpr int menuShadowAlpha = 50;
 constexpr int menuBodyAlpha = 100;
 constexpr int morphStep = 3;
-constexpr int morphFields = 23;
+constexpr int morphFields = 23;  // on purpose all the fields morphMenuPanel moves: settled when every one arrived
 
 // The box is first rendered as a shape with two marker colours, then blended in the real colours.
 // A shape depends only on width, height and radius, so a panel's shadow and body, and the many equal
@@ -134,7 +134,7 @@ void findRuns(const Image& image, Shape& shape) {
 // middle column and middle row repeated: between the corners only the straight edges and the fill reach.
 bool stretchesFromCorners(int w, int h, int r) { return r >= 1 && w >= 2 * r && h >= 2 * r; }
 
-void stretchRuns(const Shape& corners, Shape& shape) {
+void stretchRuns(const Shape& cornerRuns, Shape& shape) {
     const int r = shape.r;
     const int extraX = shape.w - 2 * r;
     const int extraY = shape.h - 2 * r;
@@ -142,8 +142,8 @@ void stretchRuns(const Shape& corners, Shape& shape) {
     shape.rowStart.assign(1, 0);
     for (int y = 0; y <= shape.h; ++y) {
         const int from = y < r ? y : (y <= shape.h - r ? r : y - extraY);
-        for (std::size_t i = corners.rowStart[from]; i < corners.rowStart[from + 1]; ++i) {
-            Run run = corners.runs[i];
+        for (std::size_t i = cornerRuns.rowStart[from]; i < cornerRuns.rowStart[from + 1]; ++i) {
+            Run run = cornerRuns.runs[i];
             run.start += run.start > r ? extraX : 0;
             run.end += run.end > r ? extraX : 0;
             shape.runs.push_back(run);

@@ -175,7 +175,7 @@ TEST(Play, AGameInProgressShowsItsGallows) {
     const Image page = game.driver.capture();
     const auto red = [&](int x, int y) { return static_cast<int>((page.at(x, y) >> 16) & 0xFF); };
     const auto blue = [&](int x, int y) { return static_cast<int>(page.at(x, y) & 0xFF); };
-    for (const auto [x, y] : {std::pair{430, 300}, std::pair{432, 250}, std::pair{480, 200}}) {
+    for (const auto& [x, y] : {std::pair{430, 300}, std::pair{432, 250}, std::pair{480, 200}}) {
         EXPECT_GT(red(x, y), blue(x, y) + 64) << "wood at " << x << ", " << y;
     }
     EXPECT_GT(blue(490, 285), red(490, 285) + 32) << "night beside the post";

@@ -23,13 +23,16 @@ namespace fs = std::filesystem;
 using testing::FrameDriver;
 using testing::ProgramFolder;
 
-// A stand-in for the desktop's file dialog: answers with a real word file, a missing file, or cancels.
+// A stand-in for the desktop's file dialog: answers in turn with a real word file, a missing file, or a
+// cancel, counting its calls in a file beside it so that every run meets the same answers.
 class FakeDialogPath {
 public:
     explicit FakeDialogPath(const fs::path& folder, const std::string& wordFile) : dir(folder / "bin") {
         fs::create_directories(dir);
         std::ofstream script(dir / "zenity");
-        script << "#!/bin/sh\ncase $(( $$ % 3 )) in\n  0) echo '" << wordFile << "' ;;\n"
+        script << "#!/bin/sh\nd=$(dirname \"$0\")\nn=$(cat \"$d/calls\" 2>/dev/null || echo 0)\n"
+               << "echo $((n + 1)) > \"$d/calls\"\n"
+               << "case $((n % 3)) in\n  0) echo '" << wordFile << "' ;;\n"
                << "  1) echo '/nowhere/missing.txt' ;;\n  *) exit 1 ;;\nesac\n";
         script.close();
         fs::permissions(dir / "zenity", fs::perms::owner_all);
@@ -57,7 +60,7 @@ void expectFilesWhole(const ProgramFolder& folder) {
 
 class Monkey {
 public:
-    Monkey(FrameDriver& driver, unsigned seed) : driver(driver), random(seed) {}
+    Monkey(FrameDriver& frames, unsigned seed) : driver(frames), random(seed) {}
 
     void step() {
         const int dice = pick(100);
