@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
 
-bool isRankedMode(int mode) { return mode >= firstRankedMode && mode <= lastRankedMode; }
-
 struct UnsavedScore {
     std::string name;
     int points = 0;
@@ -30,7 +28,7 @@ std::vector<UnsavedScore> unsaved;  // results of this game not yet in the file
 
 // False when the result finds no place: it is below every entry, or equal to the last one.
 bool placeScore(ScoreTables& tables, const UnsavedScore& result) {
-    auto& table = tables[result.mode];
+    auto& table = tables[findGameMode(result.mode)->scoreTable];
     int place = 1;
     while (place <= ranks && table[place].points >= result.points) {
         ++place;
@@ -59,11 +57,14 @@ std::string scoreFilePath() { return inSaveFolder("score.dat"); }
 ScoreTables parseScores(std::string_view bytes) {
     ScoreTables tables;
     ItemReader reader(bytes);
-    for (int mode = firstRankedMode; mode <= lastRankedMode; ++mode) {
+    for (const GameMode& mode : gameModes) {
+        if (!mode.hasTable()) {
+            continue;
+        }
         reader.readText();  // the header: the tables go by their place in the file
         for (int rank = 1; rank <= ranks; ++rank) {
-            tables[mode][rank].name = reader.readText();
-            tables[mode][rank].points = reader.readInteger();
+            tables[mode.scoreTable][rank].name = reader.readText();
+            tables[mode.scoreTable][rank].points = reader.readInteger();
         }
     }
     return tables;
@@ -71,11 +72,15 @@ ScoreTables parseScores(std::string_view bytes) {
 
 std::string formatScores(const ScoreTables& tables) {
     std::string out;
-    for (int mode = firstRankedMode; mode <= lastRankedMode; ++mode) {
-        out += "[SpielModus = " + std::to_string(mode) + "]";
+    for (const GameMode& mode : gameModes) {
+        if (!mode.hasTable()) {
+            continue;
+        }
+        out += "[SpielModus = " + std::to_string(mode.number) + "]";
         out += lineEnd;
         for (int rank = 1; rank <= ranks; ++rank) {
-            out += quoted(tables[mode][rank].name) + "," + std::to_string(tables[mode][rank].points);
+            const ScoreEntry& entry = tables[mode.scoreTable][rank];
+            out += quoted(entry.name) + "," + std::to_string(entry.points);
             out += lineEnd;
         }
     }
@@ -121,11 +126,11 @@ void saveUnsavedScores() {
 // Only what insertScore really places qualifies: a result equal to rank 5 would be promised a place
 // and then get none.
 bool qualifiesForHighscore(int points, int mode) {
-    return isRankedMode(mode) && points > highscores[mode][ranks].points;
+    return hasScoreTable(mode) && points > highscores[findGameMode(mode)->scoreTable][ranks].points;
 }
 
 void insertScore(const std::string& name, int points, int mode) {
-    if (!isRankedMode(mode)) {
+    if (!hasScoreTable(mode)) {
         return;
     }
     // Stored as the file will hold it, so the table on screen and the one read back are the same.

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/game_modes.h"
+
 namespace noosle {
 
 struct ScoreEntry {
@@ -14,11 +16,10 @@ struct ScoreEntry {
     bool operator==(const ScoreEntry&) const = default;
 };
 
-constexpr int firstRankedMode = 2;
-constexpr int lastRankedMode = 5;
 constexpr int ranks = 5;
-// [mode 0..5][rank 0..5]; modes 2..5 and ranks 1..5 are used.
-using ScoreTables = std::array<std::array<ScoreEntry, ranks + 1>, lastRankedMode + 1>;
+// [table][rank]: a mode's table by its scoreTable, ranks 1..5. Entry 0 of each list stays spare on purpose,
+// so that a rank and a table are the numbers the player and the score file use.
+using ScoreTables = std::array<std::array<ScoreEntry, ranks + 1>, lastScoreTable() + 1>;
 extern ScoreTables highscores;
 
 void loadScores();

@@ -21,21 +21,17 @@ Settings settings;
 namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
-const std::string musicAlias = "bgmusic";
-const std::string musicOption = "repeat";
 constexpr std::string_view noMusic = " ";
-
-bool isTimeLimit(int seconds) { return seconds == 30 || seconds == 90 || seconds == 180; }
 
 std::string numberLine(int value) { return std::to_string(value) + std::string(lineEnd); }
 std::string textLine(std::string_view text) { return quoted(text) + std::string(lineEnd); }
 
 // Starts the music when it is not playing and should, stops it when it should not play.
 void keepMusicInLine() {
-    if (mediaPosition(musicAlias) == 0 && settings.musicOn != 0) {
-        playMedia(settings.musicFile, musicAlias, settings.musicOn, musicOption);
+    if (!musicPlaying() && settings.musicOn != 0) {
+        playMusic(settings.musicFile, settings.musicOn);
     } else if (settings.musicOn == 0) {
-        stopMedia(musicAlias);
+        stopMusic();
     }
 }
 
@@ -56,7 +52,7 @@ bool dropOverlongTexts() {
 
 bool repairRanges() {
     bool repaired = false;
-    if (settings.gameMode > lastGameMode || settings.gameMode < firstGameMode) {
+    if (findGameMode(settings.gameMode) == nullptr) {
         settings.gameMode = firstGameMode;
         repaired = true;
     }
@@ -139,8 +135,8 @@ void saveSettings() {
     }
     saveScores();
     if (settings.musicFile != settings.playingMusic) {
-        stopMedia(musicAlias);
-        playMedia(settings.musicFile, musicAlias, settings.musicOn, musicOption);
+        stopMusic();
+        playMusic(settings.musicFile, settings.musicOn);
         settings.playingMusic = settings.musicFile;
     } else {
         keepMusicInLine();

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/game_modes.h"
+
 namespace noosle {
 
 struct Settings {
@@ -22,8 +24,6 @@ struct Settings {
 constexpr int defaultSpeed = 15;
 constexpr int slowestSpeed = 30;
 constexpr int fastestSpeed = 1;
-constexpr int firstGameMode = 1;
-constexpr int lastGameMode = 5;
 constexpr int defaultTimeLimit = 30;
 
 extern Settings settings;

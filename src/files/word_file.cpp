@@ -22,8 +22,6 @@ constexpr std::string_view boldFont = "Comic_Bold";
 constexpr std::string_view regularFont = "Comic";
 
 std::string_view notFound() { return "- nicht gefunden -"_cp; }
-std::string_view allGroups() { return "[special]Alle Gruppen"_cp; }
-std::string_view randomGroup() { return "[special]Zufällige Auswahl"_cp; }
 
 bool isHeader(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
 
@@ -155,11 +153,11 @@ bool mapWordGroup() {
             return false;
         }
     }
-    if (sameName(settings.wordGroup, allGroups())) {
+    if (sameName(settings.wordGroup, storedSpecialGroup(allGroupsCaption))) {
         groupIndex = n + 1;
         return false;
     }
-    if (sameName(settings.wordGroup, randomGroup())) {
+    if (sameName(settings.wordGroup, storedSpecialGroup(randomGroupCaption))) {
         groupIndex = n + 2;
         return false;
     }
@@ -167,6 +165,8 @@ bool mapWordGroup() {
     groupIndex = 1;
     return true;
 }
+
+std::string storedSpecialGroup(std::string_view caption) { return "[special]" + std::string(caption); }
 
 void loadWordFile(const std::string& path) {
     RegularFileBuffer file;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/encoding.h"
+
 namespace noosle {
 
 struct WordEntry {
@@ -17,6 +19,13 @@ extern std::vector<WordEntry> wordList;     // 1..W used
 extern std::vector<std::string> groupList;  // entry 0 is "- nicht gefunden -"
 extern int groupIndex;
 extern std::string wordFileName;
+
+// Beyond the file's n groups the player may choose all groups as group n + 1 and a group drawn at random as
+// n + 2: deliberate, so that one number steps through every choice and the lists need no other entry. The
+// settings store these two under their caption behind "[special]", apart from the names of the groups.
+constexpr std::string_view allGroupsCaption = "Alle Gruppen"_cp;
+constexpr std::string_view randomGroupCaption = "Zufällige Auswahl"_cp;
+std::string storedSpecialGroup(std::string_view caption);
 
 constexpr int wordWidthLimit = 550;   // in Comic_Bold, measured on the line as read
 constexpr int groupNameLimit = 130;   // in Comic

@@ -33,7 +33,7 @@ void convertByteLine(const std::string& raw, WordFileLine& line) {
 
 }  // namespace
 
-WordLineReader::WordLineReader(std::streambuf* source) : source(source) {
+WordLineReader::WordLineReader(std::streambuf* input) : source(input) {
     for (int i = 0; i < 3 && source != nullptr; ++i) {
         const int b = source->sbumpc();
         if (b == endOfFile) {

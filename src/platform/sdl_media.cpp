@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "platform/regular_file.h"
 #include "platform/sdl_file.h"
@@ -13,15 +12,11 @@ namespace noosle {
 
 namespace {
 
-constexpr int errorResult = 1;
 constexpr int sampleRate = 44100;
 constexpr int outputChannels = 2;
 constexpr int bufferSamples = 1024;
 constexpr int loopForever = -1;
 constexpr int playOnce = 0;
-const std::string musicAlias = "bgmusic";
-const std::string openPrefix = "open \"";
-const std::string openSuffix = "\" type MPEGVideo alias ";
 
 bool openMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -32,19 +27,6 @@ bool openMixer() {
         return false;
     }
     return true;
-}
-
-std::vector<std::string> words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) {
-        out.push_back(w);
-    }
-    return out;
-}
-
-bool validAlias(const std::string& alias) {
-    return !alias.empty() && alias.find_first_of(" \t\r\n\"") == std::string::npos;
 }
 
 }  // namespace
@@ -72,46 +54,13 @@ SdlMediaDevice::~SdlMediaDevice() {
     }
 }
 
-bool SdlMediaDevice::shortPath(const std::string& path, std::string& out) {
+bool SdlMediaDevice::open(const std::string& path, const std::string& alias) {
     std::error_code error;
+    if (!ready || alias.empty() || sounds.count(alias) != 0) {
+        return false;  // an alias in use must be closed first
+    }
     if (!std::filesystem::is_regular_file(path, error)) {
-        return false;
-    }
-    out = path;
-    return true;
-}
-
-int SdlMediaDevice::send(const std::string& command, std::string* reply) {
-    if (reply != nullptr) {
-        reply->clear();
-    }
-    if (command.rfind(openPrefix, 0) == 0) {
-        const std::size_t quote = command.find('"', openPrefix.size());
-        if (quote == std::string::npos || command.compare(quote, openSuffix.size(), openSuffix) != 0) {
-            return errorResult;
-        }
-        const std::string path = command.substr(openPrefix.size(), quote - openPrefix.size());
-        return open(path, command.substr(quote + openSuffix.size()));
-    }
-    const std::vector<std::string> w = words(command);
-    if (w.size() >= 4 && w[0] == "play" && w[2] == "from" && w[3] == "0") {
-        return play(w[1], {w.begin() + 4, w.end()});
-    }
-    if (w.size() == 2 && w[0] == "stop") {
-        return stop(w[1]);
-    }
-    if (w.size() == 2 && w[0] == "close") {
-        return close(w[1]);
-    }
-    if (w.size() == 3 && w[0] == "status" && w[2] == "position") {
-        return position(w[1], reply);
-    }
-    return errorResult;
-}
-
-int SdlMediaDevice::open(const std::string& path, const std::string& alias) {
-    if (!ready || !validAlias(alias) || sounds.count(alias) != 0) {
-        return errorResult;  // an alias in use must be closed first
+        return false;  // a named pipe would stall the loader, a folder cannot be played
     }
     Sound sound;
     if (alias == musicAlias) {
@@ -119,18 +68,18 @@ int SdlMediaDevice::open(const std::string& path, const std::string& alias) {
         SDL_RWops* source = openRegularRw(path, largestSoundFile);
         sound.music = source != nullptr ? Mix_LoadMUS_RW(source, 1) : nullptr;
         if (sound.music == nullptr) {
-            return errorResult;
+            return false;
         }
     } else {
         SDL_RWops* source = openRegularRw(path, largestEffectFile);
         sound.chunk = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
         if (sound.chunk == nullptr) {
-            return errorResult;
+            return false;
         }
         sound.channel = channelFor(alias);
     }
     sounds[alias] = sound;
-    return 0;
+    return true;
 }
 
 int SdlMediaDevice::channelFor(const std::string& alias) {
@@ -146,13 +95,13 @@ int SdlMediaDevice::channelFor(const std::string& alias) {
     return channel;
 }
 
-int SdlMediaDevice::play(const std::string& alias, const std::vector<std::string>& options) {
+bool SdlMediaDevice::play(const std::string& alias, Playback playback) {
     const auto found = sounds.find(alias);
-    if (found == sounds.end() || options.size() > 1 || (options.size() == 1 && options[0] != "repeat")) {
-        return errorResult;
+    if (found == sounds.end()) {
+        return false;
     }
     Sound& sound = found->second;
-    const bool repeat = options.size() == 1;
+    const bool repeat = playback == Playback::Repeat;
     int result = 0;
     if (sound.music != nullptr) {
         result = Mix_PlayMusic(sound.music, repeat ? loopForever : playOnce);
@@ -161,17 +110,17 @@ int SdlMediaDevice::play(const std::string& alias, const std::vector<std::string
         result = Mix_PlayChannel(sound.channel, sound.chunk, repeat ? loopForever : playOnce) < 0 ? -1 : 0;
     }
     if (result != 0) {
-        return errorResult;
+        return false;
     }
     sound.started = true;
     sound.startedAt = SDL_GetTicks();
-    return 0;
+    return true;
 }
 
-int SdlMediaDevice::stop(const std::string& alias) {
+bool SdlMediaDevice::stop(const std::string& alias) {
     const auto found = sounds.find(alias);
     if (found == sounds.end()) {
-        return errorResult;
+        return false;
     }
     Sound& sound = found->second;
     if (sound.music != nullptr) {
@@ -182,13 +131,13 @@ int SdlMediaDevice::stop(const std::string& alias) {
         Mix_HaltChannel(sound.channel);
     }
     sound.started = false;
-    return 0;
+    return true;
 }
 
-int SdlMediaDevice::close(const std::string& alias) {
+bool SdlMediaDevice::close(const std::string& alias) {
     const auto found = sounds.find(alias);
     if (found == sounds.end()) {
-        return errorResult;
+        return false;
     }
     stop(alias);
     Sound& sound = found->second;
@@ -198,7 +147,7 @@ int SdlMediaDevice::close(const std::string& alias) {
         Mix_FreeChunk(sound.chunk);
     }
     sounds.erase(found);
-    return 0;
+    return true;
 }
 
 bool SdlMediaDevice::isPlaying(const Sound& sound) const {
@@ -211,19 +160,12 @@ bool SdlMediaDevice::isPlaying(const Sound& sound) const {
     return Mix_Playing(sound.channel) != 0;
 }
 
-// The position in milliseconds since play, plus one so that a sound that has just begun is not taken
-// for silence: the game reads 0 as "not playing".
-int SdlMediaDevice::position(const std::string& alias, std::string* reply) {
+std::optional<int> SdlMediaDevice::position(const std::string& alias) {
     const auto found = sounds.find(alias);
-    if (found == sounds.end()) {
-        return errorResult;
+    if (found == sounds.end() || !isPlaying(found->second)) {
+        return std::nullopt;
     }
-    const Sound& sound = found->second;
-    const Uint32 elapsed = isPlaying(sound) ? SDL_GetTicks() - sound.startedAt + 1 : 0;
-    if (reply != nullptr) {
-        *reply = std::to_string(elapsed);
-    }
-    return 0;
+    return static_cast<int>(SDL_GetTicks() - found->second.startedAt);
 }
 
 }  // namespace noosle

@@ -1,13 +1,11 @@
-// The media command interface on SDL2_mixer. It understands exactly the commands the game sends:
-//   open "<path>" type MPEGVideo alias <name>, play <name> from 0 [repeat], stop <name>, close <name>,
-//   status <name> position.
-// "bgmusic" is the one piece of music; every other alias is an effect on a mixer channel of its own, so
-// effects sound over the music and over each other. Errors are silent: a non-zero result and no sound.
+// The media interface on SDL2_mixer. The music alias plays as the one piece of music; every other alias is
+// an effect on a mixer channel of its own, so effects sound over the music and over each other. Errors are
+// silent: a false result and no sound.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/media_device.h"
 
@@ -23,8 +21,11 @@ public:
     SdlMediaDevice(const SdlMediaDevice&) = delete;
     SdlMediaDevice& operator=(const SdlMediaDevice&) = delete;
 
-    int send(const std::string& command, std::string* reply) override;
-    bool shortPath(const std::string& path, std::string& out) override;
+    bool open(const std::string& path, const std::string& alias) override;
+    bool play(const std::string& alias, Playback playback) override;
+    bool stop(const std::string& alias) override;
+    bool close(const std::string& alias) override;
+    std::optional<int> position(const std::string& alias) override;
 
     bool audioReady() const { return ready; }
 
@@ -37,11 +38,6 @@ private:
         bool started = false;
     };
 
-    int open(const std::string& path, const std::string& alias);
-    int play(const std::string& alias, const std::vector<std::string>& options);
-    int stop(const std::string& alias);
-    int close(const std::string& alias);
-    int position(const std::string& alias, std::string* reply);
     bool isPlaying(const Sound& sound) const;
     int channelFor(const std::string& alias);
 

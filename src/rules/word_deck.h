@@ -8,7 +8,7 @@
 namespace noosle {
 
 // Places 1..n hold positions in wordList, not copies of the words: a dictionary as one group would
-// otherwise be held twice. Entry 0 is never used.
+// otherwise be held twice. Entry 0 is spare on purpose, as in all the game's lists.
 extern std::vector<int> wordDeck;
 // The place of the word dealt last; 0 before the first deal of a deck.
 extern std::size_t dealtPlace;

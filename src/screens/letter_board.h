@@ -15,7 +15,9 @@ struct LetterButton {
 };
 
 constexpr int letterCount = 26;
-extern std::array<LetterButton, letterCount + 1> letterBoard;  // 1..26 used
+// 1..26 used. Here and in the game's other lists entry 0 is spare on purpose: an index is the number the
+// rules and the screens count with (button 1 is A, widget 1 the first button, word 1 the first dealt).
+extern std::array<LetterButton, letterCount + 1> letterBoard;
 
 // The pointer lies over the button's face (its hover area, the same for clicks and the keyboard focus).
 bool letterHovered(const LetterButton& b);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/frame_state.h"
+#include "base/game_modes.h"
 #include "base/resources.h"
 #include "draw/font.h"
 #include "draw/text.h"
@@ -24,8 +25,6 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::string musicAlias = "bgmusic";
-const std::string musicOption = "repeat";
 // One filter, as name NUL pattern NUL NUL.
 const std::string everyFile = "Alle Dateien\0*.*\0\0"s;
 
@@ -62,24 +61,6 @@ constexpr TextLine graphicsTexts[] = {
     {170, 280, "Ebenso einstellbar ist die Grafikgeschwindigkeit:"_cp},
 };
 
-struct GameModeRow {
-    std::string_view caption;
-    int timeLimit;  // set by a click that reaches this mode; -1 leaves it alone
-    std::string_view highscoreTitle;
-};
-
-// Indexed by gameMode 1..5.
-constexpr GameModeRow gameModes[] = {
-    {},
-    {"Just For Fun"_cp, 0, {}},
-    {"DeathMatch"_cp, -1, "Highscore: DeathMatch"_cp},
-    {"Auf Zeit (00:30)"_cp, 30, "Highscore: Spiel auf Zeit (0:30)"_cp},
-    {"Auf Zeit (01:30)"_cp, 90, "Highscore: Spiel auf Zeit (1:30)"_cp},
-    {"Auf Zeit (03:00)"_cp, 180, "Highscore: Spiel auf Zeit (3:00)"_cp},
-};
-
-bool knownGameMode(int mode) { return mode >= 1 && mode <= lastGameMode; }
-
 std::string_view onOff(int flag, std::string_view on, std::string_view off) { return flag != 0 ? on : off; }
 
 // Any non-zero switch is on, so a hand-edited 2 must switch off as well: 1 - 2 would be on again.
@@ -88,10 +69,10 @@ int switched(int flag) { return flag != 0 ? 0 : 1; }
 void toggleMusic() {
     settings.musicOn = switched(settings.musicOn);
     if (settings.musicOn == 0) {
-        stopMedia(musicAlias);
-    } else if (settings.musicOn == 1 && mediaPosition(musicAlias) == 0) {
+        stopMusic();
+    } else if (settings.musicOn == 1 && !musicPlaying()) {
         // Music already playing is left alone.
-        playMedia(settings.musicFile, musicAlias, settings.musicOn, musicOption);
+        playMusic(settings.musicFile, settings.musicOn);
     }
 }
 
@@ -106,7 +87,8 @@ Colour darker(Colour colour) {
 }
 
 void drawHighscoreTable() {
-    if (settings.gameMode < 0 || settings.gameMode > lastRankedMode) {
+    // Any mode with a place in the tables shows one, an empty one when it keeps none.
+    if (settings.gameMode < 0 || settings.gameMode >= static_cast<int>(highscores.size())) {
         return;
     }
     const int lineHeight = currentFont >= 0 && currentFont < static_cast<int>(fontTable.size())
@@ -157,16 +139,16 @@ void runWordFileScreen() {
     if (listed) {
         setWidgetCaption(2, groupList[static_cast<std::size_t>(groupIndex)]);
     } else if (groupIndex == n + 1) {
-        setWidgetCaption(2, "Alle Gruppen");
+        setWidgetCaption(2, allGroupsCaption);
     } else if (groupIndex == n + 2) {
-        setWidgetCaption(2, "Zufällige Auswahl"_cp);
+        setWidgetCaption(2, randomGroupCaption);
     }
     if (listed && groupIndex >= 1) {
         settings.wordGroup = groupList[static_cast<std::size_t>(groupIndex)];
     } else if (groupIndex == n + 1) {
-        settings.wordGroup = "[special]Alle Gruppen";
+        settings.wordGroup = storedSpecialGroup(allGroupsCaption);
     } else if (groupIndex == n + 2) {
-        settings.wordGroup = std::string("[special]Zufällige Auswahl"_cp);
+        settings.wordGroup = storedSpecialGroup(randomGroupCaption);
     }
     setWidgetInactive(2, n == 0);
     if (actChosen(1)) {
@@ -187,13 +169,14 @@ void runWordFileScreen() {
 void runGameModeScreen() {
     handleMenu(menuChoice);
     drawTextLines(gameModeTexts);
-    if (knownGameMode(settings.gameMode)) {
-        setWidgetCaption(1, gameModes[settings.gameMode].caption);
+    if (const GameMode* mode = findGameMode(settings.gameMode)) {
+        setWidgetCaption(1, mode->caption);
     }
     if (actChosen(1)) {
-        settings.gameMode = settings.gameMode + 1 > lastGameMode ? 1 : settings.gameMode + 1;
-        if (knownGameMode(settings.gameMode) && gameModes[settings.gameMode].timeLimit >= 0) {
-            settings.timeLimit = gameModes[settings.gameMode].timeLimit;
+        settings.gameMode = settings.gameMode + 1 > lastGameMode ? firstGameMode : settings.gameMode + 1;
+        const GameMode* mode = findGameMode(settings.gameMode);
+        if (mode != nullptr && !mode->keepsTimeLimit) {
+            settings.timeLimit = mode->timeLimit;
         }
     } else if (leaveChosen(2)) {
         buildScreen(optionsMenuScreen);
@@ -204,8 +187,8 @@ void runHighscoreScreen() {
     handleMenu(menuChoice);
     selectFont("Comic_Bold");
     // handleMenu has drawn the title already, so the mode's title shows from the next frame.
-    if (settings.gameMode >= firstRankedMode && settings.gameMode <= lastRankedMode) {
-        screenTitle = std::string(gameModes[settings.gameMode].highscoreTitle);
+    if (hasScoreTable(settings.gameMode)) {
+        screenTitle = std::string(findGameMode(settings.gameMode)->highscoreTitle);
     }
     drawHighscoreTable();
     selectFont("Comic");

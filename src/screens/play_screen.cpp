@@ -1,5 +1,6 @@
 // The play screen's frame, in its fixed order.
 #include "base/frame_state.h"
+#include "base/game_modes.h"
 #include "base/resources.h"
 #include "draw/text.h"
 #include "files/settings.h"
@@ -28,7 +29,6 @@ constexpr int wordTop = 80;
 constexpr int wordBottom = 160;
 constexpr int lettersLabelX = 110;
 constexpr int lettersLabelY = 180;
-constexpr int firstTimedMode = 3;
 
 bool hasWidget(int i) { return i < static_cast<int>(menuWidgets.size()); }
 
@@ -87,7 +87,7 @@ void runPlayScreen() {
     if (hasWidget(scoreWidget)) {
         menuWidgets[scoreWidget].caption = formatPoints();
     }
-    if (settings.gameMode >= firstTimedMode) {
+    if (isTimedMode(settings.gameMode)) {
         advanceClock();
     }
     blinkCursor();

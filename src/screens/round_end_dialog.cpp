@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/frame_state.h"
+#include "base/game_modes.h"
 #include "draw/text.h"
 #include "files/highscores.h"
 #include "files/settings.h"
@@ -30,13 +31,9 @@ namespace {
 
 enum class RoundEnd { None, Solved, SolvedTimed, TimeUp, LostJustForFun, LostDeathMatch, LostTimed };
 
-constexpr int justForFun = 1;
-constexpr int deathMatch = 2;
-constexpr int lastTimedMode = 5;
-
 constexpr int fadeRise = 10;
 constexpr int fadeFall = 4;
-constexpr int fadeTop = 160;
+constexpr int dialogFadeTop = 160;
 constexpr int fadeFloor = 10;
 constexpr int readableFade = 40;
 constexpr int textGreyBase = 170;
@@ -58,9 +55,9 @@ bool nameFieldOpen = false;
 bool qualified = false;
 
 RoundEnd dueDialog() {
-    const int mode = settings.gameMode;
-    const bool untimed = mode == justForFun || mode == deathMatch;
-    const bool timed = mode > deathMatch && mode <= lastTimedMode;
+    const GameMode* mode = findGameMode(settings.gameMode);
+    const bool untimed = mode != nullptr && !mode->timed();
+    const bool timed = mode != nullptr && mode->timed();
     if (gameState.won > 0 && untimed) {
         return RoundEnd::Solved;
     }
@@ -70,10 +67,10 @@ RoundEnd dueDialog() {
     if (gameState.timeUp != 0) {
         return RoundEnd::TimeUp;
     }
-    if (gameState.lost > 0 && mode == justForFun) {
+    if (gameState.lost > 0 && untimed && !mode->hasTable()) {
         return RoundEnd::LostJustForFun;
     }
-    if (gameState.lost > 0 && mode == deathMatch) {
+    if (gameState.lost > 0 && untimed && mode->hasTable()) {
         return RoundEnd::LostDeathMatch;
     }
     if (gameState.lost > 0 && timed) {
@@ -169,7 +166,7 @@ void fadeDialog() {
         if (fade > fadeFloor) {
             fade -= fadeFall;
         }
-    } else if (fade < fadeTop) {
+    } else if (fade < dialogFadeTop) {
         fade += fadeRise;
     }
     dialogTextColour = greyOf(halfToEven(fade + 2 * textGreyBase, 2));

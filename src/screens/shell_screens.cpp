@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "base/frame_state.h"
+#include "base/game_modes.h"
 #include "draw/text.h"
 #include "files/settings.h"
 #include "files/word_file.h"
@@ -16,7 +17,6 @@ namespace noosle {
 
 namespace {
 
-constexpr int justForFunMode = 1;
 constexpr int quitPauseMs = 350;
 
 constexpr TextLine optionsTexts[] = {
@@ -46,7 +46,8 @@ void runMainMenu() {
     handleMenu(menuChoice);
     // Set after handleMenu, so they govern the next frame's clicks.
     setWidgetInactive(1, groupIndex == 0);
-    setWidgetInactive(4, settings.gameMode == justForFunMode);
+    const GameMode* mode = findGameMode(settings.gameMode);
+    setWidgetInactive(4, mode != nullptr && !mode->hasTable());
     if (leaveChosen(1)) {
         startRound(1);
         buildScreen(playScreen);

@@ -1,12 +1,23 @@
-// Background music and click effects through the media command interface.
+// Background music and click effects through the media interface.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/media_device.h"
 
 namespace noosle {
 
-void playMedia(const std::string& file, const std::string& alias, int enabled, const std::string& option);
+// Starts the file from its beginning under the alias unless enabled is 0; whatever was open under the alias
+// is stopped and released first, also when the new file then fails and leaves silence.
+void playMedia(const std::string& file, const std::string& alias, int enabled, Playback playback);
 void stopMedia(const std::string& alias);
-int mediaPosition(const std::string& alias);
+// Where the alias's sound stands; nothing while it is silent or not open.
+std::optional<int> mediaPosition(const std::string& alias);
+
+// The background music under its alias, always looping.
+void playMusic(const std::string& file, int enabled);
+void stopMusic();
+bool musicPlaying();
 
 }  // namespace noosle

@@ -36,7 +36,7 @@ constexpr int pictureRadius = 16;
 constexpr int captionBottom = 25;
 
 void playEffect(const std::string& name) {
-    playMedia(programDir + "/data/snd/" + name + ".wav", name, settings.effectsOn, "");
+    playMedia(programDir + "/data/snd/" + name + ".wav", name, settings.effectsOn, Playback::Once);
 }
 
 void flyIn(Widget& w) {

@@ -24,7 +24,7 @@ constexpr int shadowOffset = 8;
 constexpr int menuShadowAlpha = 50;
 constexpr int menuBodyAlpha = 100;
 constexpr int morphStep = 3;
-constexpr int morphFields = 23;
+constexpr int morphFields = 23;  // on purpose all the fields morphMenuPanel moves: settled when every one arrived
 
 
 void blendShape(const Shape& shape, int left, int top, Colour border, Colour fill, int alpha) {

@@ -7,7 +7,7 @@ namespace noosle {
 
 namespace {
 
-// The game's value of pi for the corner arcs.
+// π as 3.141 on purpose: the corner arcs are drawn with it; a truer value would move their pixels everywhere.
 constexpr double pi = 3.141;
 
 // Swinging panels change their size every frame, but their corners come from the radii they pulse through:

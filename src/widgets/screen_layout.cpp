@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/frame_state.h"
+#include "base/game_modes.h"
 #include "draw/text.h"
 #include "files/settings.h"
 #include "platform/encoding.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int startTextLevel = 128;
 constexpr int lastScreen = 10;
-constexpr int firstTimedMode = 3;
 // The message box's button is listed with the play screen's widgets under this number.
 constexpr int messageBoxScreen = -playScreen;
 
@@ -160,7 +160,7 @@ Widget widgetFrom(const WidgetRow& row) {
 std::vector<Widget> widgetsOf(int screen) {
     std::vector<Widget> list(1);
     for (const WidgetRow& row : widgets) {
-        if (row.screen == screen && (row.timedOnly == 0 || settings.gameMode >= firstTimedMode)) {
+        if (row.screen == screen && (row.timedOnly == 0 || isTimedMode(settings.gameMode))) {
             list.push_back(widgetFrom(row));
         }
     }

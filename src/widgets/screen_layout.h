@@ -30,7 +30,7 @@ enum Screen : int {
     graphicsScreen = 10,
 };
 
-extern std::vector<Widget> menuWidgets;    // numbered from 1; entry 0 is never used
+extern std::vector<Widget> menuWidgets;    // numbered from 1; entry 0 is spare on purpose, as in all lists
 extern std::vector<Widget> dialogWidgets;  // numbered from 1
 extern int screenNumber;
 extern std::string screenTitle;

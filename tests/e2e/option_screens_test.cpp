@@ -121,13 +121,13 @@ TEST_F(OptionScreensTest, MusicSwitchesAtOnceAndEffectsOnlyTheirFlag) {
     EXPECT_NE(plays[0].find("repeat"), std::string::npos);
     // Off and on while it still plays: on sends no command but the position query.
     act(1);
-    media.positionReply = "1234";
+    media.positionAnswer = 1234;
     media.clear();
     act(1);
     EXPECT_TRUE(media.startingWith("open bgmusic").empty());
     EXPECT_TRUE(media.startingWith("play bgmusic").empty());
     EXPECT_TRUE(media.startingWith("stop bgmusic").empty());
-    EXPECT_EQ(media.startingWith("status bgmusic position").size(), 1u);
+    EXPECT_EQ(media.startingWith("position bgmusic").size(), 1u);
     // Effects: only the flag, which the next click's sounds obey.
     act(2);
     EXPECT_EQ(settings.effectsOn, 0);

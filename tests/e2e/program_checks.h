@@ -16,13 +16,16 @@
 
 namespace noosle::testing {
 
-// A stand-in for the desktop's file dialog: answers with a real word file, a missing file, or cancels.
+// A stand-in for the desktop's file dialog: answers in turn with a real word file, a missing file, or a
+// cancel, counting its calls in a file beside it so that every run meets the same answers.
 class FakeDialogPath {
 public:
     explicit FakeDialogPath(const std::filesystem::path& folder, const std::string& wordFile) : dir(folder / "bin") {
         std::filesystem::create_directories(dir);
         std::ofstream script(dir / "zenity");
-        script << "#!/bin/sh\ncase $(( $$ % 3 )) in\n  0) echo '" << wordFile << "' ;;\n"
+        script << "#!/bin/sh\nd=$(dirname \"$0\")\nn=$(cat \"$d/calls\" 2>/dev/null || echo 0)\n"
+               << "echo $((n + 1)) > \"$d/calls\"\n"
+               << "case $((n % 3)) in\n  0) echo '" << wordFile << "' ;;\n"
                << "  1) echo '/nowhere/missing.txt' ;;\n  *) exit 1 ;;\nesac\n";
         script.close();
         std::filesystem::permissions(dir / "zenity", std::filesystem::perms::owner_all);

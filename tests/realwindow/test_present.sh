@@ -13,7 +13,11 @@ for desktop in 640x480 960x720 1440x1080 2880x2160; do
   LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp:print_suppressions=0" \
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$TESTS" --gtest_filter='SdlPresentTest.*FullScreen*' \
     > "$WORK/present.log" 2>&1 || { cat "$WORK/present.log" >&2; fail "the window differs from the page on $desktop"; }
-  grep -q "PASSED.* 2 tests" "$WORK/present.log" || { cat "$WORK/present.log" >&2; fail "tests skipped on $desktop"; }
+  # At least one test ran and none skipped itself, however many the filter takes in.
+  if ! grep -Eq "PASSED  \] [1-9][0-9]* tests?\." "$WORK/present.log" || grep -q "SKIPPED \]" "$WORK/present.log"; then
+    cat "$WORK/present.log" >&2
+    fail "tests skipped on $desktop"
+  fi
   echo "full screen on $desktop: the window shows the page"
   kill "$wm" 2> /dev/null || true
   kill "$XVFB_PID" 2> /dev/null || true

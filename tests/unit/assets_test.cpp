@@ -13,6 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "base/game_modes.h"
+#include "files/settings.h"
+#include "files/word_file.h"
+#include "shell/main_loop.h"
+#include "widgets/screen_layout.h"
+
 namespace noosle::asset_checks {
 namespace {
 
@@ -492,18 +498,40 @@ TEST(ShippedFonts, FixedTextsFitTheirRoom) {
         {comic(), "Ausschluss-Joker", captionRoom},
         {comic(), "Musik auswählen", captionRoom},
         {comic(), "Geschwindigkeit: 30", captionRoom},
-        {comic(), "Auf Zeit (03:00)", captionRoom},
         {comic(), "Ist ja schon gut...", captionRoom},
-        {comic(), "Zufällige Auswahl", captionRoom},
         {comic(), "- nicht gefunden -", captionRoom},
         {comicBold(), "Credits - Noosle", 505 - 125 - 40},
-        {comicBold(), "Highscore: Spiel auf Zeit (3:00)", 600 - 40 - 40},
         {comicBold(), "Klasse Leistung!", 540 - 205 - 5},
     };
     ASSERT_GT(comic().height, 0);
     ASSERT_GT(comicBold().height, 0);
     for (const Case& c : cases) {
         EXPECT_LE(c.font.textWidth(cp1252(c.text)), c.room) << c.text;
+    }
+}
+
+// The captions and titles the game takes from its own tables (already code page 1252): every widget of
+// every screen, with the timed modes' extra widgets, the game modes and the special word groups.
+TEST(ShippedFonts, TheGamesOwnCaptionsFitTheirRoom) {
+    constexpr int captionRoom = 140;
+    constexpr int highscoreTitleRoom = 600 - 40 - 40;
+    std::vector<std::string> captions = {std::string(allGroupsCaption), std::string(randomGroupCaption)};
+    resetProgram();
+    settings.gameMode = 3;
+    for (int screen = mainMenuScreen; screen <= graphicsScreen; ++screen) {
+        buildScreen(screen);
+        for (const Widget& w : menuWidgets) {
+            captions.push_back(w.caption);
+        }
+    }
+    resetProgram();
+    for (const GameMode& mode : gameModes) {
+        captions.emplace_back(mode.caption);
+        EXPECT_LE(comicBold().textWidth(std::string(mode.highscoreTitle)), highscoreTitleRoom) << mode.number;
+    }
+    ASSERT_GT(captions.size(), 30u);
+    for (const std::string& caption : captions) {
+        EXPECT_LE(comic().textWidth(caption), captionRoom) << caption;
     }
 }
 

@@ -34,13 +34,7 @@ protected:
     }
     void TearDown() override { resetProgram(); }
 
-    std::vector<std::string> sounds() const {
-        std::vector<std::string> names;
-        for (const std::string& c : media.startingWith("play ")) {
-            names.push_back(c.substr(5, c.find(' ', 5) - 5));
-        }
-        return names;
-    }
+    std::vector<std::string> sounds() const { return media.played(); }
     std::string edit(std::string text, const std::string& key, int limit = 190) {
         currentKey = key;
         const std::string result = editText(text, limit, "Comic_Bold");

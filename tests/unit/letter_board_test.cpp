@@ -59,13 +59,7 @@ protected:
     }
     void TearDown() override { resetProgram(); }
 
-    std::vector<std::string> sounds() const {
-        std::vector<std::string> names;
-        for (const std::string& c : media.startingWith("play ")) {
-            names.push_back(c.substr(5, c.find(' ', 5) - 5));
-        }
-        return names;
-    }
+    std::vector<std::string> sounds() const { return media.played(); }
     // One frame of the board with this input.
     void frame(int x, int y, int buttons, const std::string& key = "") {
         mouse.x = x;

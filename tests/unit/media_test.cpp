@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,27 +16,26 @@ using testing::RecordingMedia;
 const std::string clickFile = "/game/data/snd/pressdown.wav";
 const std::string tuneFile = "/music/Meine Lieder/tune one.ogg";
 
-TEST(PlayMedia, SendsTheCommandTextsInOrder) {
+TEST(PlayMedia, StopsAndReleasesThenOpensAndPlays) {
     RecordingMedia media;
     media.addFile(clickFile);
     media.addFile(tuneFile);
 
-    playMedia(clickFile, "pressdown", 1, "");
-    EXPECT_EQ(media.commands, (Commands{"stop pressdown", "close pressdown",
-                                        "open \"" + clickFile + "\" type MPEGVideo alias pressdown",
-                                        "play pressdown from 0 "}));  // the trailing blank is part of it
+    playMedia(clickFile, "pressdown", 1, Playback::Once);
+    EXPECT_EQ(media.commands,
+              (Commands{"stop pressdown", "close pressdown", "open pressdown " + clickFile, "play pressdown"}));
 
     media.clear();
-    playMedia(tuneFile, "bgmusic", 7, "repeat");  // any non-zero flag counts as on
-    EXPECT_EQ(media.commands, (Commands{"stop bgmusic", "close bgmusic",
-                                        "open \"" + tuneFile + "\" type MPEGVideo alias bgmusic",
-                                        "play bgmusic from 0 repeat"}));
+    playMedia(tuneFile, "bgmusic", 7, Playback::Repeat);  // any non-zero flag counts as on
+    EXPECT_EQ(media.commands,
+              (Commands{"stop bgmusic", "close bgmusic", "open bgmusic " + tuneFile, "play bgmusic repeat"}));
 }
 
 TEST(PlayMedia, DisabledSendsNothingAtAll) {
     RecordingMedia media;
     media.addFile(clickFile);
-    playMedia(clickFile, "pressdown", 0, "");
+    playMedia(clickFile, "pressdown", 0, Playback::Once);
+    playMusic(tuneFile, 0);
     EXPECT_TRUE(media.commands.empty());
 }
 
@@ -43,64 +43,53 @@ TEST(PlayMedia, FailuresStillReleaseTheOldSoundAndGoNoFurther) {
     struct Case {
         const char* what;
         std::string file;
-        int openResult;
+        bool openSucceeds;
         Commands expected;
     };
     const std::string quoted = "/music/a\" type waveaudio alias x.wav";
+    const Commands released = {"stop bgmusic", "close bgmusic"};
+    const auto opened = [&](const std::string& file) {
+        Commands c = released;
+        c.push_back("open bgmusic " + file);
+        return c;
+    };
     const Case cases[] = {
-        {"missing file", "/nowhere/tune.ogg", 0, {"stop bgmusic", "close bgmusic"}},
-        {"single blank means no music", " ", 0, {"stop bgmusic", "close bgmusic"}},
-        {"empty file name", "", 0, {"stop bgmusic", "close bgmusic"}},
-        // A quote would end the quoted path and let the rest of the name rewrite the command.
-        {"path with a double quote", quoted, 0, {"stop bgmusic", "close bgmusic"}},
-        {"open answers an error", tuneFile, 263,
-         {"stop bgmusic", "close bgmusic", "open \"" + tuneFile + "\" type MPEGVideo alias bgmusic"}},
+        {"missing file", "/nowhere/tune.ogg", true, opened("/nowhere/tune.ogg")},
+        {"single blank means no music", " ", true, opened(" ")},
+        {"empty file name", "", true, opened("")},
+        // Refused before the device sees it, like a file that is not there.
+        {"path with a double quote", quoted, true, released},
+        {"the device cannot open it", tuneFile, false, opened(tuneFile)},
     };
     for (const Case& c : cases) {
         RecordingMedia media;
         media.addFile(tuneFile);
         media.addFile(quoted);
-        media.openResult = c.openResult;
-        playMedia(c.file, "bgmusic", 1, "repeat");
+        media.openSucceeds = c.openSucceeds;
+        playMusic(c.file, 1);
         EXPECT_EQ(media.commands, c.expected) << c.what;
     }
 }
 
-TEST(StopMedia, SendsStopThenCloseEvenForAnAliasNeverOpened) {
+TEST(StopMedia, StopsThenClosesEvenAnAliasNeverOpened) {
     RecordingMedia media;
     stopMedia("active");
-    EXPECT_EQ(media.commands, (Commands{"stop active", "close active"}));
+    stopMusic();
+    EXPECT_EQ(media.commands, (Commands{"stop active", "close active", "stop bgmusic", "close bgmusic"}));
 }
 
-TEST(MediaPosition, ReadsTheLeadingNumberRoundedToNearest) {
+TEST(MediaPosition, MusicPlaysWhileTheDeviceGivesAPositionEvenAtItsFirstMillisecond) {
     struct Case {
-        std::string reply;
-        int result;  // what the device answers
-        int expected;
+        std::optional<int> answer;
+        bool playing;
     };
-    const Case cases[] = {
-        {"1234", 0, 1234},
-        {"12.5", 0, 13},
-        {"12.4", 0, 12},
-        {"0.6", 0, 1},
-        {"  7 ms", 0, 7},
-        {"42abc", 0, 42},
-        {"", 0, 0},
-        {"abc", 0, 0},
-        {".", 0, 0},
-        {"-", 0, 0},
-        {"0x10", 0, 0},  // only the leading decimal "0"
-        {"inf", 0, 0},
-        {"nan", 0, 0},
-        {"99999999999999999999", 0, 2147483647},
-        {"1234", 277, 0},  // an error: the reply does not count
-    };
+    const Case cases[] = {{std::nullopt, false}, {0, true}, {1234, true}};
     for (const Case& c : cases) {
         RecordingMedia media;
-        media.positionReply = c.reply;
-        media.positionResult = c.result;
-        EXPECT_EQ(mediaPosition("bgmusic"), c.expected) << "reply '" << c.reply << "'";
-        EXPECT_EQ(media.commands, (Commands{"status bgmusic position"}));
+        media.positionAnswer = c.answer;
+        EXPECT_EQ(mediaPosition("active"), c.answer);
+        EXPECT_EQ(musicPlaying(), c.playing) << c.answer.value_or(-1);
+        EXPECT_EQ(media.commands, (Commands{"position active", "position bgmusic"}));
     }
 }
 
@@ -109,11 +98,12 @@ TEST(Media, WithoutADeviceEverythingIsSilent) {
     {
         RecordingMedia media;
         media.addFile(clickFile);
-        media.positionReply = "500";
+        media.positionAnswer = 500;
         setMediaDevice(nullptr);  // the recorder stays alive but is no longer the game's device
-        playMedia(clickFile, "pressdown", 1, "");
+        playMedia(clickFile, "pressdown", 1, Playback::Once);
         stopMedia("pressdown");
-        EXPECT_EQ(mediaPosition("bgmusic"), 0);
+        EXPECT_EQ(mediaPosition("bgmusic"), std::nullopt);
+        EXPECT_FALSE(musicPlaying());
         seen = media.commands;
     }
     EXPECT_TRUE(seen.empty());

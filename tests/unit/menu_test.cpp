@@ -53,13 +53,7 @@ protected:
         media.clear();
     }
 
-    std::vector<std::string> plays() const {
-        std::vector<std::string> effects;
-        for (const std::string& c : media.startingWith("play ")) {
-            effects.push_back(c.substr(5, c.find(' ', 5) - 5));
-        }
-        return effects;
-    }
+    std::vector<std::string> plays() const { return media.played(); }
 
     RecordingMedia media;
 };
@@ -216,7 +210,7 @@ TEST_F(MenuTest, EffectsPlayTheirFilesUnderTheirNames) {
     frame(300, 250, 1);
     const std::vector<std::string> opens = media.startingWith("open ");
     ASSERT_EQ(opens.size(), 1u);
-    EXPECT_EQ(opens[0], "open \"" + programDir + "/data/snd/pressdown.wav\" type MPEGVideo alias pressdown");
+    EXPECT_EQ(opens[0], "open pressdown " + programDir + "/data/snd/pressdown.wav");
 }
 
 TEST_F(MenuTest, ACaptionLightsUpUnderThePointerAndShiftsWhilePressed) {

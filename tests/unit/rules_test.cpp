@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "files/word_file.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "screens/letter_board.h"
 #include "screens/play_rules.h"
+#include "screens/round.h"
 #include "shell/main_loop.h"
 #include "widgets/dialog.h"
 #include "widgets/screen_layout.h"
@@ -33,13 +35,14 @@ protected:
         }
         buildDisplay();
     }
-    static void setAbsentLetters() {
-        gameState.absentLetters.clear();
-        for (int i = 1; i <= letterCount; ++i) {
-            if (!containsLetter(gameState.word, letterBoard[i].caption[0])) {
-                gameState.absentLetters += letterBoard[i].caption;
-            }
-        }
+    // Deals the word through the round's own set-up, which finds the letters absent from it, then guesses.
+    static void dealAndPlay(const std::string& word, const std::string& guesses) {
+        wordList = {{}, {"Test", word}};
+        groupList = {"- nicht gefunden -", "Test"};
+        groupIndex = 1;
+        startRound(1);
+        ASSERT_EQ(gameState.word, word);
+        play(word, guesses);
     }
     static int availableCount() {
         int n = 0;
@@ -175,8 +178,7 @@ TEST_F(RulesTest, LetterJokerWithOnlyCharactersWithoutButtonLeftDoesNothingAndSt
 }
 
 TEST_F(RulesTest, ExclusionJokerRemovesAnAbsentLetterWithoutCost) {
-    play("HUND", "X");
-    setAbsentLetters();
+    dealAndPlay("HUND", "X");
     ASSERT_EQ(gameState.absentLetters.size(), 22u);
     const int before = availableCount();
     useExclusionJoker();
@@ -195,8 +197,7 @@ TEST_F(RulesTest, ExclusionJokerRemovesAnAbsentLetterWithoutCost) {
 
 TEST_F(RulesTest, ExclusionJokerWithoutCandidateDoesNothingAndStaysAvailable) {
     // Every letter absent from the word has been guessed already.
-    play("ABCDEFGHIJKLMNOP", "QRSTUVWXYZ");
-    setAbsentLetters();
+    dealAndPlay("ABCDEFGHIJKLMNOP", "QRSTUVWXYZ");
     const int drawsBefore = (seedRandom(4), random15());
     seedRandom(4);
     useExclusionJoker();

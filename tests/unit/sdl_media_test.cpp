@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/sdl_media.h"
 
@@ -41,14 +44,19 @@ void writeTone(const fs::path& path, double seconds) {
     }
 }
 
-int position(SdlMediaDevice& media, const std::string& alias) {
-    std::string reply = "untouched";
-    const int result = media.send("status " + alias + " position", &reply);
-    return result != 0 ? -1 : std::atoi(reply.c_str());
-}
+std::string file(const fs::path& path) { return path.string(); }
 
-std::string openCommand(const fs::path& file, const std::string& alias) {
-    return "open \"" + file.string() + "\" type MPEGVideo alias " + alias;
+// Polls the device until the condition holds, at most a few seconds; the sound runs on the audio thread.
+template <typename Condition>
+bool waitFor(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 class SdlMediaTest : public ::testing::Test {
@@ -71,98 +79,87 @@ protected:
 TEST_F(SdlMediaTest, AnEffectPlaysUntilStoppedAndIsGoneAfterClose) {
     SdlMediaDevice media;
     ASSERT_TRUE(media.audioReady());
-    EXPECT_EQ(position(media, "pressdown"), -1) << "not open yet";
-    ASSERT_EQ(media.send(openCommand(folder / "long click.wav", "pressdown"), nullptr), 0);
-    EXPECT_EQ(position(media, "pressdown"), 0) << "open but not playing";
-    ASSERT_EQ(media.send("play pressdown from 0 ", nullptr), 0);
-    EXPECT_GT(position(media, "pressdown"), 0);
-    EXPECT_EQ(media.send("stop pressdown", nullptr), 0);
-    EXPECT_EQ(position(media, "pressdown"), 0);
-    EXPECT_EQ(media.send("close pressdown", nullptr), 0);
-    EXPECT_EQ(position(media, "pressdown"), -1);
-    EXPECT_NE(media.send("stop pressdown", nullptr), 0);
-    EXPECT_NE(media.send("close pressdown", nullptr), 0);
+    EXPECT_FALSE(media.stop("pressdown")) << "not open yet";
+    ASSERT_TRUE(media.open(file(folder / "long click.wav"), "pressdown"));
+    EXPECT_EQ(media.position("pressdown"), std::nullopt) << "open but not playing";
+    ASSERT_TRUE(media.play("pressdown", Playback::Once));
+    EXPECT_TRUE(media.position("pressdown").has_value()) << "playing from its first millisecond";
+    EXPECT_TRUE(media.stop("pressdown"));
+    EXPECT_EQ(media.position("pressdown"), std::nullopt);
+    EXPECT_TRUE(media.close("pressdown"));
+    EXPECT_EQ(media.position("pressdown"), std::nullopt);
+    EXPECT_FALSE(media.stop("pressdown"));
+    EXPECT_FALSE(media.close("pressdown"));
+    EXPECT_FALSE(media.play("pressdown", Playback::Once));
 }
 
 TEST_F(SdlMediaTest, EffectsSoundOverEachOtherAndOverTheMusic) {
     SdlMediaDevice media;
-    ASSERT_EQ(media.send(openCommand(folder / "long click.wav", "bgmusic"), nullptr), 0);
-    ASSERT_EQ(media.send(openCommand(folder / "long click.wav", "pressdown"), nullptr), 0);
-    ASSERT_EQ(media.send(openCommand(folder / "other.wav", "active"), nullptr), 0);
-    ASSERT_EQ(media.send("play bgmusic from 0 repeat", nullptr), 0);
-    ASSERT_EQ(media.send("play pressdown from 0 ", nullptr), 0);
-    ASSERT_EQ(media.send("play active from 0 ", nullptr), 0);
-    EXPECT_GT(position(media, "bgmusic"), 0);
-    EXPECT_GT(position(media, "pressdown"), 0);
-    EXPECT_GT(position(media, "active"), 0);
-    media.send("stop active", nullptr);
-    EXPECT_EQ(position(media, "active"), 0);
-    EXPECT_GT(position(media, "pressdown"), 0) << "stopping one effect leaves the other";
-    EXPECT_GT(position(media, "bgmusic"), 0);
-    media.send("stop bgmusic", nullptr);
-    EXPECT_EQ(position(media, "bgmusic"), 0);
-    EXPECT_GT(position(media, "pressdown"), 0);
+    ASSERT_TRUE(media.open(file(folder / "long click.wav"), std::string(musicAlias)));
+    ASSERT_TRUE(media.open(file(folder / "long click.wav"), "pressdown"));
+    ASSERT_TRUE(media.open(file(folder / "other.wav"), "active"));
+    ASSERT_TRUE(media.play("bgmusic", Playback::Repeat));
+    ASSERT_TRUE(media.play("pressdown", Playback::Once));
+    ASSERT_TRUE(media.play("active", Playback::Once));
+    EXPECT_TRUE(media.position("bgmusic").has_value());
+    EXPECT_TRUE(media.position("pressdown").has_value());
+    EXPECT_TRUE(media.position("active").has_value());
+    media.stop("active");
+    EXPECT_FALSE(media.position("active").has_value());
+    EXPECT_TRUE(media.position("pressdown").has_value()) << "stopping one effect leaves the other";
+    EXPECT_TRUE(media.position("bgmusic").has_value());
+    media.stop("bgmusic");
+    EXPECT_FALSE(media.position("bgmusic").has_value());
+    EXPECT_TRUE(media.position("pressdown").has_value());
 }
 
 TEST_F(SdlMediaTest, PlayingAgainRestartsFromTheBeginning) {
     SdlMediaDevice media;
-    ASSERT_EQ(media.send(openCommand(folder / "long click.wav", "active"), nullptr), 0);
-    ASSERT_EQ(media.send("play active from 0 ", nullptr), 0);
-    usleep(300 * 1000);
-    const int before = position(media, "active");
-    ASSERT_EQ(media.send("play active from 0 ", nullptr), 0);
-    const int after = position(media, "active");
-    EXPECT_GT(after, 0);
-    EXPECT_LT(after, before);
+    ASSERT_TRUE(media.open(file(folder / "long click.wav"), "active"));
+    ASSERT_TRUE(media.play("active", Playback::Once));
+    ASSERT_TRUE(waitFor([&] { return media.position("active").value_or(0) >= 20; }));
+    const int before = media.position("active").value_or(-1);
+    ASSERT_TRUE(media.play("active", Playback::Once));
+    const std::optional<int> after = media.position("active");
+    ASSERT_TRUE(after.has_value());
+    EXPECT_LT(*after, before);
 }
 
 TEST_F(SdlMediaTest, MusicLoopsWithRepeatAndEndsWithout) {
+    constexpr int tuneMs = 50;
     SdlMediaDevice media;
-    ASSERT_EQ(media.send(openCommand(folder / "short.wav", "bgmusic"), nullptr), 0);
-    ASSERT_EQ(media.send("play bgmusic from 0 repeat", nullptr), 0);
-    usleep(500 * 1000);  // ten times the tune's length
-    EXPECT_GT(position(media, "bgmusic"), 0);
-    ASSERT_EQ(media.send("play bgmusic from 0 ", nullptr), 0);
-    usleep(500 * 1000);
-    EXPECT_EQ(position(media, "bgmusic"), 0);
+    ASSERT_TRUE(media.open(file(folder / "short.wav"), "bgmusic"));
+    ASSERT_TRUE(media.play("bgmusic", Playback::Repeat));
+    // Still sounding well past the tune's end: it started again by itself.
+    EXPECT_TRUE(waitFor([&] { return media.position("bgmusic").value_or(-1) >= 4 * tuneMs; }));
+    EXPECT_TRUE(media.position("bgmusic").has_value());
+    ASSERT_TRUE(media.play("bgmusic", Playback::Once));
+    EXPECT_TRUE(waitFor([&] { return !media.position("bgmusic").has_value(); })) << "a tune once ends";
 }
 
-TEST_F(SdlMediaTest, RefusesWhatItDoesNotUnderstand) {
+TEST_F(SdlMediaTest, RefusesWhatItCannotOpen) {
     SdlMediaDevice media;
-    ASSERT_EQ(media.send(openCommand(folder / "long click.wav", "active"), nullptr), 0);
-    const std::string wrong[] = {
-        "",
-        "open " + (folder / "other.wav").string() + " type MPEGVideo alias x",   // no quotes
-        openCommand(folder / "other.wav", ""),                                    // no alias
-        openCommand(folder / "other.wav", "two words"),
-        openCommand(folder / "missing.wav", "x"),
-        openCommand(folder / "noise.wav", "x"),
-        openCommand(folder / "other.wav", "active"),  // the alias is in use
-        "open \"" + (folder / "other.wav").string() + "\" type waveaudio alias x",
-        "play active",
-        "play active from 5 ",
-        "play active from 0 loud",
-        "play nothing from 0 ",
-        "pause active",
-        "stop",
-        "status active length",
-        "close active now",
+    ASSERT_TRUE(media.open(file(folder / "long click.wav"), "active"));
+    struct Case {
+        fs::path path;
+        std::string alias;
+        const char* what;
     };
-    for (const std::string& command : wrong) {
-        EXPECT_NE(media.send(command, nullptr), 0) << command;
+    const Case wrong[] = {
+        {folder / "other.wav", "", "no alias"},
+        {folder / "missing.wav", "x", "a missing file"},
+        {folder, "x", "a folder"},
+        {" ", "x", "a blank path"},
+        {folder / "noise.wav", "x", "not a sound"},
+        {folder / "noise.wav", "bgmusic", "not music"},
+        {folder / "other.wav", "active", "the alias is in use"},
+    };
+    for (const Case& c : wrong) {
+        EXPECT_FALSE(media.open(file(c.path), c.alias)) << c.what;
     }
-    EXPECT_EQ(position(media, "x"), -1) << "no failed open left anything behind";
-    EXPECT_EQ(media.send("play active from 0 ", nullptr), 0) << "the open alias still works";
-}
-
-TEST_F(SdlMediaTest, ShortPathNeedsARegularFile) {
-    SdlMediaDevice media;
-    std::string out;
-    EXPECT_TRUE(media.shortPath((folder / "other.wav").string(), out));
-    EXPECT_EQ(out, (folder / "other.wav").string());
-    EXPECT_FALSE(media.shortPath((folder / "missing.wav").string(), out));
-    EXPECT_FALSE(media.shortPath(folder.string(), out));
-    EXPECT_FALSE(media.shortPath(" ", out));
+    EXPECT_FALSE(media.close("x")) << "no failed open left anything behind";
+    EXPECT_FALSE(media.close("bgmusic"));
+    EXPECT_TRUE(media.play("active", Playback::Once)) << "the open alias still works";
 }
 
 TEST_F(SdlMediaTest, WithoutAUsableAudioDriverItFallsBackToSilence) {
@@ -171,8 +168,8 @@ TEST_F(SdlMediaTest, WithoutAUsableAudioDriverItFallsBackToSilence) {
     {
         SdlMediaDevice media;
         EXPECT_TRUE(media.audioReady());
-        EXPECT_EQ(media.send(openCommand(folder / "long click.wav", "active"), nullptr), 0);
-        EXPECT_EQ(media.send("play active from 0 ", nullptr), 0);
+        EXPECT_TRUE(media.open(file(folder / "long click.wav"), "active"));
+        EXPECT_TRUE(media.play("active", Playback::Once));
     }
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }

@@ -270,11 +270,11 @@ TEST_F(SettingsTest, MusicFollowsTheSettings) {
     writeSettings("0\r\n1\r\n0\r\n15\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() + "\"\r\n\"" +
                   tune + "\"\r\n1\r\n30\r\n");
     loadSettings();
-    EXPECT_EQ(media.startingWith("play "), std::vector<std::string>{"play bgmusic from 0 repeat"});
+    EXPECT_EQ(media.startingWith("play "), std::vector<std::string>{"play bgmusic repeat"});
     EXPECT_EQ(settings.playingMusic, tune);
 
     media.clear();
-    media.positionReply = "1200";  // playing: left alone
+    media.positionAnswer = 1200;  // playing: left alone
     loadSettings();
     EXPECT_TRUE(media.startingWith("play ").empty());
     EXPECT_TRUE(media.startingWith("stop ").empty());
@@ -284,7 +284,7 @@ TEST_F(SettingsTest, MusicFollowsTheSettings) {
     media.addFile(other);
     settings.musicFile = other;
     saveSettings();
-    EXPECT_EQ(media.startingWith("play "), std::vector<std::string>{"play bgmusic from 0 repeat"});
+    EXPECT_EQ(media.startingWith("play "), std::vector<std::string>{"play bgmusic repeat"});
     EXPECT_FALSE(media.startingWith("stop bgmusic").empty());
     EXPECT_EQ(settings.playingMusic, other);
 

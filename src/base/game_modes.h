@@ -1,0 +1,79 @@
+// The five game modes, one row each. The settings, the score file, the layouts, the screens and the round's
+// end all read them here; the table stands on this low floor because the settings and score readers under
+// the rules need it too.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/encoding.h"
+
+namespace noosle {
+
+struct GameMode {
+    int number;                       // gameMode as the settings store it
+    std::string_view caption;         // on the game-mode screen
+    int timeLimit;                    // seconds of a timed game; 0: untimed
+    bool keepsTimeLimit;              // choosing this mode leaves the setting timeLimit as it was
+    int scoreTable;                   // the mode's highscore table in highscores; 0: none
+    std::string_view highscoreTitle;  // the highscore screen's title
+
+    constexpr bool timed() const { return timeLimit > 0; }
+    constexpr bool hasTable() const { return scoreTable > 0; }
+};
+
+// The tables are kept by the mode's own number, so that the score file's headers, the stored gameMode and
+// the table index are one number. Choosing "Just For Fun" sets the time limit to 0 and "DeathMatch" keeps
+// whatever limit was set: deliberate and harmless, the untimed modes never read the limit and the settings
+// loader repairs a 0.
+inline constexpr std::array<GameMode, 5> gameModes = {{
+    {1, "Just For Fun"_cp, 0, false, 0, {}},
+    {2, "DeathMatch"_cp, 0, true, 2, "Highscore: DeathMatch"_cp},
+    {3, "Auf Zeit (00:30)"_cp, 30, false, 3, "Highscore: Spiel auf Zeit (0:30)"_cp},
+    {4, "Auf Zeit (01:30)"_cp, 90, false, 4, "Highscore: Spiel auf Zeit (1:30)"_cp},
+    {5, "Auf Zeit (03:00)"_cp, 180, false, 5, "Highscore: Spiel auf Zeit (3:00)"_cp},
+}};
+
+inline constexpr int firstGameMode = gameModes.front().number;
+inline constexpr int lastGameMode = gameModes.back().number;
+
+// The row of a stored gameMode; null for a number that names no mode.
+constexpr const GameMode* findGameMode(int number) {
+    for (const GameMode& mode : gameModes) {
+        if (mode.number == number) {
+            return &mode;
+        }
+    }
+    return nullptr;
+}
+
+constexpr bool isTimedMode(int number) {
+    const GameMode* mode = findGameMode(number);
+    return mode != nullptr && mode->timed();
+}
+
+constexpr bool hasScoreTable(int number) {
+    const GameMode* mode = findGameMode(number);
+    return mode != nullptr && mode->hasTable();
+}
+
+// One of the time limits a timed mode plays.
+constexpr bool isTimeLimit(int seconds) {
+    for (const GameMode& mode : gameModes) {
+        if (mode.timed() && mode.timeLimit == seconds) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The highest table index, so the tables can be sized.
+constexpr int lastScoreTable() {
+    int last = 0;
+    for (const GameMode& mode : gameModes) {
+        last = mode.scoreTable > last ? mode.scoreTable : last;
+    }
+    return last;
+}
+
+}  // namespace noosle
