@@ -98,7 +98,7 @@ void findRuns(const Image& image, Shape& shape) {
 // middle column and middle row repeated: between the corners only the straight edges and the fill reach.
 bool stretchesFromCorners(int w, int h, int r) { return r >= 1 && w >= 2 * r && h >= 2 * r; }
 
-void stretchRuns(const Shape& corners, Shape& shape) {
+void stretchRuns(const Shape& cornerRuns, Shape& shape) {
     const int r = shape.r;
     const int extraX = shape.w - 2 * r;
     const int extraY = shape.h - 2 * r;
@@ -106,8 +106,8 @@ void stretchRuns(const Shape& corners, Shape& shape) {
     shape.rowStart.assign(1, 0);
     for (int y = 0; y <= shape.h; ++y) {
         const int from = y < r ? y : (y <= shape.h - r ? r : y - extraY);
-        for (std::size_t i = corners.rowStart[from]; i < corners.rowStart[from + 1]; ++i) {
-            Run run = corners.runs[i];
+        for (std::size_t i = cornerRuns.rowStart[from]; i < cornerRuns.rowStart[from + 1]; ++i) {
+            Run run = cornerRuns.runs[i];
             run.start += run.start > r ? extraX : 0;
             run.end += run.end > r ? extraX : 0;
             shape.runs.push_back(run);

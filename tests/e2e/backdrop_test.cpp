@@ -30,7 +30,7 @@ std::uint64_t pageHash(const Image& page) {
 
 class Walk {
 public:
-    explicit Walk(GameSession& game) : game(game) {}
+    explicit Walk(GameSession& session) : game(session) {}
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -133,9 +133,9 @@ TEST_P(BackdropTest, KeptDrawingEqualsPlainDrawingEveryFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, BackdropTest, ::testing::ValuesIn(situations),
-                         [](const ::testing::TestParamInfo<Situation>& info) {
+                         [](const ::testing::TestParamInfo<Situation>& testInfo) {
                              std::string name;
-                             for (const char* c = info.param.name; *c != 0; ++c) {
+                             for (const char* c = testInfo.param.name; *c != 0; ++c) {
                                  name += std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_';
                              }
                              return name;

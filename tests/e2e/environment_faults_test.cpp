@@ -58,8 +58,7 @@ void prepare(FrameDriver& driver) {
 }
 
 std::string musicState(SdlMediaDevice& media) {
-    std::string reply;
-    return media.send("status bgmusic position", &reply) == 0 ? "music open" : "no music";
+    return media.position(std::string(musicAlias)).has_value() ? "music open" : "no music";
 }
 
 // What the game made of its files, with the program folder's path taken out.
@@ -133,8 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(FileFault::Directory, FileFault::EndlessDevice, FileFault::EmptyDevice,
                                          FileFault::Fifo, FileFault::Socket, FileFault::Unreadable,
                                          FileFault::Oversized)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "As" + testing::faultName(std::get<1>(info.param));
+    [](const auto& testInfo) {
+        return std::string(std::get<0>(testInfo.param).name) + "As" +
+               testing::faultName(std::get<1>(testInfo.param));
     });
 
 // The table means something only if each file, when it is sound, changes what the game does.

@@ -94,7 +94,7 @@ View viewNow() {
 
 class Monkey {
 public:
-    Monkey(FrameDriver& driver, unsigned seed) : driver(driver), random(seed) {}
+    Monkey(FrameDriver& frames, unsigned seed) : driver(frames), random(seed) {}
 
     void step() {
         const int dice = pick(100);
