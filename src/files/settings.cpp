@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "base/resources.h"
 #include "draw/text.h"
@@ -12,6 +10,7 @@
 #include "files/safe_file.h"
 #include "files/save_folder.h"
 #include "files/word_file.h"
+#include "platform/regular_file.h"
 #include "sound/media.h"
 
 namespace noosle {
@@ -97,9 +96,10 @@ std::string formatSettings(const Settings& values) {
 
 void loadSettings() {
     loadScores();
-    std::error_code error;
-    const bool firstStart = !std::filesystem::exists(settingsFilePath(), error) && !error;
-    settings = parseSettings(readWholeFile(settingsFilePath()));
+    // A path that holds no readable settings file (none yet, or a directory, a device…) is a first start.
+    std::string bytes;
+    const bool firstStart = !readRegularFile(settingsFilePath(), largestStoredFile, bytes);
+    settings = parseSettings(bytes);
     bool repaired = dropOverlongTexts();
     if (firstStart) {
         settings.musicFile = firstStartMusicFile();  // the music itself stays off

@@ -230,8 +230,8 @@ void blendBackdropSpan(BackdropRow& row, int from, int to, Colour first, int fir
         layColumns(row.pixels, row.y, row.laidTo, from);
     }
     const Blend blend{first, firstAlpha, second, secondAlpha};
-    if (const Colour* kept = keptColumns(row.y, from, to, blend)) {
-        std::memcpy(row.pixels + from, kept, static_cast<std::size_t>(to - from) * sizeof(Colour));
+    if (const Colour* keptRow = keptColumns(row.y, from, to, blend)) {
+        std::memcpy(row.pixels + from, keptRow, static_cast<std::size_t>(to - from) * sizeof(Colour));
     } else {
         if (row.laying) {
             layColumns(row.pixels, row.y, from, to);

@@ -56,6 +56,10 @@ bool playToNameEntry(FrameDriver& driver, const std::string& name) {
         return false;
     }
     testing::playWordByKeys(driver, false);
+    // The name field takes keys once the message box has arrived.
+    if (!driver.runUntil(testing::GameSession::dialogHome, 300)) {
+        return false;
+    }
     driver.type(name);
     return driver.runUntil([] { return dialogWidgets.size() > 1 && dialogWidgets[1].inactive == 0 && dialogOpening == 0; },
                            300);

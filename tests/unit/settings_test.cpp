@@ -73,7 +73,7 @@ TEST_F(SettingsTest, FirstStartWritesTheDefaultFiles) {
 
     settings.musicOn = 1;
     saveSettings();
-    EXPECT_EQ(media.startingWith("play "), std::vector<std::string>{"play bgmusic from 0 repeat"});
+    EXPECT_EQ(media.startingWith("play "), std::vector<std::string>{"play bgmusic repeat"});
     EXPECT_EQ(settings.playingMusic, tune);
 }
 
