@@ -7,6 +7,7 @@
 
 #include "bench_program.h"
 #include "draw/font.h"
+#include "files/game_files.h"
 #include "files/word_file.h"
 
 namespace {

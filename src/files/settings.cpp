@@ -5,13 +5,10 @@
 
 #include "base/resources.h"
 #include "draw/text.h"
-#include "files/highscores.h"
 #include "files/item_reader.h"
 #include "files/safe_file.h"
 #include "files/save_folder.h"
-#include "files/word_file.h"
 #include "platform/regular_file.h"
-#include "sound/media.h"
 
 namespace noosle {
 
@@ -20,27 +17,17 @@ Settings settings;
 namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
-constexpr std::string_view noMusic = " ";
 
 std::string numberLine(int value) { return std::to_string(value) + std::string(lineEnd); }
 std::string textLine(std::string_view text) { return quoted(text) + std::string(lineEnd); }
-
-// Starts the music when it is not playing and should, stops it when it should not play.
-void keepMusicInLine() {
-    if (!musicPlaying() && settings.musicOn != 0) {
-        playMusic(settings.musicFile, settings.musicOn);
-    } else if (settings.musicOn == 0) {
-        stopMusic();
-    }
-}
 
 // No path is longer than PATH_MAX, and a group name is cut to a short width: a longer text is damage,
 // and kept it would be written back at every save.
 constexpr std::size_t longestStoredText = 4096;
 
-bool dropOverlongTexts() {
+bool dropOverlongTexts(Settings& values) {
     bool repaired = false;
-    for (std::string* text : {&settings.wordFile, &settings.wordGroup, &settings.musicFile}) {
+    for (std::string* text : {&values.wordFile, &values.wordGroup, &values.musicFile}) {
         if (text->size() > longestStoredText) {
             text->clear();
             repaired = true;
@@ -49,18 +36,18 @@ bool dropOverlongTexts() {
     return repaired;
 }
 
-bool repairRanges() {
+bool repairRanges(Settings& values) {
     bool repaired = false;
-    if (findGameMode(settings.gameMode) == nullptr) {
-        settings.gameMode = firstGameMode;
+    if (findGameMode(values.gameMode) == nullptr) {
+        values.gameMode = firstGameMode;
         repaired = true;
     }
-    if (!isTimeLimit(settings.timeLimit)) {
-        settings.timeLimit = defaultTimeLimit;
+    if (!isTimeLimit(values.timeLimit)) {
+        values.timeLimit = defaultTimeLimit;
         repaired = true;
     }
-    if (settings.speed < fastestSpeed || settings.speed > slowestSpeed) {
-        settings.speed = defaultSpeed;
+    if (values.speed < fastestSpeed || values.speed > slowestSpeed) {
+        values.speed = defaultSpeed;
         repaired = true;
     }
     return repaired;
@@ -94,52 +81,35 @@ std::string formatSettings(const Settings& values) {
            textLine(values.musicFile) + numberLine(values.gameMode) + numberLine(values.timeLimit);
 }
 
-void loadSettings() {
-    loadScores();
+SettingsFile readSettingsFile() {
     // A path that holds no readable settings file (none yet, or a directory, a device…) is a first start.
     std::string bytes;
     const bool firstStart = !readRegularFile(settingsFilePath(), largestStoredFile, bytes);
-    settings = parseSettings(bytes);
-    bool repaired = dropOverlongTexts();
+    SettingsFile file{parseSettings(bytes), false};
+    Settings& values = file.values;
+    file.repaired = dropOverlongTexts(values);
     if (firstStart) {
-        settings.musicFile = firstStartMusicFile();  // the music itself stays off
-        repaired = true;
+        values.musicFile = firstStartMusicFile();  // the music itself stays off
+        file.repaired = true;
     }
-    settings.playingMusic = settings.musicFile;
-    if (trimBlanks(settings.wordFile).empty()) {
-        settings.wordFile = programDir + "/Begriffe/Begriffe.txt";
-        repaired = true;
+    if (trimBlanks(values.wordFile).empty()) {
+        values.wordFile = programDir + "/Begriffe/Begriffe.txt";
+        file.repaired = true;
     }
-    if (trimBlanks(settings.musicFile).empty()) {
-        settings.musicOn = 0;
+    if (trimBlanks(values.musicFile).empty()) {
+        values.musicOn = 0;
     }
-    loadWordFile(settings.wordFile);
-    wordFileName = fileNameOf(settings.wordFile);
-    keepMusicInLine();
-    repaired = repairRanges() || repaired;
-    if (repaired) {
-        saveSettings();
-    }
+    file.repaired = repairRanges(values) || file.repaired;
+    return file;
 }
 
-void saveSettings() {
-    if (settings.musicFile.empty()) {
-        settings.musicFile = noMusic;
-    }
+void writeSettingsFile(const Settings& values) {
     // A file that cannot be written is passed over: the values stay in memory.
     const std::string path = settingsFilePath();
     int failure = 0;
-    if (!path.empty() && !writeFileSafely(path, formatSettings(settings), failure)) {
+    if (!path.empty() && !writeFileSafely(path, formatSettings(values), failure)) {
         std::fprintf(stderr, "Noosle: Die Einstellungen konnten nicht in \"%s\" gespeichert werden (%s).\n",
                      path.c_str(), std::strerror(failure));
-    }
-    saveScores();
-    if (settings.musicFile != settings.playingMusic) {
-        stopMusic();
-        playMusic(settings.musicFile, settings.musicOn);
-        settings.playingMusic = settings.musicFile;
-    } else {
-        keepMusicInLine();
     }
 }
 

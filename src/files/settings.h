@@ -28,9 +28,18 @@ constexpr int defaultTimeLimit = 30;
 
 extern Settings settings;
 
-void loadSettings();
-void saveSettings();
 void resetSettings();
+
+// The settings file as read, with what was missing, damaged or out of range repaired in the record (an
+// empty music file also switches the music off); repaired says the file should be written back.
+// Reading touches nothing else: the program applies the record in game_files.
+struct SettingsFile {
+    Settings values;
+    bool repaired = false;
+};
+SettingsFile readSettingsFile();
+// Writes the nine values, and nothing else; a failure is said on standard error.
+void writeSettingsFile(const Settings& values);
 
 // The nine stored values read from the file's bytes (playingMusic stays empty), and written back as
 // nine lines with CR LF.

@@ -168,14 +168,10 @@ bool mapWordGroup() {
 
 std::string storedSpecialGroup(std::string_view caption) { return "[special]" + std::string(caption); }
 
-void loadWordFile(const std::string& path) {
+void readWordFile(const std::string& path) {
     RegularFileBuffer file;
     // A file that cannot be opened, or is no file of words at all, reads as an empty one.
     readWordLines(file.open(path, largestWordFile) ? &file : nullptr);
-    if (mapWordGroup()) {
-        saveSettings();
-    }
-    selectFont(regularFont);
 }
 
 std::string fileNameOf(const std::string& path) {

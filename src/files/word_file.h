@@ -30,7 +30,8 @@ std::string storedSpecialGroup(std::string_view caption);
 constexpr int wordWidthLimit = 550;   // in Comic_Bold, measured on the line as read
 constexpr int groupNameLimit = 130;   // in Comic
 
-void loadWordFile(const std::string& path);
+// The file's lines into wordList and groupList, and nothing else (groupIndex 0 until mapWordGroup).
+void readWordFile(const std::string& path);
 std::string fileNameOf(const std::string& path);
 std::string foldWord(const std::string& line);
 int groupCount();  // n, the number of groups

@@ -1,5 +1,6 @@
-// The four option screens and the highscore screen. They change the settings in memory only; the options
-// menu decides whether the change is written.
+// The four option screens and the highscore screen. They change the settings in memory; the options menu
+// decides whether the change is written. One exception: a chosen word file that lacks the stored group resets
+// the group and saves the whole record at once (loadWordFile).
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "draw/font.h"
 #include "draw/text.h"
 #include "files/file_chooser.h"
+#include "files/game_files.h"
 #include "files/highscores.h"
 #include "files/settings.h"
 #include "files/word_file.h"

@@ -4,6 +4,7 @@
 #include "base/frame_state.h"
 #include "base/game_modes.h"
 #include "draw/text.h"
+#include "files/game_files.h"
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/encoding.h"

@@ -4,6 +4,7 @@
 #include "base/resources.h"
 #include "draw/font.h"
 #include "draw/text.h"
+#include "files/game_files.h"
 #include "files/highscores.h"
 #include "files/save_folder.h"
 #include "files/settings.h"

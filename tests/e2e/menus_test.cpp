@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/frame_state.h"
+#include "files/game_files.h"
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "support/frame_driver.h"

@@ -8,6 +8,7 @@
 
 #include "base/frame_state.h"
 #include "e2e/program_checks.h"
+#include "files/game_files.h"
 #include "files/highscores.h"
 #include "files/safe_file.h"
 #include "files/settings.h"

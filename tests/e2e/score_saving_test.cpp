@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "base/frame_state.h"
+#include "files/game_files.h"
 #include "files/highscores.h"
 #include "files/safe_file.h"
 #include "files/settings.h"

@@ -6,6 +6,7 @@
 
 #include "base/resources.h"
 #include "draw/font.h"
+#include "files/game_files.h"
 #include "files/highscores.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
@@ -347,6 +348,40 @@ TEST_F(SettingsTest, LeftoverOfACrashedSaveDoesNotMatter) {
     loadSettings();
     EXPECT_EQ(parseSettings(settingsFile()).timeLimit, 30);
     EXPECT_FALSE(std::filesystem::exists(folder.file("data/settings.dat.tmp")));
+}
+
+// Reading and writing the settings file touch that file alone: repairs, the stored group, the scores and the
+// music are left to loadSettings and saveSettings.
+TEST_F(SettingsTest, ReadersAndWritersTouchOneFileEach) {
+    const std::string damaged = "1, 1 ,7, 99,\"\",  \"Weg\" , \" \",7,0";
+    writeSettings(damaged);
+    ASSERT_FALSE(std::filesystem::exists(folder.file("data/score.dat")));
+    const SettingsFile read = readSettingsFile();
+    EXPECT_TRUE(read.repaired);
+    EXPECT_EQ(read.values.speed, 15);
+    EXPECT_EQ(read.values.gameMode, 1);
+    EXPECT_EQ(read.values.timeLimit, 30);
+    EXPECT_EQ(read.values.musicOn, 0);  // no music file
+    EXPECT_EQ(read.values.wordFile, defaultWordFile());
+    EXPECT_EQ(read.values.wordGroup, "Weg");  // found or reset only against a word list
+    EXPECT_EQ(settingsFile(), damaged);
+    EXPECT_EQ(settings.wordFile, "");
+
+    settings.wordGroup = "Weg";
+    readWordFile(read.values.wordFile);
+    EXPECT_EQ(groupList[1], firstShippedGroup());
+    EXPECT_EQ(groupIndex, 0);
+    EXPECT_EQ(settings.wordGroup, "Weg");
+    EXPECT_EQ(settingsFile(), damaged);
+
+    writeSettingsFile(read.values);
+    EXPECT_EQ(parseSettings(settingsFile()).wordGroup, "Weg");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("data/score.dat")));
+    EXPECT_TRUE(media.commands.empty());
+
+    writeSettings("1\r\n0\r\n0\r\n10\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() +
+                  "\"\r\n\" \"\r\n3\r\n90\r\n");
+    EXPECT_FALSE(readSettingsFile().repaired);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "base/resources.h"
 #include "draw/text.h"
+#include "files/game_files.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
 #include "files/word_file.h"
