@@ -68,4 +68,10 @@ void destroyPictures() {
 
 int destroyedPictureCount() { return destroyedCount; }
 
+void resetPictures() {
+    destroyPictures();
+    destroyedCount = 0;
+    programDir = ".";
+}
+
 }  // namespace noosle

@@ -23,5 +23,7 @@ extern std::array<Image, gallowsStages + 1> gallowsImages;  // 1..11 used
 void loadPictures();
 void destroyPictures();
 int destroyedPictureCount();  // pictures destroyed by the last destroyPictures, for the shutdown check
+// No pictures, nothing destroyed yet, the program's folder not told: as a program just started.
+void resetPictures();
 
 }  // namespace noosle

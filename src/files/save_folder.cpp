@@ -11,6 +11,11 @@ namespace noosle {
 std::string saveDir;
 bool noSaveFolder = false;
 
+void resetSaveFolder() {
+    saveDir.clear();
+    noSaveFolder = false;
+}
+
 std::string saveFolder() {
     if (noSaveFolder) {
         return {};

@@ -17,6 +17,7 @@ constexpr Install thisInstall = Install::SelfContained;
 
 extern std::string saveDir;  // chosen at start-up; empty means programDir + "/data"
 extern bool noSaveFolder;    // no folder could be had: nothing is read or written
+void resetSaveFolder();       // none chosen yet
 
 std::string saveFolder();  // empty when there is none
 // The path of a file in it; empty when there is no folder.

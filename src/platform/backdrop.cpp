@@ -9,7 +9,7 @@
 
 namespace noosle {
 
-bool backdropCaching = true;
+bool backdropCaching = true;  // outlives resetProgram: a switch of the test host, set around a session
 
 namespace {
 
@@ -247,6 +247,16 @@ void endBackdropRow(BackdropRow& row) {
         rowLaid[static_cast<std::size_t>(row.y)] = true;
         row.laying = false;
     }
+}
+
+void resetBackdrop() {
+    invalidateBackdrop();
+    composed = Composition{};
+    lastKept = 0;
+    frame = 0;
+    rowLaid.fill(false);
+    usesWhenLaid = 0;
+    blendedBoxes.clear();
 }
 
 std::size_t keptBlendPixels() {

@@ -38,6 +38,9 @@ void blendBackdropSpan(BackdropRow& row, int from, int to, Colour first, int fir
                        int secondAlpha);  // columns from .. to - 1, on the page, after the spans before
 void endBackdropRow(BackdropRow& row);
 
+// Forgets the composed backdrop and every kept blend, as a program just started.
+void resetBackdrop();
+
 // Pixels held by the kept blends, for the memory figures of the tests.
 std::size_t keptBlendPixels();
 

@@ -10,8 +10,9 @@
 namespace noosle {
 
 namespace {
-Backend* current = nullptr;
-unsigned randomState = 1;
+Backend* current = nullptr;  // outlives resetProgram: installed by the host (main or a test)
+constexpr unsigned firstRandomState = 1;
+unsigned randomState = firstRandomState;
 }  // namespace
 
 void setBackend(Backend* b) { current = b; }
@@ -39,6 +40,7 @@ std::string timeOfDay() { return backend().timeOfDay(); }
 // The classic 15-bit linear congruential generator: seeds give the same sequence on every machine,
 // which keeps seeded games in tests repeatable.
 void seedRandom(unsigned seed) { randomState = seed; }
+void resetRandom() { randomState = firstRandomState; }
 
 unsigned seedFromClock(double seconds) {
     constexpr double microsecondsPerSecond = 1e6;

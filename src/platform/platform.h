@@ -59,6 +59,7 @@ int loadBitmapFromMemory(const void* data, std::size_t size, Image& image);
 
 // The game's random number r, 0 <= r < 1, with 15 bits as on the platform the game was made for.
 void seedRandom(unsigned seed);
+void resetRandom();  // the sequence of a program just started
 // A seed from a clock reading in seconds: the whole seconds as they are, the microseconds spread over all
 // bits, so that two games started within one second still get different orders.
 unsigned seedFromClock(double seconds);

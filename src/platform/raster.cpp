@@ -190,6 +190,7 @@ void resetPages() {
     }
     workIndex = 1;
     visibleIndex = 0;
+    pageUses = 0;
 }
 
 void setPages(int work, int visible) {

@@ -19,7 +19,7 @@ namespace noosle {
 
 namespace {
 
-std::atomic<bool> terminateRequested{false};
+std::atomic<bool> terminateRequested{false};  // outlives resetProgram: the window's own, like the backend
 
 extern "C" void onTerminateSignal(int) { terminateRequested = true; }
 

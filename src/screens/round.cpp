@@ -48,12 +48,4 @@ void startRound(int newGame) {
     }
 }
 
-void resetGame() {
-    resetGameState();
-    resetWordDeck();
-    resetRules();
-    resetGameClock();
-    resetRoundEndDialog();
-}
-
 }  // namespace noosle

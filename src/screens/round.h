@@ -8,7 +8,5 @@ void startRound(int newGame);
 // Drops every press a letter, a menu button, a joker or the message box holds: called when a word ends
 // and when the screen changes, so that a release afterwards acts on nothing.
 void dropPresses();
-// Every record of the game back to its state before start-up.
-void resetGame();
 
 }  // namespace noosle

@@ -1,9 +1,12 @@
 #include "shell/main_loop.h"
 
+#include "base/base_reset.h"
 #include "base/frame_state.h"
 #include "base/resources.h"
+#include "draw/draw_reset.h"
 #include "draw/font.h"
 #include "draw/text.h"
+#include "files/files_reset.h"
 #include "files/game_files.h"
 #include "files/highscores.h"
 #include "files/save_folder.h"
@@ -11,14 +14,18 @@
 #include "files/word_file.h"
 #include "platform/backdrop.h"
 #include "platform/platform.h"
+#include "platform/platform_reset.h"
+#include "rules/rules_reset.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
 #include "screens/round_end_dialog.h"
 #include "screens/screens.h"
+#include "screens/screens_reset.h"
 #include "shell/keyboard_focus.h"
 #include "widgets/dialog.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
+#include "widgets/widgets_reset.h"
 
 namespace noosle {
 
@@ -160,23 +167,17 @@ int shutDown() {
     return 0;
 }
 
+// Each floor resets what it owns, bottom up; tests/check_resets.sh finds a record no floor resets.
 void resetProgram() {
-    backgroundCoversPage = false;
-    resetFrameState();
-    resetPages();
-    resetFonts();
-    resetSettings();
-    saveDir.clear();
-    noSaveFolder = false;
-    resetScores();
-    resetWordFile();
-    resetPanels();
-    resetScreenLayout();
-    resetLetterBoard();
-    resetGame();
-    resetDialog();
+    resetPlatformFloor();
+    resetBaseFloor();
+    resetDrawFloor();
+    resetFilesFloor();
+    resetRulesFloor();
+    resetWidgetsFloor();
+    resetScreensFloor();
     resetKeyboardFocus();
-    destroyPictures();
+    backgroundCoversPage = false;
 }
 
 }  // namespace noosle

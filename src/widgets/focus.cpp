@@ -54,4 +54,6 @@ void clearFocus() {
     focusPressed = false;
 }
 
+void resetFocus() { clearFocus(); }
+
 }  // namespace noosle

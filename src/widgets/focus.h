@@ -31,6 +31,7 @@ struct WidgetInput {
 WidgetInput widgetInput(FocusGroup group, int index, bool pointerOver);
 
 void clearFocus();
+void resetFocus();  // nothing focused, as a program just started
 
 // The focus frame: a ring two pixels wide, rounded by radius, around a widget's picture whose top-left corner
 // is at (x, y) and which is width by height pixels, in a colour none of the buttons has.

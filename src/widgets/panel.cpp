@@ -15,12 +15,11 @@ namespace noosle {
 
 Panel targetPanel, currentPanel, lettersPanel, gallowsPanel, dialogPanel;
 int panelSettled = 0;
-bool panelsStill = false;
+bool panelsStill = false;  // outlives resetProgram: a switch of the test host, set around a session
 
 namespace {
 
 
-constexpr int shadowOffset = 8;
 constexpr int menuShadowAlpha = 50;
 constexpr int menuBodyAlpha = 100;
 constexpr int morphStep = 3;
@@ -190,10 +189,11 @@ void blendLayers(const Layer& lower, const Layer& upper) {
     }
 }
 
-void drawShadowAndBody(const Panel& p, int shadowAlpha, Colour shadowBorder, int bodyAlpha) {
-    blendLayers(layerOf(p.x1 + shadowOffset, p.y1 + shadowOffset, p.x2 + shadowOffset, p.y2 + shadowOffset,
-                        p.radius, shadowBorder, shadowColour, shadowAlpha),
-                layerOf(p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour, bodyAlpha));
+void drawShadowAndBody(const Panel& p, const PanelLook& look) {
+    constexpr int o = panelShadowOffset;
+    blendLayers(layerOf(p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius, look.shadowBorder, shadowColour,
+                        look.shadowAlpha),
+                layerOf(p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour, look.bodyAlpha));
 }
 
 int morphField(int& value, int goal) { return stepToward(value, goal, morphStep); }
@@ -246,18 +246,23 @@ void pulsePanel(Panel& p) {
     }
 }
 
-void drawAnimatedPanel(Panel& panel) {
+PanelLook animatedPanelLook(const Panel& panel) {
     if (panel.fade == 0) {
-        drawShadowAndBody(panel, halfToEven(textLevel, 6), keyColour, halfToEven(textLevel, 3));
-    } else {
-        drawShadowAndBody(panel, halfToEven(panel.fade, 2), shadowColour, panel.fade);
+        return PanelLook{halfToEven(textLevel, 6), keyColour, halfToEven(textLevel, 3)};
     }
+    return PanelLook{halfToEven(panel.fade, 2), shadowColour, panel.fade};
+}
+
+PanelLook menuPanelLook() { return PanelLook{menuShadowAlpha, keyColour, menuBodyAlpha}; }
+
+void drawAnimatedPanel(Panel& panel) {
+    drawShadowAndBody(panel, animatedPanelLook(panel));
     swingPanel(panel);
     pulsePanel(panel);
 }
 
 void drawMenuPanel() {
-    drawShadowAndBody(currentPanel, menuShadowAlpha, keyColour, menuBodyAlpha);
+    drawShadowAndBody(currentPanel, menuPanelLook());
     if (panelSettled < morphFields) {
         morphMenuPanel();
     }
@@ -275,6 +280,8 @@ void drawMenuPanel() {
 void resetPanels() {
     targetPanel = currentPanel = lettersPanel = gallowsPanel = dialogPanel = Panel{};
     panelSettled = 0;
+    lowerSpans.clear();
+    upperSpans.clear();
     resetShapes();
 }
 

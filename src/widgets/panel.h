@@ -33,6 +33,17 @@ extern int panelSettled;
 extern bool panelsStill;
 
 void drawPanel(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha);
+
+// A panel is its shadow, panelShadowOffset down and right, and its body over it, blended in one pass as if
+// drawPanel had drawn the shadow and then the body.
+constexpr int panelShadowOffset = 8;
+struct PanelLook {
+    int shadowAlpha;
+    Colour shadowBorder;
+    int bodyAlpha;
+};
+PanelLook animatedPanelLook(const Panel& panel);  // by its fade, or while 0 by the texts' fade level
+PanelLook menuPanelLook();
 void drawAnimatedPanel(Panel& panel);
 void swingPanel(Panel& panel);
 void pulsePanel(Panel& panel);

@@ -1,5 +1,5 @@
 // A panel's shadow and body are blended in one pass; the page must come out as after the two boxes drawn one
-// after the other, also where the panel leaves the page and at the extreme alphas.
+// after the other with the panel's own look, also where the panel leaves the page and at the extreme alphas.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -46,15 +46,15 @@ TEST_F(PanelOverlapTest, OnePassEqualsShadowThenBody) {
         SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2 << " r " << c.radius
                                           << " fade " << c.fade << " level " << c.textLevel);
         textLevel = c.textLevel;
-        const int shadowAlpha = c.fade == 0 ? halfToEven(c.textLevel, 6) : halfToEven(c.fade, 2);
-        const int bodyAlpha = c.fade == 0 ? halfToEven(c.textLevel, 3) : c.fade;
-        const Colour shadowBorder = c.fade == 0 ? keyColour : shadowColour;
-        paintBackground();
-        drawPanel(c.x1 + 8, c.y1 + 8, c.x2 + 8, c.y2 + 8, c.radius, shadowBorder, shadowColour, shadowAlpha);
-        drawPanel(c.x1, c.y1, c.x2, c.y2, c.radius, panelBorderColour, panelFillColour, bodyAlpha);
-        const std::vector<Colour> expected = workPage().pixels;
         Panel p;
         p.x1 = c.x1, p.y1 = c.y1, p.x2 = c.x2, p.y2 = c.y2, p.radius = c.radius, p.fade = c.fade;
+        const PanelLook look = animatedPanelLook(p);
+        constexpr int o = panelShadowOffset;
+        paintBackground();
+        drawPanel(c.x1 + o, c.y1 + o, c.x2 + o, c.y2 + o, c.radius, look.shadowBorder, shadowColour,
+                  look.shadowAlpha);
+        drawPanel(c.x1, c.y1, c.x2, c.y2, c.radius, panelBorderColour, panelFillColour, look.bodyAlpha);
+        const std::vector<Colour> expected = workPage().pixels;
         paintBackground();
         drawAnimatedPanel(p);
         EXPECT_TRUE(expected == workPage().pixels);

@@ -1,0 +1,19 @@
+#include "files/files_reset.h"
+
+#include "files/highscores.h"
+#include "files/safe_file.h"
+#include "files/save_folder.h"
+#include "files/settings.h"
+#include "files/word_file.h"
+
+namespace noosle {
+
+void resetFilesFloor() {
+    resetSettings();
+    resetSaveFolder();
+    resetScores();
+    resetWordFile();
+    resetFileCalls();
+}
+
+}  // namespace noosle

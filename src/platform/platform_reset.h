@@ -1,0 +1,10 @@
+// Every record the platform floor owns back to its state in a program just started.
+#pragma once
+
+namespace noosle {
+
+// The pages, the backdrop and its kept blends, the random sequence. The backend, the media device and the
+// test switches belong to the host and stay.
+void resetPlatformFloor();
+
+}  // namespace noosle

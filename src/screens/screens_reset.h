@@ -1,0 +1,9 @@
+// Every record the screens floor owns back to its state in a program just started.
+#pragma once
+
+namespace noosle {
+
+// The letter board and the round-end dialog.
+void resetScreensFloor();
+
+}  // namespace noosle

@@ -1,0 +1,17 @@
+#include "widgets/widgets_reset.h"
+
+#include "widgets/dialog.h"
+#include "widgets/focus.h"
+#include "widgets/panel.h"
+#include "widgets/screen_layout.h"
+
+namespace noosle {
+
+void resetWidgetsFloor() {
+    resetPanels();
+    resetScreenLayout();
+    resetDialog();
+    resetFocus();
+}
+
+}  // namespace noosle
