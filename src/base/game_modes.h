@@ -67,6 +67,16 @@ constexpr bool isTimeLimit(int seconds) {
     return false;
 }
 
+// The limit of the first timed mode: what a missing or damaged limit falls back on.
+constexpr int firstTimeLimit() {
+    for (const GameMode& mode : gameModes) {
+        if (mode.timed()) {
+            return mode.timeLimit;
+        }
+    }
+    return 0;
+}
+
 // The highest table index, so the tables can be sized.
 constexpr int lastScoreTable() {
     int last = 0;

@@ -24,7 +24,7 @@ struct Settings {
 constexpr int defaultSpeed = 15;
 constexpr int slowestSpeed = 30;
 constexpr int fastestSpeed = 1;
-constexpr int defaultTimeLimit = 30;
+constexpr int defaultTimeLimit = firstTimeLimit();
 
 extern Settings settings;
 

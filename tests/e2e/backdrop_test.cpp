@@ -64,6 +64,8 @@ struct Situation {
     std::function<void(Walk&)> walk;
 };
 
+void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.name; }
+
 std::vector<std::uint64_t> walkWith(bool caching, const Situation& situation) {
     backdropCaching = caching;
     GameSession game(1, "ABC\r\n");

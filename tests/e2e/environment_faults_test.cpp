@@ -36,6 +36,8 @@ struct GameFile {
     std::uint64_t oversize;
 };
 
+void PrintTo(const GameFile& file, std::ostream* out) { *out << file.name; }
+
 const GameFile gameFiles[] = {
     {"WordFile", "Begriffe/Begriffe.txt", 100 * megabyte},
     {"MusicFile", "data/snd/noosle_tune.wav", 1025 * megabyte},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace noosle::testing {
@@ -10,6 +11,8 @@ namespace noosle::testing {
 enum class FileFault { Directory, EndlessDevice, EmptyDevice, Fifo, Socket, Unreadable, Oversized };
 
 const char* faultName(FileFault fault);
+// A failing case of a fault table names its fault instead of dumping its bytes.
+inline void PrintTo(FileFault fault, std::ostream* out) { *out << faultName(fault); }
 
 // Puts the fault where path is. Oversized keeps the file's bytes and grows it (sparsely) to size bytes;
 // Unreadable keeps them and takes every permission (root needs a NoReadingForRoot as well).
