@@ -15,7 +15,7 @@ std::string formatTime(int& seconds);
 // A game's clock starts a second over its limit: the first count comes as the play screen settles, so the
 // limit is what the player sees once the word can be played.
 void startClock(int timeLimit);
-// The wall clock's current second is not counted: a word after a lost one starts on a whole second.
+// The count waits for the wall clock's next second: the second now running is not counted.
 void holdClock(const std::string& now);
 void resetGameClock();
 
