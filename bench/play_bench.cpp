@@ -28,7 +28,7 @@ void startPlaying(HeadlessBackend& headless, bool withDialog) {
     }
     if (withDialog) {
         gameState.guessed = gameState.word;  // the word is solved: its dialog opens
-        for (int i = 0; i < 60 && (dialogOpening != 0 || gameState.won == 0); ++i) {
+        for (int i = 0; i < 60 && (dialogState.opening != 0 || gameState.won == 0); ++i) {
             runFrame();
         }
     }

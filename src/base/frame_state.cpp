@@ -6,11 +6,7 @@ namespace noosle {
 
 MouseState mouse;
 std::string currentKey;
-int menuChoice = 0;
-int previousChoice = 0;
 int titleImageY = 40;
-int leavingScreen = 0;
-int widgetsHome = 0;
 int textLevel = 0;
 int pictureLevel = 0;
 Colour textColour = 0;
@@ -45,11 +41,7 @@ void resetFrameState() {
     shutdownAsked = false;
     mouse = MouseState{};
     currentKey.clear();
-    menuChoice = 0;
-    previousChoice = 0;
     titleImageY = 40;
-    leavingScreen = 0;
-    widgetsHome = 0;
     textLevel = 0;
     pictureLevel = 0;
     textColour = 0;

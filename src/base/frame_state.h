@@ -17,11 +17,7 @@ struct MouseState {
 
 extern MouseState mouse;
 extern std::string currentKey;
-extern int menuChoice;
-extern int previousChoice;
 extern int titleImageY;
-extern int leavingScreen;
-extern int widgetsHome;
 extern int textLevel;
 extern int pictureLevel;
 extern Colour textColour;

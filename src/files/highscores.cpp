@@ -125,9 +125,11 @@ void saveUnsavedScores() {
 
 // Only what insertScore really places qualifies: a result equal to rank 5 would be promised a place
 // and then get none.
-bool qualifiesForHighscore(int points, int mode) {
-    return hasScoreTable(mode) && points > highscores[findGameMode(mode)->scoreTable][ranks].points;
+bool entersTable(const ScoreTables& tables, int points, int mode) {
+    return hasScoreTable(mode) && points > tables[findGameMode(mode)->scoreTable][ranks].points;
 }
+
+bool qualifiesForHighscore(int points, int mode) { return entersTable(highscores, points, mode); }
 
 void insertScore(const std::string& name, int points, int mode) {
     if (!hasScoreTable(mode)) {

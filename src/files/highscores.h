@@ -27,7 +27,9 @@ void loadScores();
 // be written stays in memory and is tried again at every later save.
 void saveScores();
 void saveUnsavedScores();  // at shutdown: only when a result is still waiting
-bool qualifiesForHighscore(int points, int mode);
+// A result enters a mode's table when the mode keeps one and the result beats its last place; a tie stays out.
+bool entersTable(const ScoreTables& tables, int points, int mode);
+bool qualifiesForHighscore(int points, int mode);  // against the tables in memory
 void insertScore(const std::string& name, int points, int mode);
 void resetScores();
 

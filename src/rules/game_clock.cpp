@@ -29,6 +29,10 @@ std::string formatTime(int& seconds) {
     return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
 }
 
+void startClock(int timeLimit) { timeLeft = timeLimit + 1; }
+
+void holdClock(const std::string& now) { lastClockText = now; }
+
 void resetGameClock() {
     timeLeft = 0;
     lastClockText.clear();

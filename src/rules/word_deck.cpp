@@ -67,12 +67,14 @@ std::string deckWord(std::size_t place) {
     return entry < wordList.size() ? wordList[entry].word : std::string{};
 }
 
-std::string nextWord() {
+std::string nextWord() { return dealWord(gameState.word); }
+
+std::string dealWord(std::string_view currentWord) {
     const std::size_t n = wordDeck.size() - 1;
     if (n == 0) {
         return {};
     }
-    if (trimBlanks(gameState.word).empty()) {
+    if (trimBlanks(currentWord).empty()) {
         dealtPlace = 1;
     } else if (dealtPlace < n) {
         ++dealtPlace;

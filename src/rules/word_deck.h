@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace noosle {
@@ -17,6 +18,8 @@ void shuffleWords();
 // Deals the next place of the deck, each place once a pass (a word standing twice comes twice), the top
 // place when the current word is blank; after the last place the deck is shuffled anew.
 std::string nextWord();
+// The same deal after the word given: a new game deals from a blank word, so from the top of its deck.
+std::string dealWord(std::string_view currentWord);
 std::string deckWord(std::size_t place);  // the word at a place, empty outside the deck
 void resetWordDeck();
 

@@ -110,7 +110,7 @@ void drawHighscoreTable() {
 }  // namespace
 
 void runSoundScreen() {
-    handleMenu(menuChoice);
+    handleMenu();
     drawTextLines(soundTexts);
     setWidgetCaption(1, onOff(settings.musicOn, "Musik: AN", "Musik: AUS"));
     setWidgetCaption(2, onOff(settings.effectsOn, "Effekte: AN", "Effekte: AUS"));
@@ -132,7 +132,7 @@ void runSoundScreen() {
 }
 
 void runWordFileScreen() {
-    handleMenu(menuChoice);
+    handleMenu();
     drawTextLines(wordFileTexts);
     drawText(170, 300, std::string("Ausgewählte Datei: "_cp) + fileNameForDisplay(wordFileName), textColour,
              keyColour);
@@ -169,7 +169,7 @@ void runWordFileScreen() {
 }
 
 void runGameModeScreen() {
-    handleMenu(menuChoice);
+    handleMenu();
     drawTextLines(gameModeTexts);
     if (const GameMode* mode = findGameMode(settings.gameMode)) {
         setWidgetCaption(1, mode->caption);
@@ -186,7 +186,7 @@ void runGameModeScreen() {
 }
 
 void runHighscoreScreen() {
-    handleMenu(menuChoice);
+    handleMenu();
     selectFont("Comic_Bold");
     // handleMenu has drawn the title already, so the mode's title shows from the next frame.
     if (hasScoreTable(settings.gameMode)) {
@@ -200,7 +200,7 @@ void runHighscoreScreen() {
 }
 
 void runGraphicsScreen() {
-    handleMenu(menuChoice);
+    handleMenu();
     drawTextLines(graphicsTexts);
     setWidgetCaption(1, onOff(settings.fullScreen, "Vollbildmodus", "Fenstermodus"));
     setWidgetCaption(2, "Geschwindigkeit: " + std::to_string(settings.speed));

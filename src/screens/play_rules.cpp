@@ -51,7 +51,7 @@ LetterButton* spendJoker(std::optional<char> drawn, int jokerWidget) {
 
 void checkRoundEnd() {
     if (advanceRoundEnd()) {
-        dialogOpening = 1;
+        openDialog();
         dropPresses();
     }
 }

@@ -11,6 +11,7 @@
 #include "screens/play_rules.h"
 #include "screens/round_end_dialog.h"
 #include "screens/screens.h"
+#include "widgets/dialog.h"
 #include "widgets/menu.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
@@ -59,14 +60,14 @@ void menuActions() {
     // A choice made in the frame the word ended is void: the end comes first, and a joker acting now would
     // change a finished word, a leaving screen would take the message box and its highscore with it.
     if (newChoice && menuChoice != 0 && roundOver()) {
-        menuChoice = 0;
+        clearMenuChoice();
         return;
     }
     if (menuChoice == backWidget && newChoice) {
-        leavingScreen = 1;
+        startFlyOut();
     } else if (menuChoice == backWidget && leavingScreen == 0) {
         buildScreen(mainMenuScreen);
-        menuChoice = 0;
+        clearMenuChoice();
     } else if (menuChoice == letterJokerWidget && newChoice) {
         useLetterJoker();
     } else if (menuChoice == exclusionJokerWidget && newChoice) {
@@ -80,7 +81,7 @@ void runPlayScreen() {
     drawAnimatedPanel(lettersPanel);
     drawAnimatedPanel(gallowsPanel);
     handleLetterBoard();
-    handleMenu(menuChoice);
+    handleMenu();
     drawUsedJoker(letterJokerWidget);
     drawUsedJoker(exclusionJokerWidget);
     drawGallows();

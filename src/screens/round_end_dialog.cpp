@@ -12,47 +12,28 @@
 #include "platform/platform.h"
 #include "rules/game_clock.h"
 #include "rules/game_state.h"
+#include "rules/round_setup.h"
+#include "screens/highscore_entry.h"
 #include "screens/round.h"
 #include "widgets/dialog.h"
 #include "widgets/menu.h"
-#include "widgets/panel.h"
 #include "widgets/screen_layout.h"
 
 namespace noosle {
-
-int previousDialogChoice = 0;
-int leaveAfterDialog = 0;
-int nameGiven = 0;
-Colour dialogTextColour = 0;
-int cursorBlink = 0;
-std::string cursorText;
 
 namespace {
 
 enum class RoundEnd { None, Solved, SolvedTimed, TimeUp, LostJustForFun, LostDeathMatch, LostTimed };
 
-constexpr int fadeRise = 10;
-constexpr int fadeFall = 4;
-constexpr int dialogFadeTop = 160;
-constexpr int fadeFloor = 10;
 constexpr int readableFade = 40;
-constexpr int textGreyBase = 170;
 
 constexpr int lineX = 120;
 constexpr int titleY = 120;
-constexpr int nameLimit = 190;
-constexpr int cursorPeriod = 20;
-constexpr int cursorShown = 10;
 
 struct Line {
     int y;
     std::string text;
 };
-
-bool nameFieldOpen = false;
-// Whether this game's result enters the table; kept once the name is confirmed, since the entry itself
-// may push the last place up to the result.
-bool qualified = false;
 
 RoundEnd dueDialog() {
     const GameMode* mode = findGameMode(settings.gameMode);
@@ -142,138 +123,58 @@ std::string_view buttonOf(RoundEnd c) {
     }
 }
 
-Widget* dialogButton() { return dialogWidgets.size() > 1 ? &dialogWidgets[1] : nullptr; }
-
 bool dialogArrived() {
-    const Widget* w = dialogButton();
-    return dialogOpening == 0 && w != nullptr && w->x == w->homeX && w->y == w->homeY;
-}
-
-void setButtonCaption(std::string_view caption) {
-    if (Widget* w = dialogButton()) {
-        w->caption = caption;
-    }
-}
-
-Colour greyOf(int level) {
-    const auto v = static_cast<Colour>(level & 0xFF);
-    return (v << 16) | (v << 8) | v;
-}
-
-void fadeDialog() {
-    int& fade = dialogPanel.fade;
-    if (dialogClosing == 1 || leavingScreen == 1) {
-        if (fade > fadeFloor) {
-            fade -= fadeFall;
-        }
-    } else if (fade < dialogFadeTop) {
-        fade += fadeRise;
-    }
-    dialogTextColour = greyOf(halfToEven(fade + 2 * textGreyBase, 2));
-}
-
-bool newClick() { return dialogChoice == 1 && previousDialogChoice != 1; }
-
-void startClosing() {
-    dialogClosing = 1;
-    // A click during the fly-in must not leave the fly-in and the fly-out pulling against each other.
-    dialogOpening = 0;
-}
-
-// The highscore part of the game-ending dialogs: the result line, the name field and the button.
-void highscorePart(RoundEnd c, bool arrived) {
-    if (dialogChoice != 1) {
-        qualified = qualifiesForHighscore(gameState.score, settings.gameMode);
-    }
-    const std::string points = std::to_string(gameState.score);
-    if (!qualified) {
-        drawText(lineX, 210, "Leider haben Sie es nicht in den Highscore geschafft..."_cp, dialogTextColour, keyColour);
-        drawText(lineX, 230, "Aber halb so wild: Es warten noch viele andere frische"_cp, dialogTextColour, keyColour);
-        drawText(lineX, 250, "Galgenmännchen auf Sie! Kopf hoch!"_cp, dialogTextColour, keyColour);
-        setButtonCaption("Hmm..."_cp);
-        return;
-    }
-    const std::string result =
-        c == RoundEnd::TimeUp
-            ? std::string("Aber Sie haben es mit "_cp) + points + std::string(" Punkten in den Highscore geschafft!"_cp)
-            : std::string("Sie haben es mit "_cp) + points + std::string(" Punkten sogar in den Highscore geschafft!"_cp);
-    drawText(lineX, 210, result, dialogTextColour, keyColour);
-    // Once the name is confirmed it is stored; later keys must not change it or take the confirmation back.
-    // Keys typed while the box still flies in were meant for the word just lost, not for the name.
-    if (dialogChoice != 1 && arrived) {
-        editText(gameState.playerName, nameLimit, "Comic_Bold");
-        nameFieldOpen = true;
-    }
-    drawText(lineX, 230, std::string("Ihr Name: "_cp) + gameState.playerName + cursorText, dialogTextColour, keyColour);
-    setButtonCaption("Nicht schlecht!"_cp);
-    if (Widget* w = dialogButton()) {
-        w->inactive = 1 - nameGiven;
-    }
-    nameGiven = gameState.playerName.find_first_not_of(' ') != std::string::npos ? 1 : 0;
-    if (nameGiven == 1 && currentKey.size() == 1 && currentKey[0] == enterKey) {
-        dialogChoice = 1;
-    }
+    return dialogState.opening == 0 && dialogWidgets.size() > 1 && dialogWidgets[1].x == dialogWidgets[1].homeX &&
+           dialogWidgets[1].y == dialogWidgets[1].homeY;
 }
 
 void endGame(int nextScreen) {
     startRound(1);
     buildScreen(nextScreen);
-    dialogChoice = 0;
-    menuChoice = 0;
-    dialogOpening = 0;
-    dialogClosing = 0;
-    nameGiven = 0;
-    qualified = false;
+    dismissDialog();
+    clearMenuChoice();
 }
 
 // Time up and DeathMatch lost: the game ends, with the highscore screen after a new entry.
 void gameEndClick() {
-    if (qualified && nameGiven != 1) {
+    if (dialogState.nameWanted && dialogState.nameGiven != 1) {
         return;
     }
-    if (newClick()) {
-        startClosing();
-        if (qualified) {
+    if (dialogClicked()) {
+        startClosingDialog();
+        if (dialogState.nameWanted) {
             insertScore(gameState.playerName, gameState.score, settings.gameMode);
             playActiveSound();
         }
-        leaveAfterDialog = 1;
-    } else if (dialogChoice == 1 && dialogClosing == 0) {
-        if (leaveAfterDialog == 1) {
-            leavingScreen = 1;
-            leaveAfterDialog = 0;
+        leaveAfterClosing();
+    } else if (dialogState.choice == 1 && dialogState.closing == 0) {
+        if (takeLeaveAfterClose()) {
+            startFlyOut();
         } else if (leavingScreen == 0) {
-            endGame(qualified ? highscoreScreen : mainMenuScreen);
+            endGame(dialogState.nameWanted ? highscoreScreen : mainMenuScreen);
         }
     }
 }
 
 void nextWordAfter(RoundEnd c) {
-    startRound(0);
-    if (c == RoundEnd::SolvedTimed) {
-        gameState.stage = 0;
-    }
+    startNextWord(settings.gameMode);
     if (c == RoundEnd::LostTimed) {
-        gameState.lost = 0;
-        gameState.stage = 0;
-        lastClockText = timeOfDay();
-        menuChoice = 0;
+        holdClock(timeOfDay());
+        clearMenuChoice();
     }
-    dialogChoice = 0;
-    previousDialogChoice = 0;
+    clearDialogChoice();
 }
 
 void wordEndClick(RoundEnd c) {
-    if (newClick()) {
-        startClosing();
+    if (dialogClicked()) {
+        startClosingDialog();
         return;
     }
-    if (dialogChoice != 1 || dialogClosing != 0) {
+    if (dialogState.choice != 1 || dialogState.closing != 0) {
         return;
     }
     if (c == RoundEnd::LostJustForFun) {
         endGame(mainMenuScreen);
-        previousDialogChoice = 0;
         return;
     }
     nextWordAfter(c);
@@ -283,54 +184,35 @@ void drawTexts(RoundEnd c) {
     int titleX = 0;
     const std::string_view title = titleOf(c, titleX);
     selectFont("Comic_Bold");
-    drawText(titleX, titleY, title, c == RoundEnd::LostDeathMatch ? textColour : dialogTextColour, keyColour);
+    drawText(titleX, titleY, title, c == RoundEnd::LostDeathMatch ? textColour : dialogState.textColour, keyColour);
     selectFont("Comic");
     for (const Line& line : linesOf(c)) {
-        drawText(lineX, line.y, line.text, dialogTextColour, keyColour);
+        drawText(lineX, line.y, line.text, dialogState.textColour, keyColour);
     }
 }
 
 }  // namespace
 
-void blinkCursor() {
-    ++cursorBlink;
-    if (cursorBlink > cursorPeriod) {
-        cursorBlink = 0;
-    }
-    // Assigned as a count of one character: GCC 12 warns falsely (-Wrestrict) on a literal assigned here.
-    cursorText.assign(cursorBlink <= cursorShown ? 1 : 0, '|');
-}
-
-void closeDialogStep() {
-    if (dialogClosing != 1) {
-        return;
-    }
-    if (flyWidgetsOut(dialogWidgets) == lastWidgetIndex(dialogWidgets)) {
-        dialogClosing = 0;
-    }
-}
-
 void showRoundEndDialog() {
-    nameFieldOpen = false;
+    closeNameField();
     const RoundEnd c = dueDialog();
     if (c == RoundEnd::None) {
         return;
     }
-    if (c == RoundEnd::TimeUp && gameState.stage < fullGallows) {
-        ++gameState.stage;  // the gallows runs through its remaining pictures before the button comes
+    if (c == RoundEnd::TimeUp) {
+        gameState = timeUpFrame(gameState);
     }
     if (!endsGame(c)) {
-        setButtonCaption(buttonOf(c));
+        setDialogCaption(buttonOf(c));
     }
     fadeDialog();
-    drawAnimatedPanel(dialogPanel);
-    previousDialogChoice = dialogChoice;
+    drawDialogPanel();
     const bool arrived = dialogArrived();  // before this frame's flight: a key of the arriving frame came too early
-    handleDialogButtons(dialogChoice);
-    if (dialogPanel.fade > readableFade) {
+    runDialogButtons();
+    if (dialogState.panel.fade > readableFade) {
         drawTexts(c);
         if (endsGame(c)) {
-            highscorePart(c, arrived);
+            runHighscoreEntry(c == RoundEnd::TimeUp, arrived);
             gameEndClick();
         }
     }
@@ -339,17 +221,6 @@ void showRoundEndDialog() {
     }
 }
 
-bool nameEntryActive() { return nameFieldOpen && screenNumber == playScreen; }
-
-void resetRoundEndDialog() {
-    previousDialogChoice = 0;
-    leaveAfterDialog = 0;
-    nameGiven = 0;
-    dialogTextColour = 0;
-    cursorBlink = 0;
-    cursorText.clear();
-    nameFieldOpen = false;
-    qualified = false;
-}
+bool nameEntryActive() { return dialogState.nameFieldOpen && screenNumber == playScreen; }
 
 }  // namespace noosle

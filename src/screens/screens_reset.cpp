@@ -1,13 +1,9 @@
 #include "screens/screens_reset.h"
 
 #include "screens/letter_board.h"
-#include "screens/round_end_dialog.h"
 
 namespace noosle {
 
-void resetScreensFloor() {
-    resetLetterBoard();
-    resetRoundEndDialog();
-}
+void resetScreensFloor() { resetLetterBoard(); }
 
 }  // namespace noosle

@@ -3,7 +3,7 @@
 
 namespace noosle {
 
-// The letter board and the round-end dialog.
+// The letter board.
 void resetScreensFloor();
 
 }  // namespace noosle

@@ -44,7 +44,7 @@ constexpr TextLine quitTexts[] = {
 }  // namespace
 
 void runMainMenu() {
-    handleMenu(menuChoice);
+    handleMenu();
     // Set after handleMenu, so they govern the next frame's clicks.
     setWidgetInactive(1, groupIndex == 0);
     const GameMode* mode = findGameMode(settings.gameMode);
@@ -64,7 +64,7 @@ void runMainMenu() {
 }
 
 void runOptionsMenu() {
-    handleMenu(menuChoice);
+    handleMenu();
     drawTextLines(optionsTexts);
     if (leaveChosen(1)) {
         buildScreen(soundScreen);
@@ -87,7 +87,7 @@ void runOptionsMenu() {
 }
 
 void runCredits() {
-    handleMenu(menuChoice);
+    handleMenu();
     drawTextLines(creditsTexts);
     if (leaveChosen(1)) {
         buildScreen(mainMenuScreen);
@@ -95,7 +95,7 @@ void runCredits() {
 }
 
 void runQuitScreen() {
-    handleMenu(menuChoice);
+    handleMenu();
     drawTextLines(quitTexts);
     if (menuChoice == 1) {
         // "Ja" ends at once, without a fly-out; the frame is not shown any more.

@@ -23,6 +23,7 @@
 #include "screens/screens_reset.h"
 #include "shell/keyboard_focus.h"
 #include "widgets/dialog.h"
+#include "widgets/menu.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
 #include "widgets/widgets_reset.h"
@@ -67,16 +68,6 @@ void moveTitle() {
         }
     } else if (titleImageY > titleLiftedY) {
         --titleImageY;
-    }
-}
-
-void flyOut() {
-    if (leavingScreen != 1) {
-        return;
-    }
-    widgetsHome = flyWidgetsOut(menuWidgets);
-    if (widgetsHome == lastWidgetIndex(menuWidgets)) {
-        leavingScreen = 0;
     }
 }
 
@@ -141,10 +132,10 @@ FrameResult runFrame() {
         blit(workPage(), titleX, titleImageY, titleImage, BlitMode::Transparent);
     }
     moveTitle();
-    flyOut();
+    flyScreenOut();
     fade();
     updateKeyboardFocus();
-    previousChoice = menuChoice;
+    rememberMenuChoice();
     const int screenBefore = screenNumber;
     dispatchScreen(screenNumber);
     if (screenNumber != screenBefore) {

@@ -12,20 +12,33 @@
 
 namespace noosle {
 
-int dialogOpening = 0;
-int dialogClosing = 0;
-int dialogHome = 0;
-int dialogChoice = 0;
+DialogState dialogState;
 
 namespace {
 
 constexpr unsigned char firstTextCode = 31;
 constexpr unsigned char lastTextCode = 127;
 
+constexpr int fadeRise = 10;
+constexpr int fadeFall = 4;
+constexpr int dialogFadeTop = 160;
+constexpr int fadeFloor = 10;
+constexpr int textGreyBase = 170;
+
+constexpr int cursorPeriod = 20;
+constexpr int cursorShown = 10;
+
 void flyIn(Widget& w) {
     if (flyWidgetIn(w)) {
-        ++dialogHome;
+        ++dialogState.home;
     }
+}
+
+Widget* dialogButton() { return dialogWidgets.size() > 1 ? &dialogWidgets[1] : nullptr; }
+
+Colour greyOf(int level) {
+    const auto v = static_cast<Colour>(level & 0xFF);
+    return (v << 16) | (v << 8) | v;
 }
 
 // Press and release of an active widget; returns true on a completed click.
@@ -68,11 +81,11 @@ bool currentFontHolds(unsigned char code) {
 }  // namespace
 
 void handleDialogButtons(int& choice) {
-    dialogHome = 0;
+    dialogState.home = 0;
     const int last = lastWidgetIndex(dialogWidgets);
     for (int i = 1; i <= last; ++i) {
         Widget& w = dialogWidgets[static_cast<std::size_t>(i)];
-        if (dialogOpening == 1) {
+        if (dialogState.opening == 1) {
             flyIn(w);
         }
         const WidgetInput in = widgetInput(FocusGroup::Dialog, i, widgetHovered(w));
@@ -87,8 +100,8 @@ void handleDialogButtons(int& choice) {
         }
         drawWidget(w, dialogShadowColour, dialogShadowColour, in);
     }
-    if (dialogHome == last) {
-        dialogOpening = 0;
+    if (dialogState.home == last) {
+        finishOpeningDialog();
     }
 }
 
@@ -124,11 +137,104 @@ std::string editText(std::string& text, int limit, std::string_view fontName) {
     return text;
 }
 
-void resetDialog() {
-    dialogOpening = 0;
-    dialogClosing = 0;
-    dialogHome = 0;
-    dialogChoice = 0;
+void openDialog() { dialogState.opening = 1; }
+
+void finishOpeningDialog() { dialogState.opening = 0; }
+
+void startClosingDialog() {
+    dialogState.closing = 1;
+    finishOpeningDialog();
 }
+
+void closeDialogStep() {
+    if (dialogState.closing != 1) {
+        return;
+    }
+    if (flyWidgetsOut(dialogWidgets) == lastWidgetIndex(dialogWidgets)) {
+        dialogState.closing = 0;
+    }
+}
+
+void fadeDialog() {
+    int& fade = dialogState.panel.fade;
+    if (dialogState.closing == 1 || leavingScreen == 1) {
+        if (fade > fadeFloor) {
+            fade -= fadeFall;
+        }
+    } else if (fade < dialogFadeTop) {
+        fade += fadeRise;
+    }
+    dialogState.textColour = greyOf(halfToEven(fade + 2 * textGreyBase, 2));
+}
+
+void drawDialogPanel() { drawAnimatedPanel(dialogState.panel); }
+
+void runDialogButtons() {
+    dialogState.previousChoice = dialogState.choice;
+    handleDialogButtons(dialogState.choice);
+}
+
+bool dialogClicked() { return dialogState.choice == 1 && dialogState.previousChoice != 1; }
+
+void clickDialogButton() { dialogState.choice = 1; }
+
+void clearDialogChoice() {
+    dialogState.choice = 0;
+    dialogState.previousChoice = 0;
+}
+
+void dismissDialog() {
+    clearDialogChoice();
+    dialogState.opening = 0;
+    dialogState.closing = 0;
+    dialogState.nameWanted = false;
+    dialogState.nameGiven = 0;
+    dialogState.leaveAfterClose = 0;
+}
+
+void leaveAfterClosing() { dialogState.leaveAfterClose = 1; }
+
+bool takeLeaveAfterClose() {
+    if (dialogState.leaveAfterClose != 1) {
+        return false;
+    }
+    dialogState.leaveAfterClose = 0;
+    return true;
+}
+
+void setDialogCaption(std::string_view caption) {
+    if (Widget* w = dialogButton()) {
+        w->caption = caption;
+    }
+}
+
+void setDialogInactive(bool inactive) {
+    if (Widget* w = dialogButton()) {
+        w->inactive = inactive ? 1 : 0;
+    }
+}
+
+void setNameWanted(bool wanted) { dialogState.nameWanted = wanted; }
+
+void closeNameField() { dialogState.nameFieldOpen = false; }
+
+void editName(std::string& name, int limit, std::string_view fontName) {
+    editText(name, limit, fontName);
+    dialogState.nameFieldOpen = true;
+}
+
+void setNameGiven(bool given) { dialogState.nameGiven = given ? 1 : 0; }
+
+void blinkCursor() {
+    int& blink = dialogState.cursorBlink;
+    ++blink;
+    if (blink > cursorPeriod) {
+        blink = 0;
+    }
+    // Assigned as a count of one character: GCC 12 warns falsely (-Wrestrict) on a literal assigned here.
+    dialogState.cursorText.assign(blink <= cursorShown ? 1 : 0, '|');
+}
+
+void resetDialog() { dialogState = DialogState{}; }
 
 }  // namespace noosle

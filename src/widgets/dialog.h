@@ -1,15 +1,33 @@
-// The play screen's message box: its flying button, and the one-line text field.
+// The play screen's message box: its one record, its flying button, and the one-line text field.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "platform/raster.h"
+#include "widgets/panel.h"
+
 namespace noosle {
 
-extern int dialogOpening;  // 1 while the dialog button flies in
-extern int dialogClosing;  // 1 while it flies out after a click
-extern int dialogHome;     // dialog widgets that reached home in this frame's flight
-extern int dialogChoice;   // the clicked dialog widget, 0 for none
+// All the message box keeps from frame to frame, reset as one. The floors above read it and change it only
+// through the functions below; the play screen's build gives it its panel.
+struct DialogState {
+    Panel panel;
+    int opening = 0;             // 1 while the button flies in
+    int closing = 0;             // 1 while it flies out after a click
+    int home = 0;                // buttons that reached home in this frame's flight
+    int choice = 0;              // the clicked button, 0 for none
+    int previousChoice = 0;      // the choice as it stood before this frame's buttons
+    Colour textColour = 0;       // the texts' grey, following the panel's fade
+    int cursorBlink = 0;         // frames into the name cursor's blink
+    std::string cursorText;      // the cursor as drawn this frame: a bar or nothing
+    bool nameWanted = false;     // the result enters a table, so the box asks for a name
+    bool nameFieldOpen = false;  // the name field took this frame's key
+    int nameGiven = 0;           // the name holds more than blanks
+    int leaveAfterClose = 0;     // the screen flies out once the button has flown out
+};
+
+extern DialogState dialogState;
 
 constexpr int dialogShadowColour = 0x323232;
 
@@ -20,6 +38,41 @@ void handleDialogButtons(int& choice);
 // Applies this frame's key to the text: Backspace, Escape (empties it) and codes 31..127 while the text
 // stays narrower than limit pixels in the given font. Returns the text.
 std::string editText(std::string& text, int limit, std::string_view fontName);
+
+// The box's life: its button flies in when a word ends and stands once every button is home.
+void openDialog();
+void finishOpeningDialog();
+// A click starts the fly-out; a click during the fly-in ends the fly-in, so the two never pull against each
+// other. Each frame of the fly-out then moves the button back to its start.
+void startClosingDialog();
+void closeDialogStep();
+// The panel fades in while the box stands and out while it or the screen leaves; the texts' grey follows.
+void fadeDialog();
+void drawDialogPanel();
+// One frame of the box's buttons, the choice of the frame before kept for dialogClicked.
+void runDialogButtons();
+// The button's click completed in this frame.
+bool dialogClicked();
+// The button clicked by a key instead of the pointer: Enter confirms a highscore name.
+void clickDialogButton();
+// The click was acted on: the next box starts without one.
+void clearDialogChoice();
+// The game ended from the box: nothing flies or is chosen, and no name is asked.
+void dismissDialog();
+// The screen flies out once the button has flown out; taking the request answers it once.
+void leaveAfterClosing();
+bool takeLeaveAfterClose();
+void setDialogCaption(std::string_view caption);
+void setDialogInactive(bool inactive);
+
+// The highscore name: asked for or not, typed into while the field is open, given once it holds more than
+// blanks. The field is closed at the start of every frame and opened by a frame that edits the name.
+void setNameWanted(bool wanted);
+void closeNameField();
+void editName(std::string& name, int limit, std::string_view fontName);
+void setNameGiven(bool given);
+// The name cursor blinks: shown for eleven frames of twenty-one.
+void blinkCursor();
 
 void resetDialog();
 

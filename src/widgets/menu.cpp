@@ -15,6 +15,9 @@
 
 namespace noosle {
 
+int menuChoice = 0;
+int previousChoice = 0;
+
 namespace {
 
 // The hover area and the shadow, relative to the button picture's top-left corner.
@@ -45,7 +48,7 @@ void flyIn(Widget& w) {
     }
 }
 
-void pressOrRelease(Widget& w, int index, int& choice, const WidgetInput& in) {
+void pressOrRelease(Widget& w, int index, const WidgetInput& in) {
     if (in.down) {
         // A word that is over refuses the play screen's buttons; the game left behind refuses nothing elsewhere.
         if (w.inactive != 0 || (screenNumber == playScreen && roundOver())) {
@@ -57,7 +60,7 @@ void pressOrRelease(Widget& w, int index, int& choice, const WidgetInput& in) {
     }
     if (w.pressed == 1 && in.up) {
         playActiveSound();
-        choice = index;
+        menuChoice = index;
     }
 }
 
@@ -129,11 +132,11 @@ bool leaveChosen(int widget) {
         return false;
     }
     if (previousChoice != menuChoice) {
-        leavingScreen = 1;
+        startFlyOut();
         return false;
     }
     if (leavingScreen == 0) {
-        menuChoice = 0;
+        clearMenuChoice();
         return true;
     }
     return false;
@@ -149,13 +152,22 @@ void dropWidgetPresses() {
 
 bool actChosen(int widget) {
     if (menuChoice == widget && previousChoice != menuChoice) {
-        menuChoice = 0;
+        clearMenuChoice();
         return true;
     }
     return false;
 }
 
-void handleMenu(int& choice) {
+void rememberMenuChoice() { previousChoice = menuChoice; }
+
+void clearMenuChoice() { menuChoice = 0; }
+
+void resetMenu() {
+    menuChoice = 0;
+    previousChoice = 0;
+}
+
+void handleMenu() {
     if (screenNumber != playScreen) {
         drawMenuPanel();
     }
@@ -167,7 +179,7 @@ void handleMenu(int& choice) {
         }
         const WidgetInput in = widgetInput(FocusGroup::Menu, i, widgetHovered(w));
         if (in.over && leavingScreen == 0 && enteringScreen == 0) {
-            pressOrRelease(w, i, choice, in);
+            pressOrRelease(w, i, in);
         }
         if (in.up && w.pressed == 1) {
             w.pressed = 0;
@@ -176,7 +188,7 @@ void handleMenu(int& choice) {
         drawWidget(w, keyColour, buttonShadowColour, in);
     }
     if (widgetsHome == lastWidgetIndex(menuWidgets)) {
-        enteringScreen = 0;
+        finishEntering();
     }
 }
 

@@ -10,7 +10,19 @@ namespace noosle {
 
 constexpr Colour hoverColour = 0xC8C8C8;
 
-void handleMenu(int& choice);
+// The menu's reported choice: the widget whose click completed, 0 for none, and the choice as it stood when
+// this frame began. Read on every floor above; written by the menu's own functions only.
+extern int menuChoice;
+extern int previousChoice;
+
+// One frame of the current screen's menu widgets: fly-in, hover, press, release, drawing; a completed click
+// becomes menuChoice.
+void handleMenu();
+// At the start of a frame: a choice made from now on is new.
+void rememberMenuChoice();
+// A choice that was acted on, or refused, is taken back.
+void clearMenuChoice();
+void resetMenu();
 int mouseInRect(int x1, int y1, int x2, int y2);
 int stepToward(int& value, int target, int n);
 

@@ -13,7 +13,7 @@
 
 namespace noosle {
 
-Panel targetPanel, currentPanel, lettersPanel, gallowsPanel, dialogPanel;
+Panel targetPanel, currentPanel, lettersPanel, gallowsPanel;
 int panelSettled = 0;
 bool panelsStill = false;  // outlives resetProgram: a switch of the test host, set around a session
 
@@ -278,7 +278,7 @@ void drawMenuPanel() {
 }
 
 void resetPanels() {
-    targetPanel = currentPanel = lettersPanel = gallowsPanel = dialogPanel = Panel{};
+    targetPanel = currentPanel = lettersPanel = gallowsPanel = Panel{};
     panelSettled = 0;
     lowerSpans.clear();
     upperSpans.clear();

@@ -27,7 +27,6 @@ extern Panel targetPanel;
 extern Panel currentPanel;
 extern Panel lettersPanel;
 extern Panel gallowsPanel;
-extern Panel dialogPanel;
 extern int panelSettled;
 // For exact pictures in tests: the panels keep their shape instead of swinging and pulsing.
 extern bool panelsStill;

@@ -7,6 +7,7 @@
 #include "draw/text.h"
 #include "files/settings.h"
 #include "platform/encoding.h"
+#include "widgets/dialog.h"
 #include "widgets/focus.h"
 #include "widgets/panel.h"
 
@@ -17,6 +18,8 @@ std::vector<Widget> dialogWidgets(1);
 int screenNumber = 0;
 std::string screenTitle;
 int enteringScreen = 0;
+int leavingScreen = 0;
+int widgetsHome = 0;
 
 namespace {
 
@@ -171,7 +174,7 @@ void buildPanels(int n) {
     if (n == playScreen) {
         lettersPanel = panelFrom(playPanels[0], 0);
         gallowsPanel = panelFrom(playPanels[1], 0);
-        dialogPanel = panelFrom(playPanels[2], 0);
+        dialogState.panel = panelFrom(playPanels[2], 0);
         return;
     }
     for (const PanelRow& row : panels) {
@@ -193,8 +196,26 @@ std::string_view titleOf(int n) {
 
 }  // namespace
 
+void startEntering() { enteringScreen = 1; }
+
+void finishEntering() { enteringScreen = 0; }
+
+void startFlyOut() { leavingScreen = 1; }
+
+void endFlyOut() { leavingScreen = 0; }
+
+void flyScreenOut() {
+    if (leavingScreen != 1) {
+        return;
+    }
+    widgetsHome = flyWidgetsOut(menuWidgets);
+    if (widgetsHome == lastWidgetIndex(menuWidgets)) {
+        endFlyOut();
+    }
+}
+
 void buildScreen(int n) {
-    enteringScreen = 1;
+    startEntering();
     clearFocus();  // a new screen starts with nothing focused, as the first one does
     if (n < 1 || n > lastScreen) {
         screenNumber = 0;
@@ -218,6 +239,8 @@ void resetScreenLayout() {
     screenNumber = 0;
     screenTitle.clear();
     enteringScreen = 0;
+    leavingScreen = 0;
+    widgetsHome = 0;
 }
 
 namespace {

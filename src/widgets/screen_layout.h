@@ -34,7 +34,21 @@ extern std::vector<Widget> menuWidgets;    // numbered from 1; entry 0 is spare 
 extern std::vector<Widget> dialogWidgets;  // numbered from 1
 extern int screenNumber;
 extern std::string screenTitle;
+// The screen's flights, read on every floor above and written only through the functions below: 1 while the
+// widgets of a new screen fly in, 1 while those of a screen being left fly out, and how many widgets stood at
+// the end of their flight in this frame.
 extern int enteringScreen;
+extern int leavingScreen;
+extern int widgetsHome;
+
+// Building a screen starts its fly-in; the menu ends it once every widget is home.
+void startEntering();
+void finishEntering();
+// A choice that leaves the screen starts the fly-out; it ends once every widget is back at its start.
+void startFlyOut();
+void endFlyOut();
+// One frame of the fly-out of the current screen's widgets, while one runs.
+void flyScreenOut();
 
 inline int lastWidgetIndex(const std::vector<Widget>& widgets) { return static_cast<int>(widgets.size()) - 1; }
 

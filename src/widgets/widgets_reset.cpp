@@ -2,6 +2,7 @@
 
 #include "widgets/dialog.h"
 #include "widgets/focus.h"
+#include "widgets/menu.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
 
@@ -11,6 +12,7 @@ void resetWidgetsFloor() {
     resetPanels();
     resetScreenLayout();
     resetDialog();
+    resetMenu();
     resetFocus();
 }
 

@@ -17,6 +17,7 @@
 #include "screens/round.h"
 #include "support/frame_driver.h"
 #include "widgets/dialog.h"
+#include "widgets/menu.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
 
@@ -88,8 +89,8 @@ public:
     // The message box has flown in: its button stands at home and its texts show. Only then does the name
     // field take keys.
     static bool dialogHome() {
-        return dialogWidgets.size() > 1 && dialogOpening == 0 && dialogWidgets[1].x == dialogWidgets[1].homeX &&
-               dialogWidgets[1].y == dialogWidgets[1].homeY && dialogPanel.fade > 40;
+        return dialogWidgets.size() > 1 && dialogState.opening == 0 && dialogWidgets[1].x == dialogWidgets[1].homeX &&
+               dialogWidgets[1].y == dialogWidgets[1].homeY && dialogState.panel.fade > 40;
     }
     // Waits for the dialog button to stand at home, then clicks it.
     void clickDialogWhenHome() {

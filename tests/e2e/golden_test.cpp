@@ -58,7 +58,7 @@ protected:
     }
 
     static void runDialogToRest(GameSession& game) {
-        ASSERT_TRUE(game.driver.runUntil([] { return dialogOpening == 0 && dialogPanel.fade >= 160; }, 200));
+        ASSERT_TRUE(game.driver.runUntil([] { return dialogState.opening == 0 && dialogState.panel.fade >= 160; }, 200));
         game.driver.frames(restFrames);
     }
 };

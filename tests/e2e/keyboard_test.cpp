@@ -285,13 +285,13 @@ TEST_F(Keyboard, EnterWaitsForTheTimeUpButtonToArrive) {
     game->runOutOfTime();
     game->driver.key(testing::enter);  // the gallows is still running on; the button is off the page
     game->driver.frame();
-    EXPECT_EQ(dialogChoice, 0);
-    ASSERT_TRUE(game->driver.runUntil([] { return gameState.stage == fullGallows && dialogOpening == 1; }, 50));
+    EXPECT_EQ(dialogState.choice, 0);
+    ASSERT_TRUE(game->driver.runUntil([] { return gameState.stage == fullGallows && dialogState.opening == 1; }, 50));
     ASSERT_TRUE(game->driver.runUntil([] { return widgetReachable(dialogWidgets[1]); }, 30));
     EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");  // no result to enter: no name field
     game->driver.key(testing::enter);
     game->driver.frame();
-    EXPECT_EQ(dialogChoice, 1);
+    EXPECT_EQ(dialogState.choice, 1);
     ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == mainMenuScreen; }, 300));
 }
 
@@ -338,7 +338,7 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     EXPECT_EQ(gameState.playerName, "Jo Jo");  // Tab types nothing
     game->driver.key(testing::enter);
     game->driver.frame();
-    EXPECT_EQ(dialogChoice, 1);
+    EXPECT_EQ(dialogState.choice, 1);
     ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == highscoreScreen; }, 300));
     EXPECT_EQ(scoreLine(game->read("data/score.dat"), 2, 2), "\"Jo Jo\",4");
 

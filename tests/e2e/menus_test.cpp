@@ -11,6 +11,7 @@
 #include "files/word_file.h"
 #include "support/frame_driver.h"
 #include "support/recording_media.h"
+#include "widgets/menu.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
 

@@ -13,6 +13,7 @@
 #include "screens/play_rules.h"
 #include "support/frame_driver.h"
 #include "widgets/dialog.h"
+#include "widgets/menu.h"
 #include "widgets/screen_layout.h"
 
 namespace noosle {
@@ -86,7 +87,7 @@ View viewNow() {
     v.timeUp = gameState.timeUp;
     v.leaving = leavingScreen;
     v.choice = menuChoice;
-    v.dialog = dialogChoice;
+    v.dialog = dialogState.choice;
     v.record = recordNow();
     v.settingsText = formatSettings(settings);
     return v;

@@ -32,7 +32,7 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     GameSession game(2, threeWords, scoreFile(rankedTable));
     game.startFromMenu();
     scoreFourThenLose(game);
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade > 40 && dialogOpening == 0; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40 && dialogState.opening == 0; }, 100));
     game.driver.frame();
     EXPECT_TRUE(gameState.playerName.empty());  // the letter that lost the word is not in the name
     EXPECT_EQ(dialogWidgets[1].caption, "Nicht schlecht!");
@@ -41,7 +41,7 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     game.driver.key(testing::enter);  // an empty name is not confirmed
     game.driver.frame();
     game.driver.clickDialogButton();
-    EXPECT_EQ(dialogChoice, 0);
+    EXPECT_EQ(dialogState.choice, 0);
 
     game.driver.type("Bo");
     game.driver.frames(3);
@@ -55,8 +55,8 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     EXPECT_EQ(dialogWidgets[1].inactive, 0);
     game.driver.key(testing::enter);
     game.driver.frame();
-    EXPECT_EQ(dialogChoice, 1);
-    EXPECT_EQ(dialogClosing, 1);
+    EXPECT_EQ(dialogState.choice, 1);
+    EXPECT_EQ(dialogState.closing, 1);
     game.driver.key(testing::enter);  // no second entry while the dialog closes
     ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == highscoreScreen; }, 300));
 
@@ -67,7 +67,7 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     EXPECT_EQ(scoreLine(file, 2, 4), "\"Kim\",3");
     EXPECT_EQ(scoreLine(file, 2, 5), "\"Lea\",2");
     EXPECT_EQ(gameState.score, 0);
-    EXPECT_EQ(dialogChoice, 0);
+    EXPECT_EQ(dialogState.choice, 0);
     EXPECT_EQ(menuChoice, 0);
     EXPECT_FALSE(nameEntryActive());
     game.driver.settle();
@@ -80,7 +80,7 @@ TEST(RoundEnd, ANameWithAnUmlautReachesTheScoreFileAsTheCodePageWritesIt) {
     ASSERT_TRUE(game.driver.runUntil(GameSession::dialogHome, 100));
     // 0x81 is a gap of the code page, no character: the field takes nothing for it.
     game.driver.type("J\xF6\x81rg");
-    ASSERT_TRUE(game.driver.runUntil([] { return gameState.playerName.size() == 4 && dialogOpening == 0; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([] { return gameState.playerName.size() == 4 && dialogState.opening == 0; }, 100));
     EXPECT_EQ(gameState.playerName, "J\xF6rg");
     game.driver.key(testing::enter);
     ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == highscoreScreen; }, 300));
@@ -106,7 +106,7 @@ TEST(RoundEnd, DeathMatchWithoutHighscoreReturnsToTheMainMenu) {
     GameSession game(2, threeWords, scoreFile(rankedTable));
     game.startFromMenu();
     game.loseByKeys();
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade > 40 && dialogOpening == 0; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40 && dialogState.opening == 0; }, 100));
     EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");
     EXPECT_FALSE(nameEntryActive());
     const std::string before = game.read("data/score.dat");
@@ -137,7 +137,7 @@ TEST_P(TimedModes, TimeRunsOutGallowsRunsOnThenNameByButtonLeadsToHighscore) {
     // The gallows runs on, one picture a frame, and only then the button flies in.
     int stage = gameState.stage;
     while (stage < 11) {
-        EXPECT_EQ(dialogOpening, 0);
+        EXPECT_EQ(dialogState.opening, 0);
         EXPECT_EQ(dialogWidgets[1].x, dialogWidgets[1].startX);
         game.driver.frame();
         EXPECT_EQ(gameState.stage, stage + 1);
@@ -145,7 +145,7 @@ TEST_P(TimedModes, TimeRunsOutGallowsRunsOnThenNameByButtonLeadsToHighscore) {
     }
     game.driver.frame();
     EXPECT_EQ(gameState.lost, 1);
-    EXPECT_EQ(dialogOpening, 1);
+    EXPECT_EQ(dialogState.opening, 1);
     ASSERT_TRUE(game.driver.runUntil(GameSession::dialogHome, 100));  // the name field opens on arrival
     game.driver.type("Tom");
     game.driver.frames(3);
@@ -162,7 +162,7 @@ TEST_P(TimedModes, TimeUpWithoutPointsEndsInTheMainMenu) {
     game.startFromMenu();
     game.runOutOfTime();
     ASSERT_TRUE(game.driver.runUntil([] { return gameState.lost == 2; }, 30));
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade > 40 && dialogOpening == 0; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40 && dialogState.opening == 0; }, 100));
     EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 300));
@@ -181,7 +181,7 @@ TEST(RoundEnd, LostWordInATimedGameGoesOnWithAFreshGallows) {
     game.loseByKeys();
     EXPECT_EQ(gameState.lost, 2);
     EXPECT_EQ(dialogWidgets[1].caption, "Jaja...");
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade > 40 && dialogOpening == 0; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40 && dialogState.opening == 0; }, 100));
     const int left = timeLeft;
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([&] { return gameState.lost == 0; }, 200));
@@ -224,7 +224,7 @@ TEST(RoundEnd, WordLostAsTheTimeRunsOutShowsTheTimeUpDialog) {
     game.typeLetter(miss);
     EXPECT_EQ(gameState.timeUp, 1);
     EXPECT_EQ(gameState.lost, 1);
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade > 40; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40; }, 100));
     game.driver.frame();
     EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");  // the time-up dialog, not "Jaja..."
 }
@@ -235,7 +235,7 @@ TEST(RoundEnd, DialogClickedWhileItFliesInStillCloses) {
     const std::string word = gameState.word;
     game.solveByKeys();
     ASSERT_TRUE(game.driver.runUntil([] { return dialogWidgets[1].x <= dialogWidgets[1].homeX + 15 * 5; }, 100));
-    ASSERT_EQ(dialogOpening, 1);
+    ASSERT_EQ(dialogState.opening, 1);
     // Press and release where the button will stand in each of the two frames.
     const Widget& w = dialogWidgets[1];
     game.driver.pointAt(w.x - w.stepX + 75, w.y - w.stepY + 14);
@@ -244,22 +244,22 @@ TEST(RoundEnd, DialogClickedWhileItFliesInStillCloses) {
     game.driver.pointAt(w.x - w.stepX + 75, w.y - w.stepY + 14);
     game.driver.release();
     game.driver.frame();
-    EXPECT_EQ(dialogChoice, 1);
+    EXPECT_EQ(dialogState.choice, 1);
     ASSERT_TRUE(game.driver.runUntil([&] { return gameState.word != word; }, 200));
-    EXPECT_EQ(dialogOpening, 0);
-    EXPECT_EQ(dialogClosing, 0);
+    EXPECT_EQ(dialogState.opening, 0);
+    EXPECT_EQ(dialogState.closing, 0);
 }
 
 TEST(RoundEnd, DialogCaptures) {
     GameSession game(1, threeWords);
     game.startFromMenu();
     game.solveByKeys();
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade >= 160 && dialogOpening == 0; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade >= 160 && dialogState.opening == 0; }, 100));
     game.driver.frame();
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([] { return gameState.won == 0; }, 200));
     game.loseByKeys();
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade >= 160 && dialogOpening == 0; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade >= 160 && dialogState.opening == 0; }, 100));
     game.driver.frame();
 }
 

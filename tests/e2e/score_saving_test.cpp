@@ -49,11 +49,11 @@ bool playToNameEntry(FrameDriver& driver, const std::string& name) {
         return false;
     }
     testing::playWordByKeys(driver, true);
-    if (!driver.runUntil([] { return dialogOpening == 0 && dialogPanel.fade > 40; }, 300)) {
+    if (!driver.runUntil([] { return dialogState.opening == 0 && dialogState.panel.fade > 40; }, 300)) {
         return false;
     }
     driver.clickDialogButton();
-    if (!driver.runUntil([] { return gameState.won == 0 && dialogClosing == 0; }, 300)) {
+    if (!driver.runUntil([] { return gameState.won == 0 && dialogState.closing == 0; }, 300)) {
         return false;
     }
     testing::playWordByKeys(driver, false);
@@ -62,7 +62,7 @@ bool playToNameEntry(FrameDriver& driver, const std::string& name) {
         return false;
     }
     driver.type(name);
-    return driver.runUntil([] { return dialogWidgets.size() > 1 && dialogWidgets[1].inactive == 0 && dialogOpening == 0; },
+    return driver.runUntil([] { return dialogWidgets.size() > 1 && dialogWidgets[1].inactive == 0 && dialogState.opening == 0; },
                            300);
 }
 

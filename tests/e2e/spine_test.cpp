@@ -117,8 +117,8 @@ TEST_F(PollMouseTest, RightButtonKeepsItsState) {
 }
 
 TEST_F(PollMouseTest, FadeTrailsTheLevelByOneFrame) {
-    enteringScreen = 1;
-    leavingScreen = 0;
+    startEntering();
+    endFlyOut();
     textLevel = 128;
     pictureLevel = 245;
     driver.frame();
@@ -131,8 +131,8 @@ TEST_F(PollMouseTest, FadeTrailsTheLevelByOneFrame) {
     Widget flying;
     flying.startX = 1000;  // far from its start: the fly-out keeps going
     menuWidgets = {Widget{}, flying};
-    enteringScreen = 0;
-    leavingScreen = 1;
+    finishEntering();
+    startFlyOut();
     textLevel = 130;
     driver.frame();
     EXPECT_EQ(textColour, 0x828282u);
@@ -149,7 +149,7 @@ TEST_F(PollMouseTest, FlyOutBringsWidgetsBackAndEndsTheLeaving) {
     w.y = w.startY - 2 * w.stepY;
     w.alpha = 255;
     menuWidgets = {Widget{}, w};
-    leavingScreen = 1;
+    startFlyOut();
     driver.frame();
     EXPECT_EQ(leavingScreen, 1);
     EXPECT_EQ(menuWidgets[1].x, 285);
@@ -162,7 +162,7 @@ TEST_F(PollMouseTest, FlyOutBringsWidgetsBackAndEndsTheLeaving) {
 
 TEST_F(PollMouseTest, TitleLiftsOnThePlayScreenOnly) {
     screenNumber = 5;
-    leavingScreen = 0;
+    endFlyOut();
     driver.frames(12);
     EXPECT_EQ(titleImageY, 30);
     screenNumber = 0;

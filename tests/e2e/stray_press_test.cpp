@@ -40,7 +40,7 @@ TEST(StrayPress, ALetterTypedWhileHeldIsNotChosenAgainByThePointerInTheNextWord)
     ASSERT_EQ(gameState.won, 2);
     const std::string solved = gameState.word;
     ASSERT_TRUE(game.driver.runUntil([] {
-        return dialogOpening == 0 && dialogWidgets[1].x == dialogWidgets[1].homeX && dialogPanel.fade > 40;
+        return dialogState.opening == 0 && dialogWidgets[1].x == dialogWidgets[1].homeX && dialogState.panel.fade > 40;
     }));
     game.driver.click(overMAndDialogX, overMAndDialogY);
     ASSERT_TRUE(game.driver.runUntil([&] { return gameState.won == 0 && gameState.word != solved; }, 200));
@@ -60,7 +60,7 @@ TEST(StrayPress, AHighscoreNameIsNotConfirmedByAPressHeldWhileTheButtonWasInacti
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([&] { return gameState.won == 0 && gameState.word != solved; }, 200));
     game.loseByKeys();
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogPanel.fade > 40 && dialogOpening == 0; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40 && dialogState.opening == 0; }, 100));
     game.driver.frame();
     ASSERT_TRUE(nameEntryActive());
 
@@ -78,8 +78,8 @@ TEST(StrayPress, AHighscoreNameIsNotConfirmedByAPressHeldWhileTheButtonWasInacti
     game.driver.frames(2);
     game.driver.type("B");
     game.driver.frames(5);
-    EXPECT_EQ(dialogChoice, 0);  // no click was made
-    EXPECT_EQ(dialogClosing, 0);
+    EXPECT_EQ(dialogState.choice, 0);  // no click was made
+    EXPECT_EQ(dialogState.closing, 0);
     EXPECT_EQ(gameState.playerName, "B");
     EXPECT_EQ(screenNumber, playScreen);
 }

@@ -119,14 +119,14 @@ protected:
         w.caption = "OK";
         dialogWidgets.assign(1, Widget{});
         dialogWidgets.push_back(w);
-        dialogOpening = 1;
-        enteringScreen = 0;
-        leavingScreen = 0;
+        openDialog();
+        finishEntering();
+        endFlyOut();
     }
     void frame(int buttons) {
         // Aim where the button will stand after this frame's flight step.
         const Widget& w = dialogWidgets[1];
-        const int flight = dialogOpening == 1 ? 1 : 0;
+        const int flight = dialogState.opening == 1 ? 1 : 0;
         mouse.x = w.x - flight * w.stepX + 75;
         mouse.y = w.y - flight * w.stepY + 14;
         mouse.click = buttons != mouse.previousButtons ? buttons : 0;
@@ -141,29 +141,29 @@ TEST_F(DialogButtonTest, FliesHomeInTwentyFiveFrames) {
     for (int i = 0; i < 24; ++i) {
         handleDialogButtons(choice);
     }
-    EXPECT_EQ(dialogOpening, 1);
+    EXPECT_EQ(dialogState.opening, 1);
     handleDialogButtons(choice);
-    EXPECT_EQ(dialogOpening, 0);
+    EXPECT_EQ(dialogState.opening, 0);
     EXPECT_EQ(dialogWidgets[1].x, 240);
     EXPECT_EQ(dialogWidgets[1].y, 290);
     EXPECT_EQ(dialogWidgets[1].alpha, 255);
-    EXPECT_EQ(dialogHome, 1);
+    EXPECT_EQ(dialogState.home, 1);
 }
 
 TEST_F(DialogButtonTest, AClickDuringTheFlyInCounts) {
     frame(1);
     frame(0);
     EXPECT_EQ(choice, 1);
-    EXPECT_EQ(dialogOpening, 1);
+    EXPECT_EQ(dialogState.opening, 1);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"pressdown", "active", "pressdown"}));
 }
 
 TEST_F(DialogButtonTest, TheScreensFlightsBlockClicks) {
-    enteringScreen = 1;
+    startEntering();
     frame(1);
     frame(0);
-    leavingScreen = 1;
-    enteringScreen = 0;
+    startFlyOut();
+    finishEntering();
     frame(1);
     frame(0);
     EXPECT_EQ(choice, 0);
@@ -183,7 +183,7 @@ TEST_F(DialogButtonTest, TheHoverAreaHasTheMenuButtonsEdges) {
     // x + 5..x + 144 by y + 5..y + 24 of the button at home, bounds included.
     for (const testing::EdgePoint& p : testing::hoverEdges(5, 5, 144, 24)) {
         SetUp();
-        dialogOpening = 0;
+        finishOpeningDialog();
         Widget& w = dialogWidgets[1];
         w.x = w.homeX;
         w.y = w.homeY;
@@ -205,7 +205,7 @@ TEST(CursorBlink, ShowsTheBarForElevenFramesOfTwentyOne) {
     std::string pattern;
     for (int i = 0; i < 42; ++i) {
         blinkCursor();
-        pattern += cursorText.empty() ? '.' : '|';
+        pattern += dialogState.cursorText.empty() ? '.' : '|';
     }
     EXPECT_EQ(pattern, "||||||||||..........|||||||||||..........|");
     resetProgram();

@@ -25,8 +25,8 @@ protected:
         resetProgram();
         setBackend(&clock);
         menuWidgets.assign(6, Widget{});
-        enteringScreen = 0;
-        leavingScreen = 0;
+        finishEntering();
+        endFlyOut();
         timeLeft = 31;
     }
     void TearDown() override {
@@ -57,12 +57,12 @@ TEST_F(GameClockTest, StandsStillDuringFlightsAndWhileTheRoundIsOver) {
         clock.advanceClock(1.0);
         advanceClock();
     };
-    enteringScreen = 1;
+    startEntering();
     tick();
-    enteringScreen = 0;
-    leavingScreen = 1;
+    finishEntering();
+    startFlyOut();
     tick();
-    leavingScreen = 0;
+    endFlyOut();
     gameState.won = 1;
     tick();
     gameState.won = 0;

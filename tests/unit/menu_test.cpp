@@ -40,7 +40,7 @@ protected:
         if (buttons != mouse.previousButtons) {
             mouse.previousButtons = buttons;
         }
-        handleMenu(menuChoice);
+        handleMenu();
     }
 
     // Builds the screen and flies its widgets home.
@@ -129,7 +129,7 @@ TEST_F(MenuTest, TheHoverAreaIsInsideThePicture) {
         frame(w.x + p.dx, w.y + p.dy, 1);
         frame(w.x + p.dx, w.y + p.dy, 0);
         EXPECT_EQ(menuChoice, p.inside ? 1 : 0) << p.dx << "," << p.dy;
-        menuChoice = 0;
+        clearMenuChoice();
     }
 }
 
@@ -161,7 +161,7 @@ TEST_F(MenuTest, PressesDuringAFlightDoNothing) {
     EXPECT_EQ(menuChoice, 0);
     // While leaving as well.
     settled(mainMenuScreen);
-    leavingScreen = 1;
+    startFlyOut();
     frame(300, 210, 1);
     frame(300, 210, 0);
     EXPECT_EQ(menuChoice, 0);
@@ -180,7 +180,7 @@ TEST_F(MenuTest, InactiveWidgetsAndEndedRoundsRefuse) {
     for (int GameState::*flag : {&GameState::won, &GameState::lost, &GameState::timeUp}) {
         for (const int screen : {playScreen, mainMenuScreen}) {
             settled(screen);
-            menuChoice = 0;
+            clearMenuChoice();
             resetGameState();
             gameState.*flag = 1;
             const Widget& w = menuWidgets[1];

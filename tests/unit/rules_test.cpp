@@ -115,13 +115,13 @@ TEST_F(RulesTest, RoundEndLatchesOpenTheDialogAndAddThePointsOnce) {
     gameState.score = 3;
     checkRoundEnd();
     EXPECT_EQ(gameState.won, 1);
-    EXPECT_EQ(dialogOpening, 1);
+    EXPECT_EQ(dialogState.opening, 1);
     EXPECT_EQ(gameState.score, 7);
-    dialogOpening = 0;
+    finishOpeningDialog();
     checkRoundEnd();
     checkRoundEnd();
     EXPECT_EQ(gameState.won, 2);
-    EXPECT_EQ(dialogOpening, 0);
+    EXPECT_EQ(dialogState.opening, 0);
     EXPECT_EQ(gameState.score, 7);
     EXPECT_EQ(gameState.lost, 0);
 
@@ -130,7 +130,7 @@ TEST_F(RulesTest, RoundEndLatchesOpenTheDialogAndAddThePointsOnce) {
     gameState.stage = 11;
     checkRoundEnd();
     EXPECT_EQ(gameState.lost, 1);
-    EXPECT_EQ(dialogOpening, 1);
+    EXPECT_EQ(dialogState.opening, 1);
     EXPECT_EQ(gameState.score, 7);  // a lost word neither brings nor costs
     checkRoundEnd();
     EXPECT_EQ(gameState.lost, 2);

@@ -9,6 +9,7 @@
 #include "files/settings.h"
 #include "platform/encoding.h"
 #include "shell/main_loop.h"
+#include "widgets/dialog.h"
 #include "widgets/panel.h"
 
 namespace noosle {
@@ -159,15 +160,15 @@ TEST_F(ScreenLayoutTest, PlayScreenBuildsItsOwnPanelsAndLeavesTheMenuPanel) {
     EXPECT_EQ(lettersPanel.fade, 0);
     EXPECT_EQ(gallowsPanel.x1, 370);
     EXPECT_EQ(gallowsPanel.swingX, 4);
-    EXPECT_EQ(dialogPanel.fade, 1);
-    EXPECT_EQ(dialogPanel.y2, 340);
-    EXPECT_EQ(dialogPanel.y2Max, 344);
+    EXPECT_EQ(dialogState.panel.fade, 1);
+    EXPECT_EQ(dialogState.panel.y2, 340);
+    EXPECT_EQ(dialogState.panel.y2Max, 344);
 }
 
 TEST_F(ScreenLayoutTest, UnknownNumbersBuildAnEmptyScreen) {
     for (int n : {0, -1, 11, 1000}) {
         buildScreen(mainMenuScreen);
-        enteringScreen = 0;
+        finishEntering();
         buildScreen(n);
         EXPECT_EQ(screenNumber, 0);
         EXPECT_EQ(screenTitle, "");

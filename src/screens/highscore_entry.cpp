@@ -1,0 +1,92 @@
+#include "screens/highscore_entry.h"
+
+#include "base/frame_state.h"
+#include "draw/text.h"
+#include "files/highscores.h"
+#include "files/settings.h"
+#include "platform/encoding.h"
+#include "rules/game_state.h"
+#include "widgets/dialog.h"
+
+namespace noosle {
+
+namespace {
+
+constexpr int lineX = 120;
+constexpr int firstLineY = 210;
+constexpr int lineGap = 20;
+constexpr int nameLimit = 190;
+
+// Whether the result enters the table, kept once the name is confirmed: the entry itself may push the last
+// place up to the result.
+void decideEntry() {
+    if (dialogState.choice != 1) {
+        setNameWanted(qualifiesForHighscore(gameState.score, settings.gameMode));
+    }
+}
+
+// Once the name is confirmed it is stored; later keys must not change it or take the confirmation back.
+// Keys typed while the box still flies in were meant for the word just lost, not for the name.
+void editPlayerName(bool arrived) {
+    if (dialogState.choice != 1 && arrived) {
+        editName(gameState.playerName, nameLimit, "Comic_Bold");
+    }
+}
+
+void drawEntry(const HighscoreLines& shown) {
+    int y = firstLineY;
+    for (const std::string& line : shown.lines) {
+        drawText(lineX, y, line, dialogState.textColour, keyColour);
+        y += lineGap;
+    }
+    if (dialogState.nameWanted) {
+        drawText(lineX, y, std::string("Ihr Name: "_cp) + gameState.playerName + dialogState.cursorText,
+                 dialogState.textColour, keyColour);
+    }
+}
+
+// The button follows whether a name was given a frame late: the name as it stood before this frame's key.
+void updateNameButton() {
+    setDialogInactive(dialogState.nameGiven == 0);
+    setNameGiven(gameState.playerName.find_first_not_of(' ') != std::string::npos);
+}
+
+// Enter confirms a given name as a click on the button does.
+void confirmNameOnEnter() {
+    if (dialogState.nameGiven == 1 && currentKey.size() == 1 && currentKey[0] == enterKey) {
+        clickDialogButton();
+    }
+}
+
+}  // namespace
+
+HighscoreLines highscoreLines(bool entering, int points, bool timeUp) {
+    if (!entering) {
+        return {{std::string("Leider haben Sie es nicht in den Highscore geschafft..."_cp),
+                 std::string("Aber halb so wild: Es warten noch viele andere frische"_cp),
+                 std::string("Galgenmännchen auf Sie! Kopf hoch!"_cp)},
+                "Hmm..."_cp};
+    }
+    const std::string told = std::to_string(points);
+    return {{timeUp ? std::string("Aber Sie haben es mit "_cp) + told +
+                          std::string(" Punkten in den Highscore geschafft!"_cp)
+                    : std::string("Sie haben es mit "_cp) + told +
+                          std::string(" Punkten sogar in den Highscore geschafft!"_cp)},
+            "Nicht schlecht!"_cp};
+}
+
+void runHighscoreEntry(bool timeUp, bool arrived) {
+    decideEntry();
+    const HighscoreLines shown = highscoreLines(dialogState.nameWanted, gameState.score, timeUp);
+    setDialogCaption(shown.caption);
+    if (!dialogState.nameWanted) {
+        drawEntry(shown);
+        return;
+    }
+    editPlayerName(arrived);
+    drawEntry(shown);
+    updateNameButton();
+    confirmNameOnEnter();
+}
+
+}  // namespace noosle

@@ -1,0 +1,24 @@
+// The highscore part of the message box that ends a game: whether the result enters its table, the name
+// typed into the box, what the box shows, and Enter confirming the name.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace noosle {
+
+// What the box shows below its own text for a result: lines 20 pixels apart, and the button's caption.
+struct HighscoreLines {
+    std::vector<std::string> lines;
+    std::string_view caption;
+};
+// A result that enters the table is told with its points (after the clock ran out, as a consolation); one
+// that does not is consoled. The name line follows an entering result.
+HighscoreLines highscoreLines(bool entering, int points, bool timeUp);
+
+// One frame of the highscore part, under the box's text: timeUp, the clock ended the game; arrived, the box
+// stood at home before this frame's flight.
+void runHighscoreEntry(bool timeUp, bool arrived);
+
+}  // namespace noosle
