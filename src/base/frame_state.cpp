@@ -33,6 +33,42 @@ bool shutdownAsked = false;
 
 }  // namespace
 
+void fadeInStep() {
+    textColour = greyOf(textLevel);
+    if (textLevel < fadeTop) {
+        textLevel += fadeStep;
+    }
+    if (pictureLevel < fadeTop) {
+        pictureLevel += fadeStep;
+    }
+}
+
+void fadeOutStep() {
+    textColour = greyOf(textLevel);
+    if (textLevel > textFadeFloor) {
+        textLevel -= fadeStep;
+    }
+    if (pictureLevel > pictureFadeFloor) {
+        pictureLevel -= fadeStep;
+    }
+}
+
+void startTextFade(int level) { textLevel = level; }
+
+void placeTitle(int y) { titleImageY = y; }
+
+void lowerTitleTo(int y) {
+    if (titleImageY < y) {
+        ++titleImageY;
+    }
+}
+
+void raiseTitleTo(int y) {
+    if (titleImageY > y) {
+        --titleImageY;
+    }
+}
+
 void requestShutdown() { shutdownAsked = true; }
 
 bool shutdownRequested() { return shutdownAsked; }

@@ -26,6 +26,21 @@ constexpr char escapeKey = 27;
 constexpr char enterKey = 13;
 constexpr char backspaceKey = 8;
 
+// The grey that text takes at a fade level.
+constexpr Colour greyOf(int level) {
+    const auto v = static_cast<Colour>(level & 0xFF);
+    return (v << 16) | (v << 8) | v;
+}
+
+// The fade levels and the title's height are written only here. Each fade step gives the text the colour of
+// the level before the step, so the text lags the pictures by one frame.
+void fadeInStep();
+void fadeOutStep();
+void startTextFade(int level);  // a new screen's text fades in from here
+void placeTitle(int y);
+void lowerTitleTo(int y);  // a pixel down, unless already there
+void raiseTitleTo(int y);  // a pixel up, unless already there
+
 void pollMouse();
 void resetFrameState();
 

@@ -50,6 +50,8 @@ void guessLetter(std::string_view letter) {
     }
 }
 
+void revealLetter(std::string_view letter) { gameState.guessed += letter; }
+
 void buildDisplay() {
     std::string display;
     display.reserve(gameState.word.size());

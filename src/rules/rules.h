@@ -11,6 +11,8 @@ namespace noosle {
 extern std::vector<std::string> jokerCandidates;  // positions 1..m
 
 void guessLetter(std::string_view letter);
+// The letter joker's letter, always one of the word, counts as guessed; the gallows stays.
+void revealLetter(std::string_view letter);
 void buildDisplay();
 // 1 when every character of the word that has a button is guessed: the word itself may hold the mark
 // that hides a letter in the display.

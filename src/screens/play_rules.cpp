@@ -12,6 +12,7 @@
 #include "screens/letter_board.h"
 #include "screens/round.h"
 #include "widgets/dialog.h"
+#include "widgets/menu.h"
 #include "widgets/screen_layout.h"
 
 namespace noosle {
@@ -29,12 +30,6 @@ int buttonOf(char c) {
     return 0;
 }
 
-void setJokerUsed(int widget) {
-    if (widget < static_cast<int>(menuWidgets.size())) {
-        menuWidgets[static_cast<std::size_t>(widget)].inactive = 1;
-    }
-}
-
 // The drawn letter's button leaves the board and the joker is spent; with nothing drawn both stay.
 LetterButton* spendJoker(std::optional<char> drawn, int jokerWidget) {
     const int button = drawn ? buttonOf(*drawn) : 0;
@@ -43,7 +38,7 @@ LetterButton* spendJoker(std::optional<char> drawn, int jokerWidget) {
     }
     LetterButton& b = letterBoard[static_cast<std::size_t>(button)];
     b.available = 0;
-    setJokerUsed(jokerWidget);
+    setWidgetInactive(jokerWidget, true);
     return &b;
 }
 
@@ -58,7 +53,7 @@ void checkRoundEnd() {
 
 void useLetterJoker() {
     if (const LetterButton* b = spendJoker(drawLetterJoker(), letterJokerWidget)) {
-        gameState.guessed += lowerAscii(b->caption);
+        revealLetter(lowerAscii(b->caption));
     }
 }
 
@@ -70,9 +65,7 @@ void advanceClock() {
     if (wasUp == 0 && gameState.timeUp != 0) {
         dropPresses();
     }
-    if (timeWidget < static_cast<int>(menuWidgets.size())) {
-        menuWidgets[timeWidget].caption = formatTime(timeLeft);
-    }
+    setWidgetCaption(timeWidget, formatTime(timeLeft));
 }
 
 }  // namespace noosle

@@ -85,9 +85,7 @@ void runPlayScreen() {
     drawUsedJoker(letterJokerWidget);
     drawUsedJoker(exclusionJokerWidget);
     drawGallows();
-    if (hasWidget(scoreWidget)) {
-        menuWidgets[scoreWidget].caption = formatPoints();
-    }
+    setWidgetCaption(scoreWidget, formatPoints());
     if (isTimedMode(settings.gameMode)) {
         advanceClock();
     }

@@ -61,38 +61,19 @@ bool isQuitKey(const std::string& key) {
 
 void moveTitle() {
     if (screenNumber != playScreen) {
-        titleImageY = titleHomeY;
+        placeTitle(titleHomeY);
     } else if (leavingScreen == 1) {
-        if (titleImageY < titleHomeY) {
-            ++titleImageY;
-        }
-    } else if (titleImageY > titleLiftedY) {
-        --titleImageY;
+        lowerTitleTo(titleHomeY);
+    } else {
+        raiseTitleTo(titleLiftedY);
     }
-}
-
-Colour greyOf(int level) {
-    const auto v = static_cast<Colour>(level & 0xFF);
-    return (v << 16) | (v << 8) | v;
 }
 
 void fade() {
     if (enteringScreen == 1) {
-        textColour = greyOf(textLevel);
-        if (textLevel < fadeTop) {
-            textLevel += fadeStep;
-        }
-        if (pictureLevel < fadeTop) {
-            pictureLevel += fadeStep;
-        }
+        fadeInStep();
     } else if (leavingScreen == 1) {
-        textColour = greyOf(textLevel);
-        if (textLevel > textFadeFloor) {
-            textLevel -= fadeStep;
-        }
-        if (pictureLevel > pictureFadeFloor) {
-            pictureLevel -= fadeStep;
-        }
+        fadeOutStep();
     }
 }
 

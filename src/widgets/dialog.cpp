@@ -36,11 +36,6 @@ void flyIn(Widget& w) {
 
 Widget* dialogButton() { return dialogWidgets.size() > 1 ? &dialogWidgets[1] : nullptr; }
 
-Colour greyOf(int level) {
-    const auto v = static_cast<Colour>(level & 0xFF);
-    return (v << 16) | (v << 8) | v;
-}
-
 // Press and release of an active widget; returns true on a completed click.
 bool trackPress(Widget& w, const WidgetInput& in) {
     bool clicked = false;

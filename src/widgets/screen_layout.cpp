@@ -224,7 +224,7 @@ void buildScreen(int n) {
         return;
     }
     buildPanels(n);
-    textLevel = startTextLevel;
+    startTextFade(startTextLevel);
     screenNumber = n;
     screenTitle = std::string(titleOf(n));
     menuWidgets = widgetsOf(n);

@@ -26,6 +26,10 @@ namespace noosle::testing {
 inline const std::string escape(1, '\x1B');
 inline const std::string enter(1, '\r');
 
+// A word file of three short words, and a full DeathMatch table whose last place scores 1.
+inline constexpr const char* threeWords = "Ab\r\nCd\r\nEf\r\n";
+inline const std::string rankedTable = "\"Eva\",10\r\n\"Jan\",8\r\n\"Kim\",3\r\n\"Lea\",2\r\n\"Max\",1\r\n";
+
 class GameSession {
 public:
     // Words are one per line under the group "Test"; the time limit follows the mode.

@@ -12,8 +12,8 @@ namespace noosle {
 namespace {
 
 using testing::GameSession;
+using testing::threeWords;
 
-constexpr const char* threeWords = "Ab\r\nCd\r\nEf\r\n";
 
 // The hyphen, and the word's own underscore too, show from the start, count for nothing and do not keep the
 // word open.

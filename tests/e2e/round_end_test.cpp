@@ -12,10 +12,9 @@ namespace {
 
 using testing::GameSession;
 using testing::scoreFile;
+using testing::rankedTable;
 using testing::scoreLine;
-
-constexpr const char* threeWords = "Ab\r\nCd\r\nEf\r\n";
-const std::string rankedTable = "\"Eva\",10\r\n\"Jan\",8\r\n\"Kim\",3\r\n\"Lea\",2\r\n\"Max\",1\r\n";
+using testing::threeWords;
 
 // Solves one word for 4 points and closes its dialog; then loses the next word.
 void scoreFourThenLose(GameSession& game) {
