@@ -79,14 +79,14 @@ void runHighscoreEntry(bool timeUp, bool arrived) {
     decideEntry();
     const HighscoreLines shown = highscoreLines(dialogState.nameWanted, gameState.score, timeUp);
     setDialogCaption(shown.caption);
-    if (!dialogState.nameWanted) {
-        drawEntry(shown);
-        return;
+    if (dialogState.nameWanted) {
+        editPlayerName(arrived);
     }
-    editPlayerName(arrived);
     drawEntry(shown);
-    updateNameButton();
-    confirmNameOnEnter();
+    if (dialogState.nameWanted) {
+        updateNameButton();
+        confirmNameOnEnter();
+    }
 }
 
 }  // namespace noosle

@@ -123,11 +123,6 @@ std::string_view buttonOf(RoundEnd c) {
     }
 }
 
-bool dialogArrived() {
-    return dialogState.opening == 0 && dialogWidgets.size() > 1 && dialogWidgets[1].x == dialogWidgets[1].homeX &&
-           dialogWidgets[1].y == dialogWidgets[1].homeY;
-}
-
 void endGame(int nextScreen) {
     startRound(1);
     buildScreen(nextScreen);

@@ -169,6 +169,11 @@ void runDialogButtons() {
     handleDialogButtons(dialogState.choice);
 }
 
+bool dialogArrived() {
+    const Widget* w = dialogButton();
+    return dialogState.opening == 0 && w != nullptr && w->x == w->homeX && w->y == w->homeY;
+}
+
 bool dialogClicked() { return dialogState.choice == 1 && dialogState.previousChoice != 1; }
 
 void clickDialogButton() { dialogState.choice = 1; }

@@ -51,6 +51,8 @@ void fadeDialog();
 void drawDialogPanel();
 // One frame of the box's buttons, the choice of the frame before kept for dialogClicked.
 void runDialogButtons();
+// The fly-in is over and the button stands at home.
+bool dialogArrived();
 // The button's click completed in this frame.
 bool dialogClicked();
 // The button clicked by a key instead of the pointer: Enter confirms a highscore name.
