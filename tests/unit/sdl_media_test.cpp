@@ -137,6 +137,22 @@ TEST_F(SdlMediaTest, MusicLoopsWithRepeatAndEndsWithout) {
     EXPECT_TRUE(waitFor([&] { return !media.position("bgmusic").has_value(); })) << "a tune once ends";
 }
 
+// Music and effects as the player's desktop has them: Ogg Vorbis from Debian's sound theme.
+TEST_F(SdlMediaTest, PlaysTheDesktopsOggVorbisSoundsAsMusicAndAsEffect) {
+    const fs::path sound = "/usr/share/sounds/freedesktop/stereo/complete.oga";
+    if (!fs::is_regular_file(sound)) {
+        GTEST_SKIP() << "sound-theme-freedesktop is not installed (scripts/install-deps.sh test installs it)";
+    }
+    SdlMediaDevice media;
+    ASSERT_TRUE(media.open(file(sound), std::string(musicAlias)));
+    ASSERT_TRUE(media.open(file(sound), "active"));
+    ASSERT_TRUE(media.play(std::string(musicAlias), Playback::Repeat));
+    ASSERT_TRUE(media.play("active", Playback::Once));
+    EXPECT_TRUE(waitFor([&] { return media.position(std::string(musicAlias)).value_or(0) >= 20; }))
+        << "the music is decoded and runs";
+    EXPECT_TRUE(waitFor([&] { return media.position("active").value_or(0) >= 20; })) << "the effect runs";
+}
+
 TEST_F(SdlMediaTest, RefusesWhatItCannotOpen) {
     SdlMediaDevice media;
     ASSERT_TRUE(media.open(file(folder / "long click.wav"), "active"));

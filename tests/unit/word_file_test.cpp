@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -134,6 +135,46 @@ TEST_F(WordFileTest, Utf8FileGivesTheSameWordsAsItsCodePageTwin) {
         loadWordFile(write("utf8.txt", twin));
         EXPECT_EQ(groupsRead(), groups);
         EXPECT_EQ(wordsRead(), words);
+    }
+}
+
+// Debian's German word list (UTF-8, one word a line, no group) with a group line put on top in an editor:
+// every word is read, its umlauts and ß folded as the game folds them.
+TEST_F(WordFileTest, TheDebianWordListReadsWithAGroupLineAdded) {
+    const std::string dictionary = "/usr/share/dict/ngerman";
+    std::ifstream in(dictionary, std::ios::binary);
+    if (!in) {
+        GTEST_SKIP() << "wngerman is not installed (scripts/install-deps.sh test installs it)";
+    }
+    std::string lines;
+    std::size_t count = 0;
+    for (std::string line; std::getline(in, line);) {
+        count += line.find_first_not_of(" \t\r") != std::string::npos ? 1 : 0;
+        lines += line + "\n";
+    }
+    loadWordFile(write("ngerman.txt", "[Wörterbuch]\n" + lines));
+    EXPECT_EQ(groupsRead(), std::vector<std::string>{"W\xF6rterbuch"});
+    const auto words = wordsRead();
+    EXPECT_EQ(words.size(), count);
+    const auto has = [&](std::string_view word) {
+        return std::any_of(words.begin(), words.end(), [&](const auto& w) { return w.second == word; });
+    };
+    EXPECT_TRUE(has("AEPFEL"));
+    EXPECT_TRUE(has("STRASSE"));
+    EXPECT_TRUE(has("CAF\xE9")) << "a letter without a button stays as the code page has it";
+    // A lead byte followed by a continuation byte would be UTF-8 the reader left undecoded.
+    const auto undecoded = [](const std::string& word) {
+        for (std::size_t i = 0; i + 1 < word.size(); ++i) {
+            const auto lead = static_cast<unsigned char>(word[i]);
+            const auto next = static_cast<unsigned char>(word[i + 1]);
+            if (lead >= 0xC2 && lead <= 0xF4 && (next & 0xC0) == 0x80) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const auto& w : words) {
+        ASSERT_FALSE(undecoded(w.second)) << w.second;
     }
 }
 
