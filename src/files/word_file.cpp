@@ -1,7 +1,10 @@
 #include "files/word_file.h"
 
+#include <algorithm>
 #include <ios>
+#include <utility>
 
+#include "base/letters.h"
 #include "draw/text.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
@@ -37,13 +40,23 @@ std::string storableName(std::string_view name) {
     return out;
 }
 
-bool holdsLetter(std::string_view text) {
-    for (const char c : text) {
-        if (isCp1252Letter(static_cast<unsigned char>(c))) {
-            return true;
-        }
+// The play screen shows a term in capitals with its umlauts folded, each letter with a button as itself or as
+// the mark that hides it: the widest of those states has the wider of the two at every such letter, and
+// hidden, revealed and every state between are no wider.
+long long widestShownWidth(std::string_view word) {
+    const int mark = textWidth(std::string_view(&hiddenMark, 1));
+    long long width = 0;
+    for (const char& c : word) {
+        const int letter = textWidth(std::string_view(&c, 1));
+        width += hasButton(c) ? std::max(letter, mark) : letter;
     }
-    return false;
+    return width;
+}
+
+// A term the board cannot play would be won at once for nothing, and a group of nothing else would deal
+// no word at all; a term wider than the bar's room would run over its ends.
+bool playable(std::string_view word) {
+    return hasGuessableLetter(word) && widestShownWidth(word) < wordWidthLimit;
 }
 
 // A header whose characters were all left out by the conversion still names its group, so that its
@@ -64,14 +77,15 @@ void takeLine(std::string_view line, bool lostCharacters, std::string& currentGr
     if (trimBlanks(currentGroup).empty() || textWidth(line) >= wordWidthLimit) {
         return;
     }
-    if (lostCharacters && !holdsLetter(line)) {
-        return;  // nothing left to guess
+    std::string word = foldWord(std::string(line));
+    if (!playable(word)) {
+        return;
     }
     // Entry 0 is not a group: a first group that happens to be named like it still gets its entry.
     if (groupList.size() == 1 || groupList.back() != currentGroup) {
         groupList.push_back(currentGroup);
     }
-    wordList.push_back(WordEntry{currentGroup, foldWord(std::string(line))});
+    wordList.push_back(WordEntry{currentGroup, std::move(word)});
 }
 
 void appendFolded(std::string& out, unsigned char c) {

@@ -27,10 +27,13 @@ constexpr std::string_view allGroupsCaption = "Alle Gruppen"_cp;
 constexpr std::string_view randomGroupCaption = "Zufällige Auswahl"_cp;
 std::string storedSpecialGroup(std::string_view caption);
 
-constexpr int wordWidthLimit = 550;   // in Comic_Bold, measured on the line as read
+// In Comic_Bold, the room inside the rounded ends of the play screen's word bar: both the line as read and
+// every state the play screen shows of its term (capitals, umlauts folded, letters hidden or not) stay below.
+constexpr int wordWidthLimit = 550;
 constexpr int groupNameLimit = 130;   // in Comic
 
-// The file's lines into wordList and groupList, and nothing else (groupIndex 0 until mapWordGroup).
+// The file's lines into wordList and groupList, and nothing else. Only terms the board can play and the
+// word bar holds are kept, and only a group with such a term is a group (groupIndex 0 until mapWordGroup).
 void readWordFile(const std::string& path);
 std::string fileNameOf(const std::string& path);
 std::string foldWord(const std::string& line);

@@ -9,8 +9,6 @@ std::vector<std::string> jokerCandidates(1);
 
 namespace {
 
-constexpr char hiddenMark = '_';
-
 void advanceLatch(int& latch) {
     if (latch < 2) {
         ++latch;
@@ -27,18 +25,6 @@ std::optional<char> drawCandidate() {
 }
 
 }  // namespace
-
-// A character without a button could never be found, so it shows like a blank.
-bool hasButton(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-bool hasGuessableLetter(std::string_view word) {
-    for (const char c : word) {
-        if (hasButton(c)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 void guessLetter(std::string_view letter) {
     if (letter.empty() || containsLetter(gameState.guessed, letter[0])) {

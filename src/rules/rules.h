@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/letters.h"
+
 namespace noosle {
 
 extern std::vector<std::string> jokerCandidates;  // positions 1..m
@@ -17,9 +19,6 @@ void buildDisplay();
 // 1 when every character of the word that has a button is guessed: the word itself may hold the mark
 // that hides a letter in the display.
 int wordComplete(std::string_view word, std::string_view guessed);
-// Only A-Z have a button; any other character can never be guessed.
-bool hasButton(char c);
-bool hasGuessableLetter(std::string_view word);
 // Advances the won and lost latches and adds the word's points once it is solved; true in the frame the
 // word was solved or the gallows completed, when the message box is to open.
 bool advanceRoundEnd();

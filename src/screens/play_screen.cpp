@@ -4,6 +4,7 @@
 #include "base/resources.h"
 #include "draw/text.h"
 #include "files/settings.h"
+#include "files/word_file.h"
 #include "rules/game_clock.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
@@ -28,6 +29,8 @@ constexpr int wordLeft = 30;
 constexpr int wordRight = 610;
 constexpr int wordTop = 80;
 constexpr int wordBottom = 160;
+// The word file keeps only terms that the bar holds whatever is revealed of them.
+static_assert(wordWidthLimit < wordRight - wordLeft);
 constexpr int lettersLabelX = 110;
 constexpr int lettersLabelY = 180;
 

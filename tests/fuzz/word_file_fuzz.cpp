@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/letters.h"
 #include "base/resources.h"
 #include "draw/font.h"
 #include "draw/text.h"
@@ -28,11 +29,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (groupList[0] != "- nicht gefunden -" || currentFont != 1 || (n == 0) != (wordList.size() == 1)) {
         __builtin_trap();
     }
+    // Every term can be played and stands on the word bar, hidden and revealed.
+    selectFont("Comic_Bold");
     for (std::size_t i = 1; i < wordList.size(); ++i) {
-        if (trimBlanks(wordList[i].group).empty() || wordList[i].word.empty()) {
+        const std::string& word = wordList[i].word;
+        std::string hidden = word;
+        for (char& c : hidden) {
+            c = hasButton(c) ? hiddenMark : c;
+        }
+        if (trimBlanks(wordList[i].group).empty() || !hasGuessableLetter(word) ||
+            textWidth(word) >= wordWidthLimit || textWidth(hidden) >= wordWidthLimit) {
             __builtin_trap();
         }
     }
+    selectFont("Comic");
     for (int i = 1; i <= n; ++i) {
         selectFont("Comic");
         if (textWidth(groupList[i]) > groupNameLimit) {

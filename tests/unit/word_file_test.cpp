@@ -44,6 +44,13 @@ std::vector<std::pair<std::string, std::string>> wordsRead() {
     return out;
 }
 
+// A line read after a short term, and whether the reader kept it; Comic is current afterwards.
+struct KeptCase {
+    std::string name;
+    std::string line;
+    bool kept;
+};
+
 class WordFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,7 +58,16 @@ protected:
         programDir = folder.path().string();
         // Comic 2 px a character for group names, Comic_Bold 1 px for the words.
         installFont("Comic", evenFont(2), comicGlyphs);
-        installFont("Comic_Bold", evenFont(1), comicBoldGlyphs);
+        installFont("Comic_Bold", boldFont(), comicBoldGlyphs);
+    }
+    virtual std::string boldFont() const { return evenFont(1); }
+    template <std::size_t n>
+    void expectKept(const KeptCase (&cases)[n]) {
+        for (const auto& c : cases) {
+            loadWordFile(write("w.txt", "[G]\nkurz\n" + c.line + "\n"));
+            EXPECT_EQ(wordList.size(), c.kept ? 3u : 2u) << c.name;
+            EXPECT_EQ(currentFont, 1) << c.name;
+        }
     }
     void TearDown() override { resetProgram(); }
 
@@ -92,6 +108,10 @@ TEST_F(WordFileTest, LineRulesGroupsAndWords) {
         {"half brackets are words", "[G]\n[x\ny]\n\t[z]\n", {"G"}, {{"G", "[X"}, {"G", "Y]"}, {"G", "\t[Z]"}}},
         {"named like entry 0", "[- nicht gefunden -]\nx\n", {"- nicht gefunden -"}, {{"- nicht gefunden -", "X"}}},
         {"blank lines skipped", "[G]\r\n\r\n   \r\n\n\rx\r\n", {"G"}, {{"G", "X"}}},
+        {"terms without a letter A-Z are no terms", "[G]\n2024\n-- ?!\n\xE9\xE9\nCaf\xE9\n", {"G"}, {{"G", "CAF\xE9"}}},
+        {"a group of them is no group", "[Jahre]\n1989\n2001\n[Tiere]\nHund\n", {"Tiere"}, {{"Tiere", "HUND"}}},
+        {"nor are two", "[Jahre]\n1989\n[Zeichen]\n?!\n", {}, {}},
+        {"its name comes back with a term", "[A]\n1\n[B]\nx\n[A]\ny\n", {"B", "A"}, {{"B", "X"}, {"A", "Y"}}},
     };
     for (const auto& c : cases) {
         loadWordFile(write("w.txt", c.file));
@@ -102,14 +122,45 @@ TEST_F(WordFileTest, LineRulesGroupsAndWords) {
     }
 }
 
-TEST_F(WordFileTest, WordWidthIsMeasuredInBoldOnTheLineAsRead) {
-    const std::string kept = std::string(548, 'x') + "\xE4";  // 549 px as read, 550 letters folded
-    const std::string file = "[G]\n" + std::string(550, 'a') + "\n" + kept + "\n" + std::string(549, 'b') + "\n";
-    loadWordFile(write("w.txt", file));
-    ASSERT_EQ(wordList.size(), 3u);
-    EXPECT_EQ(wordList[1].word, std::string(548, 'X') + "AE");
-    EXPECT_EQ(wordList[2].word, std::string(549, 'B'));
-    EXPECT_EQ(currentFont, 1);  // Comic is current afterwards
+TEST_F(WordFileTest, WordWidthIsMeasuredInBoldOnTheLineAsReadAndAsShown) {
+    const KeptCase cases[] = {
+        {"549 px as read", std::string(549, 'b'), true},
+        {"550 px as read", std::string(550, 'a'), false},
+        {"548 px as read, 549 folded", std::string(547, 'x') + "\xFC", true},
+        {"549 px as read, 550 folded", std::string(548, 'x') + "\xE4", false},
+        {"a sharp s shows as two letters", std::string(500, 'x') + std::string(49, '\xDF'), false},
+    };
+    expectKept(cases);
+}
+
+// Letters 1 px wide, but the mark that hides a letter 2 px and W 3 px.
+class ShownWidthTest : public WordFileTest {
+protected:
+    std::string boldFont() const override {
+        std::map<unsigned char, TestGlyph> glyphs;
+        for (int code = firstGlyphCode; code < firstGlyphCode + glyphCount; ++code) {
+            glyphs[static_cast<unsigned char>(code)] = TestGlyph{1, {"."}};
+        }
+        glyphs['_'] = TestGlyph{2, {".."}};
+        glyphs['W'] = TestGlyph{3, {"..."}};
+        return testing::fontBytes(3, 1, glyphs);
+    }
+};
+
+// The play screen shows each letter with a button as itself or as the mark that hides it, so the wider of
+// the two counts at every such letter; digits, blanks and letters without a button always show as they are.
+TEST_F(ShownWidthTest, EveryStateOfTheShownTermIsMeasured) {
+    const KeptCase cases[] = {
+        {"hidden 548 px", std::string(274, 'a'), true},
+        {"hidden 550 px, revealed 275 px", std::string(275, 'a'), false},
+        {"revealed 549 px, hidden 366 px", std::string(183, 'w'), true},
+        {"revealed 552 px, hidden 368 px", std::string(184, 'w'), false},
+        {"digits show as written", std::string(540, '1') + "ab", true},
+        {"a letter without a button shows as written", std::string(540, '\xE9') + "ab", true},
+        {"folded umlauts are hidden as two letters", std::string(138, '\xF6'), false},
+        {"the widest mix counts", std::string(100, 'a') + std::string(117, 'w'), false},
+    };
+    expectKept(cases);
 }
 
 TEST_F(WordFileTest, GroupNamesAreFittedTo130PixelsInComic) {
@@ -226,7 +277,6 @@ TEST_F(WordFileTest, CharactersTheCodePageLacksBecomePlainLettersOrAreLeftOut) {
         {"the empty header stays empty", "[A]\nx\n[]\ny\n", {"A"}, {{"A", "X"}}},
         {"a word left without a letter is dropped", "[G]\n😀\n😀 2!\nΩmega\n", {"G"}, {{"G", "MEGA"}}},
         {"a combining accent is left out", "[G]\nCafe\xCC\x81\n", {"G"}, {{"G", "CAFE"}}},
-        {"a word of digits as the file wrote it stays", "[G]\n2024\n", {"G"}, {{"G", "2024"}}},
     };
     for (const auto& c : cases) {
         loadWordFile(write("w.txt", c.file));

@@ -1,0 +1,152 @@
+// Every term the word file's reader accepts stands on the play screen's word bar, hidden and revealed, in
+// the shipped fonts: the default list, Debian's German dictionary and long compounds full of umlauts and ß.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/resources.h"
+#include "draw/text.h"
+#include "files/game_files.h"
+#include "files/word_file.h"
+#include "platform/encoding.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/round_setup.h"
+#include "rules/rules.h"
+#include "support/frame_driver.h"
+
+namespace noosle {
+namespace {
+
+// Where the play screen lays the bar and centres the word over it.
+constexpr int barX = 30;
+constexpr int barY = 100;
+constexpr int wordBoxTop = 80;
+constexpr int wordBoxBottom = 160;
+constexpr Colour ink = 0x00FF00;
+constexpr std::size_t drawnPerSource = 12;
+const std::string everyLetter = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The word as the play screen shows it with the letters given guessed.
+std::string shown(const std::string& word, const std::string& guessed) {
+    gameState = wordStarted(GameState{}, word, "");
+    revealLetter(guessed);
+    buildDisplay();
+    return gameState.display;
+}
+
+// Draws the word as the play screen centres it and tells whether every inked pixel lies on the bar's
+// picture: within its columns, and on its opaque part in the rows it covers (its ends are rounded).
+bool inkOnTheBar(const std::string& display) {
+    Image& page = workPage();
+    std::fill(page.pixels.begin(), page.pixels.end(), Colour{0});
+    selectFont("Comic_Bold");
+    drawTextCentered(barX, barX + displayImage.width, wordBoxTop, wordBoxBottom, display, ink, keyColour);
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            if (page.pixels[static_cast<std::size_t>(y) * page.width + x] != ink) {
+                continue;
+            }
+            const int bx = x - barX;
+            const int by = y - barY;
+            if (bx < 0 || bx >= displayImage.width) {
+                return false;
+            }
+            if (by >= 0 && by < displayImage.height &&
+                displayImage.pixels[static_cast<std::size_t>(by) * displayImage.width + bx] == keyColour) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Compounds from one part to far more than the bar holds, each umlaut and ß in capitals and small letters,
+// as one word, with blanks and with hyphens.
+std::string compounds() {
+    const std::vector<std::string_view> parts = {
+        "Grundstücks"_cp, "verkehrs"_cp, "genehmigungs"_cp, "zuständigkeits"_cp, "übertragungs"_cp,
+        "Überführungs"_cp, "Äpfel"_cp, "Öl"_cp, "straßen"_cp, "größen"_cp, "süß"_cp, "Fußball"_cp, "ärger"_cp,
+        "öffnungs"_cp, "verordnung"_cp};
+    std::string file = "[Komposita]\n";
+    for (std::size_t start = 0; start < parts.size(); ++start) {
+        for (const std::string joint : {"", " ", "-"}) {
+            std::string term;
+            for (std::size_t n = 0; n < parts.size(); ++n) {
+                term += (n == 0 ? std::string() : joint) + std::string(parts[(start + n) % parts.size()]);
+                file += term + "\n";
+            }
+        }
+    }
+    return file + std::string("Grundstücksverkehrsgenehmigungszuständigkeitsübertragungsverordnung\n"_cp);
+}
+
+struct Source {
+    std::string name;
+    std::string path;
+};
+
+TEST(WordBar, EveryTermTheReaderAcceptsFitsTheBarHiddenAndRevealed) {
+    testing::FrameDriver driver;
+    driver.start();
+    std::vector<Source> sources{{"default list", driver.folder().file("Begriffe/Begriffe.txt")}};
+    const std::string generated = driver.folder().file("Begriffe/Komposita.txt");
+    std::ofstream(generated, std::ios::binary) << compounds();
+    sources.push_back({"compounds", generated});
+    std::ifstream dictionary("/usr/share/dict/ngerman", std::ios::binary);
+    if (dictionary) {
+        const std::string path = driver.folder().file("Begriffe/ngerman.txt");
+        std::ofstream(path, std::ios::binary) << "[W\xC3\xB6rterbuch]\n" << dictionary.rdbuf();
+        sources.push_back({"wngerman", path});
+    }
+    ASSERT_GT(displayImage.width, 0);
+    for (const Source& source : sources) {
+        SCOPED_TRACE(source.name);
+        loadWordFile(source.path);
+        ASSERT_GT(wordList.size(), 1u);
+        // The widest of each state are drawn; the ink of a narrower one lies within theirs.
+        std::vector<std::pair<int, std::string>> widest;
+        for (std::size_t i = 1; i < wordList.size(); ++i) {
+            for (const std::string& guessed : {std::string{}, everyLetter}) {
+                const std::string display = shown(wordList[i].word, guessed);
+                selectFont("Comic_Bold");
+                widest.emplace_back(textWidth(display), display);
+            }
+            if (widest.size() > 4 * drawnPerSource) {
+                std::sort(widest.rbegin(), widest.rend());
+                widest.resize(drawnPerSource);
+            }
+        }
+        std::sort(widest.rbegin(), widest.rend());
+        widest.resize(std::min(widest.size(), drawnPerSource));
+        for (const auto& [width, display] : widest) {
+            EXPECT_TRUE(inkOnTheBar(display)) << display << " (" << width << " px)";
+        }
+    }
+    EXPECT_EQ(sources.size(), 3u) << "wngerman is not installed (scripts/install-deps.sh test installs it)";
+}
+
+// The reader leaves out only what the bar cannot hold: the long compounds that still fit stay in the game,
+// and the one that ran over both ends of the bar is gone.
+TEST(WordBar, CompoundsThatFitStayAndTheOneThatRanOverIsGone) {
+    testing::FrameDriver driver;
+    driver.start();
+    const std::string path = driver.folder().file("Begriffe/Komposita.txt");
+    std::ofstream(path, std::ios::binary) << compounds();
+    loadWordFile(path);
+    int drawnOnTheBar = 0;
+    bool overlong = false;
+    for (std::size_t i = 1; i < wordList.size(); ++i) {
+        const std::string& word = wordList[i].word;
+        drawnOnTheBar += word.size() > 40 && inkOnTheBar(shown(word, everyLetter)) ? 1 : 0;
+        overlong = overlong || word == "GRUNDSTUECKSVERKEHRSGENEHMIGUNGSZUSTAENDIGKEITSUEBERTRAGUNGSVERORDNUNG";
+    }
+    EXPECT_GT(drawnOnTheBar, 10);
+    EXPECT_FALSE(overlong);
+}
+
+}  // namespace
+}  // namespace noosle
