@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# A word file whose chosen group holds only years: that group is no group, so the game deals from the one
+# with letters. The word stands until it is solved, its box comes only then, and "Zurück" leads home.
+source "$(dirname "$0")/lib.sh"
+start_x
+game=$(install_game)
+write_setup "$game" 1
+printf '[Jahre]\r\n1989\r\n2001\r\n[Test]\r\nABC\r\n[Jahre]\r\n2024\r\n' > "$game/Begriffe/test.txt"
+sed -i 's/^"Test"\r$/"Jahre"\r/' "$game/data/settings.dat"
+[[ "$(file_line "$game/data/settings.dat" 6)" == '"Jahre"' ]] || fail "the setup did not choose Jahre"
+start_game "$game"
+wait_main_menu
+[[ "$(file_line "$game/data/settings.dat" 6)" == '"Test"' ]] ||
+  fail "a group without a letter stayed chosen: $(file_line "$game/data/settings.dat" 6)"
+click_widget 240 200  # "Spiel Starten"
+wait_play_screen
+expect_golden play_screen_start
+solve_abc
+wait_dialog
+expect_golden dialog_solved
+click_dialog_button
+wait_fresh_board
+wait_golden_part "the next word hidden on the bar" play_screen_start 30 100 580 50  # the score differs
+click_widget 450 430  # "Zurück"
+wait_main_menu
+expect_golden main_menu
+xdotool key Escape
+expect_exit 0
+echo "unplayable group: all passed"
