@@ -1,6 +1,7 @@
 #include "files/word_file.h"
 
 #include <algorithm>
+#include <array>
 #include <ios>
 #include <utility>
 
@@ -42,21 +43,28 @@ std::string storableName(std::string_view name) {
 
 // The play screen shows a term in capitals with its umlauts folded, each letter with a button as itself or as
 // the mark that hides it: the widest of those states has the wider of the two at every such letter, and
-// hidden, revealed and every state between are no wider.
-long long widestShownWidth(std::string_view word) {
+// hidden, revealed and every state between are no wider. Measured per byte once a reading, in the current font.
+using ShownWidths = std::array<int, 256>;
+
+ShownWidths widestShownWidths() {
+    ShownWidths widths{};
     const int mark = textWidth(std::string_view(&hiddenMark, 1));
-    long long width = 0;
-    for (const char& c : word) {
+    for (std::size_t code = 0; code < widths.size(); ++code) {
+        const char c = static_cast<char>(code);
         const int letter = textWidth(std::string_view(&c, 1));
-        width += hasButton(c) ? std::max(letter, mark) : letter;
+        widths[code] = hasButton(c) ? std::max(letter, mark) : letter;
     }
-    return width;
+    return widths;
 }
 
 // A term the board cannot play would be won at once for nothing, and a group of nothing else would deal
 // no word at all; a term wider than the bar's room would run over its ends.
-bool playable(std::string_view word) {
-    return hasGuessableLetter(word) && widestShownWidth(word) < wordWidthLimit;
+bool playable(std::string_view word, const ShownWidths& widths) {
+    long long width = 0;
+    for (const char c : word) {
+        width += widths[static_cast<unsigned char>(c)];
+    }
+    return hasGuessableLetter(word) && width < wordWidthLimit;
 }
 
 // A header whose characters were all left out by the conversion still names its group, so that its
@@ -69,7 +77,7 @@ std::string headerName(std::string_view line, bool lostCharacters) {
     return storableName(name);
 }
 
-void takeLine(std::string_view line, bool lostCharacters, std::string& currentGroup) {
+void takeLine(std::string_view line, bool lostCharacters, const ShownWidths& widths, std::string& currentGroup) {
     if (isHeader(line)) {
         currentGroup = fitText(headerName(line, lostCharacters), regularFont, groupNameLimit);
         return;
@@ -78,7 +86,7 @@ void takeLine(std::string_view line, bool lostCharacters, std::string& currentGr
         return;
     }
     std::string word = foldWord(std::string(line));
-    if (!playable(word)) {
+    if (!playable(word, widths)) {
         return;
     }
     // Entry 0 is not a group: a first group that happens to be named like it still gets its entry.
@@ -137,12 +145,13 @@ void readWordLines(std::streambuf* source) {
     std::string currentGroup;
     const int remembered = currentFont;
     selectFont(boldFont);
+    const ShownWidths widths = widestShownWidths();
     WordLineReader reader(source);
     WordFileLine line;
     while (reader.next(line)) {
         const std::string_view stripped = trimBlanks(line.text);
         if (!stripped.empty()) {
-            takeLine(stripped, line.lostCharacters, currentGroup);
+            takeLine(stripped, line.lostCharacters, widths, currentGroup);
         }
     }
     if (wordList.size() < wordList.capacity() / 2) {
