@@ -41,8 +41,15 @@ std::string withSlash(const std::string& folder) {
     return folder.empty() || folder.back() == '/' ? folder : folder + "/";
 }
 
-std::vector<std::string> zenityCommand(const std::string& title, const std::string& folder, const Filter& f) {
+// With the game's window as its parent the dialog stays above the game, also in full screen; modal, a click on
+// the game brings the dialog forward where the window manager does that.
+std::vector<std::string> zenityCommand(const std::string& title, const std::string& folder, const Filter& f,
+                                       unsigned long parent) {
     std::vector<std::string> argv = {"zenity", "--file-selection", "--title=" + cp1252ToUtf8(title)};
+    if (parent != 0) {
+        argv.push_back("--attach=" + std::to_string(parent));
+        argv.push_back("--modal");
+    }
     if (!folder.empty()) {
         argv.push_back("--filename=" + withSlash(folder));
     }
@@ -50,9 +57,15 @@ std::vector<std::string> zenityCommand(const std::string& title, const std::stri
     return argv;
 }
 
-std::vector<std::string> kdialogCommand(const std::string& title, const std::string& folder, const Filter& f) {
-    return {"kdialog", "--title", cp1252ToUtf8(title), "--getopenfilename",
-            folder.empty() ? std::string(".") : withSlash(folder), cp1252ToUtf8(f.name) + " (" + f.pattern + ")"};
+std::vector<std::string> kdialogCommand(const std::string& title, const std::string& folder, const Filter& f,
+                                        unsigned long parent) {
+    std::vector<std::string> argv = {"kdialog", "--title", cp1252ToUtf8(title)};
+    if (parent != 0) {
+        argv.insert(argv.end(), {"--attach", std::to_string(parent)});
+    }
+    argv.insert(argv.end(), {"--getopenfilename", folder.empty() ? std::string(".") : withSlash(folder),
+                             cp1252ToUtf8(f.name) + " (" + f.pattern + ")"});
+    return argv;
 }
 
 std::string trimmed(const std::string& text) {
@@ -68,15 +81,8 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-FileChoice chooseFile(const std::string& title, const std::string& initialFolder, const std::string& filter) {
-    const Filter f = firstFilter(filter);
-    const auto keepWindowAlive = [] { backend().keepAlive(); };
-    ProgramResult answer = runProgram(zenityCommand(title, initialFolder, f), keepWindowAlive);
+FileChoice choiceFromAnswer(const ProgramResult& answer) {
     if (!answer.started) {
-        answer = runProgram(kdialogCommand(title, initialFolder, f), keepWindowAlive);
-    }
-    if (!answer.started) {
-        std::fputs(noDialogHint, stderr);
         return {FileChoiceKind::NoDialog, {}};
     }
     if (!answer.exited || answer.exitCode != 0 || answer.outputCut) {
@@ -91,6 +97,31 @@ FileChoice chooseFile(const std::string& title, const std::string& initialFolder
         return {FileChoiceKind::Refused, {}};
     }
     return {FileChoiceKind::Chosen, path};
+}
+
+bool FileDialog::open(const std::string& title, const std::string& initialFolder, const std::string& filter) {
+    const Filter f = firstFilter(filter);
+    const unsigned long parent = backend().dialogParent();
+    if (program.start(zenityCommand(title, initialFolder, f, parent)) ||
+        program.start(kdialogCommand(title, initialFolder, f, parent))) {
+        waiting = true;
+        return true;
+    }
+    std::fputs(noDialogHint, stderr);
+    return false;
+}
+
+std::optional<FileChoice> FileDialog::poll() {
+    if (!waiting || !program.poll()) {
+        return std::nullopt;
+    }
+    waiting = false;
+    return choiceFromAnswer(program.result());
+}
+
+void FileDialog::cancel() {
+    program.stop();
+    waiting = false;
 }
 
 }  // namespace noosle

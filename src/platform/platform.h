@@ -37,8 +37,8 @@ public:
     virtual void sleepMs(int milliseconds) = 0;
     virtual double timerSeconds() = 0;
     virtual std::string timeOfDay() = 0;
-    // Called while the game waits outside its frames (a file dialog), so the window stays responsive.
-    virtual void keepAlive() = 0;
+    // The X11 id of the game's window, for a dialog to stay above it; 0 where the window has none (Wayland).
+    virtual unsigned long dialogParent() = 0;
 };
 
 void setBackend(Backend* backend);

@@ -1,6 +1,7 @@
 #include "platform/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <atomic>
@@ -334,18 +335,13 @@ std::string SdlBackend::timeOfDay() {
     return text;
 }
 
-// While a dialog is open the game's window takes no input, as an owner of a modal dialog does;
-// only a close request is kept.
-void SdlBackend::keepAlive() {
-    pumpEvents();
-    const bool closeAsked = std::find(keys.begin(), keys.end(), closeKey) != keys.end();
-    keys.clear();
-    if (closeAsked) {
-        keys.push_back(closeKey);
+unsigned long SdlBackend::dialogParent() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return 0;
     }
-    held = 0;
-    tapLatch = 0;
-    releasePending = false;
+    return static_cast<unsigned long>(info.info.x11.window);
 }
 
 }  // namespace noosle

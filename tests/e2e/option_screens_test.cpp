@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -14,6 +16,7 @@
 #include "draw/font.h"
 #include "draw/text.h"
 #include "files/highscores.h"
+#include "screens/file_dialog_wait.h"
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/encoding.h"
@@ -33,7 +36,8 @@ void writeFile(const std::string& path, const std::string& bytes) {
 }
 
 // A stand-in for the desktop's dialog program at the front of PATH: it answers what the test put into
-// its answer file (exit 0), or cancels (exit 1) when there is none, and records its arguments.
+// its answer file (exit 0), or cancels (exit 1) when there is none, and records its arguments and its process.
+// While the test holds it, it waits as a player who is still choosing.
 class FakeDialog {
 public:
     FakeDialog() : folder(fs::temp_directory_path() / ("noosle-dialog-" + std::to_string(::getpid()))) {
@@ -41,6 +45,8 @@ public:
         const std::string script = "#!/bin/sh\n"
                                    "d=$(dirname \"$0\")\n"
                                    "printf '%s\\n' \"$@\" > \"$d/arguments\"\n"
+                                   "echo $$ > \"$d/process\"\n"
+                                   "while [ -f \"$d/hold\" ]; do /bin/sleep 0.01; done\n"
                                    "[ -f \"$d/answer\" ] || exit 1\n"
                                    "cat \"$d/answer\"\n";
         for (const char* name : {"zenity", "kdialog"}) {
@@ -58,6 +64,16 @@ public:
     }
     void answer(const std::string& path) { writeFile((folder / "answer").string(), path + "\n"); }
     void cancel() { fs::remove(folder / "answer"); }
+    void hold() { writeFile((folder / "hold").string(), ""); }
+    void letGo() { fs::remove(folder / "hold"); }
+    void forgetProcess() { fs::remove(folder / "process"); }
+    // The process of the last dialog, once it has started.
+    pid_t process() const {
+        std::ifstream in(folder / "process");
+        pid_t pid = 0;
+        in >> pid;
+        return pid;
+    }
     std::string arguments() const {
         std::ifstream in(folder / "arguments");
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -67,6 +83,9 @@ private:
     fs::path folder;
     std::string savedPath;
 };
+
+constexpr int dialogPollUs = 2000;
+constexpr int dialogFramesLimit = 10000;  // 20 s: only a hung dialog program takes that long
 
 class OptionScreensTest : public ::testing::Test {
 protected:
@@ -92,6 +111,18 @@ protected:
     // A click on an action widget, and one frame more so the captions show the change.
     void act(int widget) {
         driver.clickWidget(widget);
+        driver.frame();
+    }
+    // A click that opens the file dialog, and the frames that go on until it has answered.
+    void choose(int widget) {
+        driver.clickWidget(widget);
+        ASSERT_TRUE(fileDialogOpen());
+        ASSERT_TRUE(driver.runUntil(
+            [] {
+                ::usleep(dialogPollUs);
+                return !fileDialogOpen();
+            },
+            dialogFramesLimit));
         driver.frame();
     }
     std::string caption(int widget) const { return menuWidgets.at(static_cast<std::size_t>(widget)).caption; }
@@ -183,15 +214,107 @@ TEST_F(OptionScreensTest, ChoosingMusicTakesThePathAndCancellingEmptiesIt) {
     s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
     startOn(soundScreen, s);
     dialog.answer("/music/song.ogg");
-    act(3);
+    choose(3);
     EXPECT_EQ(settings.musicFile, "/music/song.ogg");
     EXPECT_NE(dialog.arguments().find(driver.folder().file("data/snd")), std::string::npos);
     EXPECT_NE(dialog.arguments().find("Hintergrundmusik wählen"), std::string::npos);  // as UTF-8
     EXPECT_TRUE(media.startingWith("play bgmusic").empty());  // not played now
     dialog.cancel();
-    act(3);
+    choose(3);
     EXPECT_EQ(settings.musicFile, "");
     EXPECT_EQ(caption(1), "Musik: AN");
+}
+
+TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClickOrAKey) {
+    FakeDialog dialog;
+    Settings s = defaults();
+    s.musicOn = 1;
+    s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
+    startOn(soundScreen, s);
+    const std::string chooseCaption = caption(3);
+    dialog.answer("/music/song.ogg");
+    dialog.hold();
+    driver.clickWidget(3);
+    ASSERT_TRUE(fileDialogOpen());
+    driver.frame();
+    EXPECT_EQ(caption(3), "Dateiauswahl …"_cp);
+    // The frames go on and are shown: the panels swing.
+    const int presented = driver.backend().framesPresented;
+    const std::vector<Colour> before = driver.capture().pixels;
+    driver.frames(30);
+    EXPECT_EQ(driver.backend().framesPresented, presented + 30);
+    EXPECT_NE(driver.capture().pixels, before);
+    // Neither the pointer nor the keyboard reaches a widget, not even "OK".
+    media.clear();
+    for (const int widget : {1, 2, 4}) {
+        driver.clickWidget(widget);
+        driver.frame();
+    }
+    for (const std::string& key : {tabKey, std::string(1, enterKey), tabKey, std::string(" ")}) {
+        driver.key(key);
+        driver.frame();
+    }
+    EXPECT_TRUE(fileDialogOpen());
+    EXPECT_EQ(settings.musicOn, 1);
+    EXPECT_EQ(settings.effectsOn, 1);
+    EXPECT_EQ(screenNumber, soundScreen);
+    EXPECT_EQ(leavingScreen, 0);
+    EXPECT_TRUE(media.commands.empty()) << "a click sound played";
+    // The player chooses: the answer arrives in a later frame, and the screen takes clicks again.
+    dialog.letGo();
+    ASSERT_TRUE(driver.runUntil(
+        [] {
+            ::usleep(dialogPollUs);
+            return !fileDialogOpen();
+        },
+        dialogFramesLimit));
+    driver.frame();
+    EXPECT_EQ(settings.musicFile, "/music/song.ogg");
+    EXPECT_EQ(caption(3), chooseCaption);
+    act(2);
+    EXPECT_EQ(settings.effectsOn, 0);
+}
+
+// Escape while the dialog is open closes the dialog as a cancel; the close button still ends the game, and the
+// dialog with it.
+TEST_F(OptionScreensTest, EscapeCancelsTheOpenDialogAndTheCloseKeyEndsBoth) {
+    struct Case {
+        const char* what;
+        std::string key;
+        bool ends;
+    };
+    const Case cases[] = {{"Escape", std::string(1, escapeKey), false}, {"the close key", closeKey, true}};
+    FakeDialog dialog;
+    startOn(wordFileScreen, defaults());
+    for (const Case& c : cases) {
+        buildScreen(wordFileScreen);
+        ASSERT_TRUE(driver.settle());
+        const std::string wordFile = settings.wordFile;
+        dialog.answer(driver.folder().file("Begriffe/Anderes.txt"));  // an answer that comes too late
+        dialog.hold();
+        dialog.forgetProcess();
+        driver.clickWidget(1);
+        ASSERT_TRUE(driver.runUntil([&] { return dialog.process() != 0; }, dialogFramesLimit)) << c.what;
+        const pid_t process = dialog.process();
+        driver.key(c.key);
+        driver.frame();
+        EXPECT_EQ(driver.ended(), c.ends) << c.what;
+        if (c.ends) {
+            EXPECT_EQ(driver.shutDownNow(), 0) << c.what;
+        } else {
+            EXPECT_FALSE(fileDialogOpen()) << c.what;
+            EXPECT_EQ(caption(1), "Datei ausw\xE4hlen") << c.what;
+            EXPECT_EQ(settings.wordFile, wordFile) << c.what;
+        }
+        // The dialog's process is gone, reaped: no such process is left at all.
+        EXPECT_NE(::kill(process, 0), 0) << c.what;
+        if (!c.ends) {
+            driver.key(std::string(1, escapeKey));
+            driver.frame();
+            EXPECT_TRUE(driver.ended()) << c.what << ": Escape ends the game once the dialog is closed";
+        }
+        driver.restart();
+    }
 }
 
 TEST_F(OptionScreensTest, TheGroupButtonStepsThroughGroupsAllAndRandom) {
@@ -242,11 +365,11 @@ TEST_F(OptionScreensTest, ANewWordFileIsReadAtOnceAndCancelKeepsTheOld) {
     startOn(wordFileScreen, defaults());
     const std::string before = settings.wordFile;
     dialog.cancel();
-    act(1);
+    choose(1);
     EXPECT_EQ(settings.wordFile, before);
     EXPECT_NE(dialog.arguments().find(driver.folder().file("Begriffe")), std::string::npos);
     dialog.answer(other);
-    act(1);
+    choose(1);
     EXPECT_EQ(settings.wordFile, other);
     EXPECT_EQ(wordFileName, "Tiere.txt");
     EXPECT_EQ(groupCount(), 2);
@@ -260,7 +383,7 @@ TEST_F(OptionScreensTest, APathTheSettingsCannotStoreOrAMissingDialogKeepsTheOld
     {
         FakeDialog dialog;
         dialog.answer("/music/\"quoted\".ogg");
-        act(3);
+        choose(3);
         EXPECT_EQ(settings.musicFile, s.musicFile);
     }
     // No dialog program on PATH at all: nothing was asked, so nothing is cancelled.
@@ -299,7 +422,7 @@ TEST_F(OptionScreensTest, AFileNameFromTheFileSystemIsDrawnAsTheCodePageShowsIt)
     writeFile(chosen, "[Tiere]\r\nHund\r\n");
     startOn(wordFileScreen, defaults());
     dialog.answer(chosen);
-    act(1);
+    choose(1);
     EXPECT_EQ(settings.wordFile, chosen);  // the path keeps its bytes
     driver.frames(2);
     const Image page = driver.capture();
