@@ -12,6 +12,7 @@ namespace noosle {
 namespace {
 
 constexpr std::size_t pathBufferChars = 2048;  // the longest path the game takes, with its end mark
+constexpr int pollsBetweenAdoptions = 10;       // each look at the desktop's windows asks the X server a lot
 constexpr const char* noDialogHint =
     "Noosle: Kein Dateiauswahl-Dialog gefunden. Bitte installieren Sie zenity (oder kdialog).\n";
 
@@ -105,6 +106,8 @@ bool FileDialog::open(const std::string& title, const std::string& initialFolder
     if (program.start(zenityCommand(title, initialFolder, f, parent)) ||
         program.start(kdialogCommand(title, initialFolder, f, parent))) {
         waiting = true;
+        adopted = false;
+        pollsToAdoption = 0;
         return true;
     }
     std::fputs(noDialogHint, stderr);
@@ -112,7 +115,16 @@ bool FileDialog::open(const std::string& title, const std::string& initialFolder
 }
 
 std::optional<FileChoice> FileDialog::poll() {
-    if (!waiting || !program.poll()) {
+    if (!waiting) {
+        return std::nullopt;
+    }
+    // zenity's file dialog does not take the game's window as its parent by itself: the game looks for the
+    // dialog's window now and then until it has shown up.
+    if (!adopted && --pollsToAdoption <= 0) {
+        pollsToAdoption = pollsBetweenAdoptions;
+        adopted = backend().adoptDialog(program.processId());
+    }
+    if (!program.poll()) {
         return std::nullopt;
     }
     waiting = false;

@@ -39,6 +39,8 @@ public:
 private:
     HelperProgram program;
     bool waiting = false;  // opened, and its answer not yet taken
+    bool adopted = false;  // the game's window has taken the dialog's window as its own dialog
+    int pollsToAdoption = 0;
 };
 
 }  // namespace noosle

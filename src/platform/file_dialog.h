@@ -32,6 +32,7 @@ public:
     // and error go to /dev/null. False when it could not be started; a program still running is ended first.
     bool start(const std::vector<std::string>& argv);
     bool running() const { return pid > 0; }
+    long processId() const { return pid; }
     // Takes what the program has written so far; true once it has ended, and result() is then whole.
     bool poll();
     // Ends the program and all it started at once, as a cancel: result() says it did not exit by itself.

@@ -20,6 +20,10 @@ public:
     double timerSeconds() override;
     std::string timeOfDay() override;
     unsigned long dialogParent() override { return parentWindow; }
+    bool adoptDialog(long processId) override {
+        adoptedProcess = processId;
+        return parentWindow != 0;
+    }
 
     // Script.
     void queueKey(const std::string& key) { keys.push_back(key); }
@@ -27,6 +31,7 @@ public:
     void mouseOutside() { mouse = {-1, -1, -1, -1}; }
     void advanceClock(double seconds) { clockSeconds += seconds; }
     unsigned long parentWindow = 0;  // the window id a dialog is given
+    long adoptedProcess = 0;         // the dialog process last adopted
     void setTimeOfDay(int secondsSinceMidnight) { dayOffset = secondsSinceMidnight - clockSeconds; }
 
     // Observations.

@@ -15,6 +15,7 @@
 #include "platform/regular_file.h"
 #include "platform/sdl_file.h"
 #include "platform/sdl_window_check.h"
+#include "platform/x11_dialog.h"
 
 namespace noosle {
 
@@ -342,6 +343,15 @@ unsigned long SdlBackend::dialogParent() {
         return 0;
     }
     return static_cast<unsigned long>(info.info.x11.window);
+}
+
+bool SdlBackend::adoptDialog(long processId) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    return makeDialogOf(info.info.x11.display, static_cast<unsigned long>(info.info.x11.window), processId);
 }
 
 }  // namespace noosle

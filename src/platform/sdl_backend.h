@@ -33,6 +33,7 @@ public:
     double timerSeconds() override;
     std::string timeOfDay() override;
     unsigned long dialogParent() override;
+    bool adoptDialog(long processId) override;
     SDL_Window* sdlWindow() const { return window; }  // for tests that read the window back
 
 private:

@@ -180,6 +180,22 @@ TEST_F(FileChooserTest, TheDialogIsToldTheGamesWindowToStayAboveIt) {
                                   "/home/spieler/Noosle/Begriffe/", "Alle Dateien (*)"}));
 }
 
+TEST_F(FileChooserTest, TheGameAdoptsTheDialogsWindowWhileItIsOpen) {
+    // zenity's file dialog ignores its parent: the game's window asks the desktop to take it as its dialog.
+    window.parentWindow = 0x2a00007;
+    dialog("zenity", "echo $$ > '" + (folder / "dialog").string() + "'; " + waitForGate());
+    FileDialog fileDialog;
+    ASSERT_TRUE(fileDialog.open("Titel", "/tmp", allFiles));
+    for (int i = 0; i < pollLimit && readPid("dialog").empty(); ++i) {
+        EXPECT_FALSE(fileDialog.poll().has_value());
+        usleep(pollSliceUs);
+    }
+    ASSERT_FALSE(readPid("dialog").empty());
+    EXPECT_EQ(window.adoptedProcess, std::stol(readPid("dialog")));
+    openGate();
+    answerOf(fileDialog);
+}
+
 TEST_F(FileChooserTest, TheDialogRunsBesideTheFramesUntilItAnswers) {
     dialog("zenity", waitForGate() + "; printf '/home/spieler/spaet.txt\\n'");
     FileDialog fileDialog;
