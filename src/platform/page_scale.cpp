@@ -17,14 +17,6 @@ Colour mixPixels(Colour a, Colour b, int weight) {
     return redBlue | green;
 }
 
-void scaleRowAcross(const Colour* source, const ScaleTap* taps, int count, Colour* out) {
-    for (int i = 0; i < count; ++i) {
-        const ScaleTap tap = taps[i];
-        out[i] = tap.weight == 0 ? source[tap.first] & rgbMask
-                                 : mixPixels(source[tap.first], source[tap.first + 1], tap.weight);
-    }
-}
-
 }  // namespace
 
 // A window pixel is 1/s page pixels wide at scale s. Its centre tells which block edge is nearest; it mixes the
@@ -69,22 +61,47 @@ void PageScaler::setViewport(const PageRect& next) {
     view = next;
     columns = scaleTaps(pageWidth, view.w);
     rows = scaleTaps(pageHeight, view.h);
+    columnsAsThePage = view.w == pageWidth;
+}
+
+void PageScaler::scaleAcross(const Image& page, int row, const PageRect& windowRect, Colour* out) const {
+    const Colour* source = &page.pixels[static_cast<std::size_t>(row) * page.width];
+    const int count = windowRect.w;
+    if (columnsAsThePage) {
+        source += windowRect.x - view.x;
+        for (int i = 0; i < count; ++i) {
+            out[i] = source[i] & rgbMask;
+        }
+        return;
+    }
+    const ScaleTap* taps = &columns[static_cast<std::size_t>(windowRect.x - view.x)];
+    for (int i = 0; i < count; ++i) {
+        const ScaleTap tap = taps[i];
+        out[i] = tap.weight == 0 ? source[tap.first] & rgbMask
+                                 : mixPixels(source[tap.first], source[tap.first + 1], tap.weight);
+    }
+}
+
+PageScaler::ScaledRow* PageScaler::knownRow(int row) {
+    if (upper.row == row) {
+        return &upper;
+    }
+    return lower.row == row ? &lower : nullptr;
 }
 
 // Rows are asked for from top to bottom, so the row kept longer is the lower one.
+PageScaler::ScaledRow& PageScaler::rowToReplace() { return upper.row < lower.row ? upper : lower; }
+
 const Colour* PageScaler::scaledRow(const Image& page, int row, const PageRect& windowRect) {
-    if (upper.row == row) {
-        return upper.pixels.data();
+    if (const ScaledRow* known = knownRow(row)) {
+        return known->pixels;
     }
-    if (lower.row == row) {
-        return lower.pixels.data();
-    }
-    ScaledRow& into = upper.row < lower.row ? upper : lower;
+    ScaledRow& into = rowToReplace();
     into.row = row;
-    into.pixels.resize(static_cast<std::size_t>(windowRect.w));
-    scaleRowAcross(&page.pixels[static_cast<std::size_t>(row) * page.width],
-                   &columns[static_cast<std::size_t>(windowRect.x - view.x)], windowRect.w, into.pixels.data());
-    return into.pixels.data();
+    into.buffer.resize(static_cast<std::size_t>(windowRect.w));
+    scaleAcross(page, row, windowRect, into.buffer.data());
+    into.pixels = into.buffer.data();
+    return into.pixels;
 }
 
 void PageScaler::scale(const Image& page, const PageRect& windowRect, Colour* out, std::size_t stride) {
@@ -96,11 +113,19 @@ void PageScaler::scale(const Image& page, const PageRect& windowRect, Colour* ou
     const std::size_t bytes = static_cast<std::size_t>(windowRect.w) * sizeof(Colour);
     for (int wy = windowRect.y; wy < windowRect.y + windowRect.h; ++wy, out += stride) {
         const ScaleTap tap = rows[static_cast<std::size_t>(wy - view.y)];
-        const Colour* top = scaledRow(page, tap.first, windowRect);
         if (tap.weight == 0) {
-            std::memcpy(out, top, bytes);
+            // A window row of one page row is written in place, and the next ones of the same row copy it.
+            if (const ScaledRow* known = knownRow(tap.first)) {
+                std::memcpy(out, known->pixels, bytes);
+                continue;
+            }
+            scaleAcross(page, tap.first, windowRect, out);
+            ScaledRow& into = rowToReplace();
+            into.row = tap.first;
+            into.pixels = out;
             continue;
         }
+        const Colour* top = scaledRow(page, tap.first, windowRect);
         const Colour* bottom = scaledRow(page, tap.first + 1, windowRect);
         for (int i = 0; i < windowRect.w; ++i) {
             out[i] = mixPixels(top[i], bottom[i], tap.weight);

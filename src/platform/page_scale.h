@@ -38,19 +38,25 @@ public:
     void scale(const Image& page, const PageRect& windowRect, Colour* out, std::size_t stride);
 
 private:
-    // A page row scaled across the columns of the rectangle being scaled: a window row between two page rows
-    // mixes two of them, and the rows below use them again.
+    // A page row scaled across the columns of the rectangle being scaled: in a window row already written, or
+    // in a buffer of its own where only mixed window rows use it. A window row that mixes two page rows, and
+    // the window rows below that show the same page row, take it from here.
     struct ScaledRow {
         int row = -1;
-        std::vector<Colour> pixels;
+        const Colour* pixels = nullptr;
+        std::vector<Colour> buffer;
     };
+    ScaledRow* knownRow(int row);
+    ScaledRow& rowToReplace();
     const Colour* scaledRow(const Image& page, int row, const PageRect& windowRect);
+    void scaleAcross(const Image& page, int row, const PageRect& windowRect, Colour* out) const;
 
     PageRect view;
     std::vector<ScaleTap> columns;
     std::vector<ScaleTap> rows;
     ScaledRow upper;
     ScaledRow lower;
+    bool columnsAsThePage = false;  // the page's own width: a row is copied as it is
 };
 
 }  // namespace noosle
