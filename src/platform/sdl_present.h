@@ -1,5 +1,5 @@
-// Shows the page in the window through the window's own surface: the page is compared with the page last
-// shown, and only the rectangles that changed are scaled and sent to the display.
+// Shows the page in the window through the window's own surface: only the rectangles the frame says it
+// changed are scaled and sent to the display, the whole page after a resize, an expose or a failed send.
 #pragma once
 
 #include <vector>
@@ -17,13 +17,12 @@ public:
     void attach(SDL_Window* window);
     // The next frame is shown whole: after a resize, an expose or a change of full screen.
     void invalidate() { wholeNeeded = true; }
-    void present(const Image& page);
+    void present(const Image& page, const std::vector<PageRect>& changed);
     const PageRect& viewport() const { return view; }
 
 private:
     bool prepareSurface();
     void scaleRect(const Image& page, const PageRect& windowRect);
-    void remember(const Image& page, const std::vector<PageRect>& changed);
     void clearSurface();
 
     SDL_Window* window = nullptr;
@@ -32,7 +31,6 @@ private:
     int surfaceHeight = 0;
     PageRect view;
     std::vector<int> columnSource;  // page column of each viewport column
-    std::vector<Colour> shown;      // the page as the window shows it now
     bool wholeNeeded = true;
 };
 
