@@ -1,7 +1,6 @@
 #include "widgets/panel.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "platform/backdrop.h"
 #include "platform/page_steps.h"
 #include "widgets/menu.h"
+#include "widgets/panel_layers.h"
 #include "widgets/panel_shape.h"
 #include "widgets/screen_layout.h"
 
@@ -56,47 +56,6 @@ void swingEdge(int& edge, int& step, int low, int high) {
     edge += step;
     if (edge < low || edge > high) {
         step = -step;
-    }
-}
-
-// A box as drawPanel would blend it; no shape when drawPanel would draw nothing.
-struct Layer {
-    const Shape* shape = nullptr;
-    int left = 0, top = 0;
-    Colour border = keyColour, fill = keyColour;
-    int alpha = 0;
-};
-
-Layer layerOf(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha) {
-    const int w = x2 - x1;
-    const int h = y2 - y1;
-    // The same limits as an image of (w + 1) x (h + 1): a box that cannot have one is not drawn.
-    if (w < 0 || h < 0 || w + 1 > maxImageWidth || h + 1 > maxImageHeight || alpha <= 0) {
-        return {};
-    }
-    return Layer{&shapeOf(w, h, radius), x1, y1, border, fill, alpha};
-}
-
-// One page row's visible spans of a layer, clipped, in page columns; end exclusive.
-struct Span {
-    int start, end;
-    Colour colour;
-};
-
-void spansOf(const Layer& layer, int pageY, const Clip& clip, std::vector<Span>& spans) {
-    spans.clear();
-    const int sy = pageY - layer.top;
-    if (layer.shape == nullptr || sy < 0 || sy > layer.shape->h) {
-        return;
-    }
-    for (std::size_t i = layer.shape->rowStart[sy]; i < layer.shape->rowStart[sy + 1]; ++i) {
-        const Run& run = layer.shape->runs[i];
-        const Colour colour = run.mark == fillMark ? layer.fill : layer.border;
-        const int x1 = std::max(layer.left + run.start, clip.x1);
-        const int x2 = std::min(layer.left + run.end, clip.x2);
-        if ((colour & rgbMask) != keyColour && x1 < x2) {
-            spans.push_back({x1, x2, colour});
-        }
     }
 }
 
@@ -194,78 +153,12 @@ void blendLayers(const Layer& lower, const Layer& upper) {
     }
 }
 
-// A panel's shadow and body as a step of the frame.
-struct ShadowAndBody {
-    int x1, y1, x2, y2, radius;
-    PanelLook look;
-    bool operator==(const ShadowAndBody&) const = default;
-};
-
 void paintShadowAndBody(const ShadowAndBody& p) {
     constexpr int o = panelShadowOffset;
     const PanelLook& look = p.look;
     blendLayers(layerOf(p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius, look.shadowBorder, shadowColour,
                         look.shadowAlpha),
                 layerOf(p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour, look.bodyAlpha));
-}
-
-// A panel's layers with their own copy of the shape, which the shapes' cache may give away meanwhile.
-struct PanelLayers {
-    explicit PanelLayers(const ShadowAndBody& p) {
-        constexpr int o = panelShadowOffset;
-        lower = layerOf(p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius, p.look.shadowBorder, shadowColour,
-                        p.look.shadowAlpha);
-        upper = layerOf(p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour, p.look.bodyAlpha);
-        const Shape* shared = upper.shape != nullptr ? upper.shape : lower.shape;
-        if (shared != nullptr) {
-            shape = *shared;
-        }
-        for (Layer* l : {&lower, &upper}) {
-            l->shape = l->shape != nullptr ? &shape : nullptr;
-        }
-    }
-    PanelLayers(const PanelLayers&) = delete;
-    PanelLayers& operator=(const PanelLayers&) = delete;
-    Shape shape;
-    Layer lower, upper;
-};
-
-// The colour of sorted, disjoint spans at column x (keyColour where none); i only moves right.
-Colour colourAt(const std::vector<Span>& spans, std::size_t& i, int x) {
-    while (i < spans.size() && spans[i].end <= x) {
-        ++i;
-    }
-    return i < spans.size() && spans[i].start <= x ? spans[i].colour : keyColour;
-}
-
-// Marks the columns of row y where the two panels leave a pixel differently: each blends a pixel by the
-// colours of its shadow and its body there alone, in the same alphas.
-void markRowChange(int y, const PanelLayers& now, const PanelLayers& before, Damage& damage) {
-    std::array<std::vector<Span>, 4> spans;
-    spansOf(now.lower, y, wholePage, spans[0]);
-    spansOf(now.upper, y, wholePage, spans[1]);
-    spansOf(before.lower, y, wholePage, spans[2]);
-    spansOf(before.upper, y, wholePage, spans[3]);
-    std::vector<int> edges;
-    for (const auto& list : spans) {
-        for (const Span& span : list) {
-            edges.push_back(span.start);
-            edges.push_back(span.end);
-        }
-    }
-    std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::array<std::size_t, 4> at{};
-    for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
-        const int x = edges[k];
-        std::array<Colour, 4> c{};
-        for (std::size_t l = 0; l < 4; ++l) {
-            c[l] = colourAt(spans[l], at[l], x);
-        }
-        if (c[0] != c[2] || c[1] != c[3]) {
-            damage.addSpan(y, x, edges[k + 1]);
-        }
-    }
 }
 
 // A panel that moved or changed its corners in the same look changes only where its outlines were and are:
@@ -278,11 +171,7 @@ public:
         if (o == nullptr || !(o->values.look == values.look)) {
             return false;
         }
-        const PanelLayers now(values);
-        const PanelLayers before(o->values);
-        for (int y = std::min(box.y1, o->box.y1); y < std::max(box.y2, o->box.y2); ++y) {
-            markRowChange(y, now, before, damage);
-        }
+        markPanelChange(values, o->values, std::min(box.y1, o->box.y1), std::max(box.y2, o->box.y2), damage);
         return true;
     }
 };
@@ -392,6 +281,7 @@ void resetPanels() {
     panelSettled = 0;
     lowerSpans.clear();
     upperSpans.clear();
+    resetPanelChange();
     resetShapes();
 }
 
