@@ -108,7 +108,13 @@ run_once() {  # desktop full-screen scene [word file]
     dir=$(install_game "$2" "${4:-}")
     start_game "$dir/noosle"
     sleep 4  # the menu flies in and comes to rest
-    window=$(xdotool search --name '^Noosle$' | head -1)
+    window=""
+    for _ in $(seq 50); do
+      window=$(xdotool search --name '^Noosle$' 2> /dev/null | head -1) || true
+      [[ -n $window ]] && break
+      sleep 0.1
+    done
+    [[ -n $window || $3 == menu ]] || { echo "the game's window was not found" >&2; exit 1; }
     if [[ $3 == play ]]; then
       xdotool mousemove --window "$window" 315 214 click 1  # the middle of "Spiel Starten" in a 640 x 480 window
       sleep 4

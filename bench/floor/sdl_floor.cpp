@@ -18,6 +18,8 @@ constexpr Uint32 frameMs = 15;
 }  // namespace
 
 int main(int, char**) {
+    // As the game does: the window's surface in shared memory, without a GL context behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "noosle_sdl_floor: %s\n", SDL_GetError());
         return 1;
