@@ -16,6 +16,7 @@ constexpr int wholeFromTilesPercent = 60;
 constexpr std::size_t lookAhead = 16;
 
 bool recording = false;
+bool dropping = false;
 bool shownKnown = false;
 std::vector<std::unique_ptr<PageStep>> frameSteps;
 std::vector<std::unique_ptr<PageStep>> shownSteps;
@@ -148,15 +149,22 @@ bool meets(const Clip& a, const Clip& b) { return a.x1 < b.x2 && b.x1 < a.x2 && 
 
 bool recordingSteps() { return recording; }
 
+bool droppingSteps() { return dropping; }
+
 void addPageStep(std::unique_ptr<PageStep> step) { frameSteps.push_back(std::move(step)); }
 
-void beginFrameSteps() {
+void beginFrameSteps(bool showing) {
     frameSteps.clear();
     recording = damageDrawing;
+    dropping = recording && !showing;
 }
 
 std::vector<Clip> paintFrameSteps() {
     recording = false;
+    if (dropping) {
+        dropFrameSteps();
+        return {};
+    }
     Damage damage;
     if (!shownKnown) {
         damage.addWhole();
@@ -175,6 +183,7 @@ std::vector<Clip> paintFrameSteps() {
 
 void dropFrameSteps() {
     recording = false;
+    dropping = false;
     frameSteps.clear();
     forgetShownSteps();
 }
@@ -186,6 +195,7 @@ void forgetShownSteps() {
 
 void resetPageSteps() {
     recording = false;
+    dropping = false;
     frameSteps.clear();
     frameSteps.shrink_to_fit();
     forgetShownSteps();

@@ -62,8 +62,10 @@ public:
     const Clip box;
 };
 
-// True between beginFrameSteps and the frame's end: steps are kept instead of painted.
+// True between beginFrameSteps and the frame's end: steps are kept (or dropped) instead of painted.
 bool recordingSteps();
+// True in a frame nobody will see: its steps are neither kept nor painted.
+bool droppingSteps();
 void addPageStep(std::unique_ptr<PageStep> step);
 
 template <class Values>
@@ -89,6 +91,9 @@ void pageStep(const Clip& box, Values values, void (*painter)(const Values&)) {
         painter(values);
         return;
     }
+    if (droppingSteps()) {
+        return;
+    }
     addPageStep(std::make_unique<Step>(box, std::move(values), painter));
 }
 
@@ -100,8 +105,9 @@ void drawPicture(int x, int y, const Image& picture, BlitMode mode, int alpha = 
 Clip onPage(long long x1, long long y1, long long x2, long long y2);
 bool meets(const Clip& a, const Clip& b);
 
-// A frame starts: its steps are kept from now on (when damageDrawing is on).
-void beginFrameSteps();
+// A frame starts: its steps are kept from now on (when damageDrawing is on), or dropped at once when the
+// window is not showing.
+void beginFrameSteps(bool showing = true);
 // The frame's steps are painted onto the work page where they differ from the frame shown before, which
 // the work page must hold; returns that damage (the whole page for the first frame, after
 // forgetShownSteps and when most of it changed). Steps are painted immediately again afterwards.

@@ -36,7 +36,7 @@ void showFrame() {
         }
         return;
     }
-    if (!backend().showing()) {
+    if (droppingSteps() || !backend().showing()) {
         dropFrameSteps();
         return;
     }
@@ -52,6 +52,7 @@ void showFrame() {
     backend().present(visiblePage(), changed);
 }
 
+bool windowShowing() { return backend().showing(); }
 std::string pollKey() { return backend().pollKey(); }
 MouseReading readMouse() { return backend().readMouse(); }
 void sleepMs(int milliseconds) { backend().sleepMs(milliseconds); }

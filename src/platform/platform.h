@@ -53,6 +53,7 @@ bool openScreen(int fullScreen);
 // The frame's steps are painted where they changed, the work page becomes the visible page and what
 // changed is presented; while the window is not showing, nothing is painted or sent.
 void showFrame();
+bool windowShowing();  // false while the window is minimised or hidden
 std::string pollKey();
 MouseReading readMouse();
 void sleepMs(int milliseconds);

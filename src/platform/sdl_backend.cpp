@@ -140,9 +140,8 @@ void SdlBackend::present(const Image& page, const std::vector<PageRect>& changed
 }
 
 // SDL2 tells minimised and hidden (X11 also unmaps a window on another workspace); a window merely covered
-// by others is not told apart and goes on being drawn.
+// by others is not told apart and goes on being drawn. The frame has pumped the events when it asks.
 bool SdlBackend::showing() {
-    pumpEvents();
     return window == nullptr || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 

@@ -105,7 +105,7 @@ FrameResult runFrame() {
     if (isQuitKey(currentKey)) {
         return FrameResult::Shutdown;
     }
-    beginFrameSteps();
+    beginFrameSteps(windowShowing());
     drawBackdrop(backgroundImage, titleImage, titleX, titleImageY, backgroundCoversPage);
     moveTitle();
     flyScreenOut();

@@ -127,6 +127,17 @@ TEST(PageSteps, AFrameNotShownMakesTheNextOneWhole) {
     beginFrameSteps();
     drawFrame({a});
     EXPECT_EQ(paintFrameSteps(), std::vector<Clip>{wholePage});
+
+    // A frame begun while the window does not show paints nothing, and the one after it is whole.
+    const std::vector<Colour> shown = workPage().pixels;
+    beginFrameSteps(false);
+    drawFrame({b});
+    EXPECT_TRUE(paintFrameSteps().empty());
+    EXPECT_EQ(workPage().pixels, shown);
+    beginFrameSteps();
+    drawFrame({b});
+    EXPECT_EQ(paintFrameSteps(), std::vector<Clip>{wholePage});
+    EXPECT_EQ(workPage().pixels, paintedWhole({b}));
     resetPlatformFloor();
 }
 
