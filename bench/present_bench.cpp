@@ -33,7 +33,7 @@ public:
             c = c * 1103515245u + 12345u;
             pixel = c & rgbMask;
         }
-        window->present(page);
+        window->present(page, {});  // a new window is shown whole
     }
     bool ready() const { return window != nullptr; }
 
@@ -42,23 +42,24 @@ public:
         exposed.type = SDL_WINDOWEVENT;
         exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
         SDL_PushEvent(&exposed);
-        window->present(page);
+        window->present(page, {});
     }
 
-    // What changes on the main menu at rest, in the tiles the window compares: the swinging panel's left and
-    // right edges and the pulsing button.
+    // What changes on the main menu at rest, as the frame names it: the swinging panel's left and right edges
+    // and the pulsing button.
     void presentRestingFrame() {
         ++step;
         const Colour c = (step & 1) != 0 ? 0x204060 : 0x604020;
         fillBox(page, 150, 100, 165, 400, c);
         fillBox(page, 474, 100, 489, 400, c);
         fillBox(page, 240, 200, 399, 231, c ^ 0x101010);
-        window->present(page);
+        window->present(page, restingRects);
     }
 
 private:
     std::unique_ptr<SdlBackend> window;
     Image page;
+    const std::vector<PageRect> restingRects{{150, 100, 16, 301}, {474, 100, 16, 301}, {240, 200, 160, 32}};
     int step = 0;
 };
 

@@ -20,7 +20,7 @@ if [[ "${1:-run}" == "tools" ]]; then
   want+=(libfreetype-dev fonts-comic-neue imagemagick)
 fi
 if [[ "${1:-run}" == "measure" ]]; then
-  want+=(libbenchmark-dev xvfb x11-utils openbox wngerman)
+  want+=(libbenchmark-dev xvfb x11-utils xdotool openbox wngerman)
 fi
 
 missing=()

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Prints the performance table for the current sources: CPU at rest on the main menu in a window and in full
-# screen on 1920 x 1080 and 3840 x 2160 desktops, time until the window is mapped, peak memory (also with the
-# whole of /usr/share/dict/ngerman as one word group), and the frame costs of noosle_bench. Each figure is
-# the median of three runs under Xvfb with openbox, speed 15. Not a test: the figures depend on the machine.
+# screen on 1920 x 1080 and 3840 x 2160 desktops, on the play screen with a word shown and minimised in a
+# window, beside the floor: a bare SDL2 window sending a whole 640 x 480 page every 15 ms (noosle_sdl_floor);
+# time until the window is mapped, peak memory (also with the whole of /usr/share/dict/ngerman as one word
+# group), and the frame costs of noosle_bench. Each figure is the median of three runs under Xvfb with
+# openbox, speed 15. Not a test: the figures depend on the machine.
 #   scripts/measure.sh [build folder]    (default build-measure: a Release build with the benchmarks)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,12 +12,12 @@ BUILD=${1:-build-measure}
 SECONDS_MEASURED=${NOOSLE_MEASURE_SECONDS:-10}
 RUNS=${NOOSLE_MEASURE_RUNS:-3}
 
-for tool in Xvfb openbox xwininfo xdpyinfo; do
-  command -v "$tool" > /dev/null || { echo "measure.sh needs $tool (apt-get install xvfb openbox x11-utils)" >&2; exit 1; }
+for tool in Xvfb openbox xwininfo xdpyinfo xdotool; do
+  command -v "$tool" > /dev/null || { echo "measure.sh needs $tool (apt-get install xvfb openbox x11-utils xdotool)" >&2; exit 1; }
 done
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DNOOSLE_BENCH=ON > /dev/null
-cmake --build "$BUILD" -j2 --target noosle noosle_bench > /dev/null
+cmake --build "$BUILD" -j2 --target noosle noosle_bench noosle_sdl_floor > /dev/null
 
 WORK=$(mktemp -d /tmp/noosle-measure-XXXXXX)
 XVFB_PID=""
@@ -73,14 +75,15 @@ install_game() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# Starts the game; MAPPED becomes the milliseconds until its window is viewable.
+# Starts the game (or another program whose window has the name $2); MAPPED becomes the milliseconds until
+# its window is viewable.
 start_game() {
-  local start
+  local start name=${2:-Noosle}
   start=$(now_ms)
-  SDL_AUDIODRIVER=dummy "$1/noosle" > "$WORK/game.log" 2>&1 &
+  SDL_AUDIODRIVER=dummy "$1" > "$WORK/game.log" 2>&1 &
   GAME_PID=$!
   for _ in $(seq 2000); do
-    if xwininfo -name Noosle 2> /dev/null | grep -q IsViewable; then
+    if xwininfo -name "$name" 2> /dev/null | grep -q IsViewable; then
       MAPPED=$(($(now_ms) - start))
       return 0
     fi
@@ -93,13 +96,35 @@ start_game() {
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"; }
 peak_mb() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$GAME_PID/status"; }
 
-# One run at rest on the main menu, added to RUN_LINES as "mapped-ms cpu-percent peak-MB".
-run_once() {  # desktop full-screen [word file]
+# One run at rest, added to RUN_LINES as "mapped-ms cpu-percent peak-MB". The scene: menu (the main menu),
+# play (a word shown: "Spiel Starten" clicked), minimised (the main menu minimised), floor (noosle_sdl_floor).
+run_once() {  # desktop full-screen scene [word file]
   start_x "$1"
-  local dir before after peak
-  dir=$(install_game "$2" "${3:-}")
-  start_game "$dir"
-  sleep 4  # the menu flies in and comes to rest
+  local dir before after peak window
+  if [[ $3 == floor ]]; then
+    start_game "$BUILD/bench/noosle_sdl_floor" "Noosle floor"
+    sleep 1
+  else
+    dir=$(install_game "$2" "${4:-}")
+    start_game "$dir/noosle"
+    sleep 4  # the menu flies in and comes to rest
+    window=""
+    for _ in $(seq 50); do
+      window=$(xdotool search --name '^Noosle$' 2> /dev/null | head -1) || true
+      [[ -n $window ]] && break
+      sleep 0.1
+    done
+    [[ -n $window || $3 == menu ]] || { echo "the game's window was not found" >&2; exit 1; }
+    if [[ $3 == play ]]; then
+      xdotool mousemove --window "$window" 315 214 click 1  # the middle of "Spiel Starten" in a 640 x 480 window
+      sleep 4
+      xdotool mousemove --window "$window" 630 470
+      sleep 1
+    elif [[ $3 == minimised ]]; then
+      xdotool windowminimize --sync "$window"
+      sleep 1
+    fi
+  fi
   before=$(cpu_ticks)
   sleep "$SECONDS_MEASURED"
   after=$(cpu_ticks)
@@ -112,10 +137,10 @@ run_once() {  # desktop full-screen [word file]
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-measure() {  # variable desktop full-screen [word file]: the variable becomes "mapped cpu peak", medians
+measure() {  # variable desktop full-screen scene [word file]: the variable becomes "mapped cpu peak", medians
   RUN_LINES=()
   for _ in $(seq "$RUNS"); do
-    run_once "$2" "$3" "${4:-}"
+    run_once "$2" "$3" "$4" "${5:-}"
   done
   local columns=()
   for c in 1 2 3; do
@@ -127,10 +152,13 @@ measure() {  # variable desktop full-screen [word file]: the variable becomes "m
 WORDS=$WORK/ngerman-1252.txt
 { printf '[Alle]\r\n'; iconv -f UTF-8 -t CP1252//TRANSLIT /usr/share/dict/ngerman | sed 's/$/\r/'; } > "$WORDS"
 
-measure window 1024x768 0
-measure full_hd 1920x1080 1
-measure full_4k 3840x2160 1
-measure big_words 1024x768 0 "$WORDS"
+measure floor 1024x768 0 floor
+measure window 1024x768 0 menu
+measure play 1024x768 0 play
+measure minimised 1024x768 0 minimised
+measure full_hd 1920x1080 1 menu
+measure full_4k 3840x2160 1 menu
+measure big_words 1024x768 0 menu "$WORDS"
 
 # Frame cost over the page copy of the same run, medians of five repetitions. Only the frames: the CSV report
 # wants the same counters in every row, and the word-file benchmark counts words.
@@ -147,7 +175,10 @@ field() { echo "$1" | cut -d' ' -f"$2"; }
 cat << TABLE
 | figure | measured |
 |---|---|
+| CPU, bare SDL2 window sending a whole 640 × 480 page every 15 ms (the floor) | $(field "$floor" 2) % |
 | CPU, 640 × 480 window | $(field "$window" 2) % |
+| CPU, 640 × 480 window, play screen with a word shown | $(field "$play" 2) % |
+| CPU, 640 × 480 window, minimised | $(field "$minimised" 2) % |
 | CPU, full screen on a 1920 × 1080 desktop | $(field "$full_hd" 2) % |
 | CPU, full screen on a 3840 × 2160 desktop | $(field "$full_4k" 2) % |
 | window mapped after start | $(field "$window" 1) ms |

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "draw/font.h"
+#include "platform/page_steps.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -65,19 +66,20 @@ void inkRow(Colour* line, int px, const std::uint8_t* ink, const std::uint8_t* i
     }
 }
 
-// Straight into the work page: the glyph is clipped to the page and to its bitmap once, then drawn a row
-// at a time without a test per pixel.
+// Straight into the work page: the glyph is clipped to the page's clip and to its bitmap once, then drawn a
+// row at a time without a test per pixel.
 void drawGlyph(const GlyphBitmap& glyphs, int code, int width, int height, int px, int py, Colour colour,
                Colour background) {
     Image& page = workPage();
     if (glyphs.ink.empty() || code < firstGlyphCode || code >= firstGlyphCode + glyphCount) {
         return;
     }
-    const int firstColumn = static_cast<int>(std::max(1LL, -static_cast<long long>(px)));
+    const Clip& clip = workClip();
+    const int firstColumn = static_cast<int>(std::max<long long>(1LL, static_cast<long long>(clip.x1) - px));
     const int lastColumn =
-        static_cast<int>(std::min<long long>({width, glyphs.maxWidth, page.width - 1LL - px}));
-    const int firstRow = static_cast<int>(std::max(1LL, -static_cast<long long>(py)));
-    const int lastRow = static_cast<int>(std::min<long long>({height, glyphs.height, page.height - 1LL - py}));
+        static_cast<int>(std::min<long long>({width, glyphs.maxWidth, clip.x2 - 1LL - px}));
+    const int firstRow = static_cast<int>(std::max<long long>(1LL, static_cast<long long>(clip.y1) - py));
+    const int lastRow = static_cast<int>(std::min<long long>({height, glyphs.height, clip.y2 - 1LL - py}));
     const bool paintsBackground = background != keyColour;
     const std::uint8_t* inkEnd = glyphs.ink.data() + glyphs.ink.size();
     for (int row = firstRow; row <= lastRow; ++row) {
@@ -102,6 +104,39 @@ long long wideWidth(std::string_view text) {
     return sum;
 }
 
+// A text as a step of the frame: everything its drawing reads, the font by its index.
+struct Text {
+    int x, y;
+    std::string text;
+    int font;
+    Colour colour, background;
+    bool operator==(const Text&) const = default;
+};
+
+void paintText(const Text& t) {
+    const FontEntry& entry = t.font >= 0 && t.font < static_cast<int>(fontTable.size()) ? fontTable[t.font] : font();
+    const GlyphBitmap* glyphs = glyphsOf(entry);
+    if (glyphs == nullptr) {
+        return;
+    }
+    const int x = t.x;
+    const Colour colour = t.colour;
+    const Colour background = t.background;
+    int px = x;
+    int py = t.y;
+    for (const char ch : t.text) {
+        const auto code = static_cast<unsigned char>(ch);
+        if (code >= firstGlyphCode) {
+            const int width = widthOf(entry, code);
+            drawGlyph(*glyphs, code, width, entry.height, px, py, colour, background);
+            px += width;
+        } else if (code == carriageReturn) {
+            px = x;
+            py += entry.height;
+        }
+    }
+}
+
 }  // namespace
 
 void selectFont(std::string_view name) {
@@ -113,25 +148,15 @@ void selectFont(std::string_view name) {
     }
 }
 
+// Each glyph paints within its width right of its column and its line's height below its row.
 void drawText(int x, int y, std::string_view text, Colour colour, Colour background) {
     const FontEntry& entry = font();
-    const GlyphBitmap* glyphs = glyphsOf(entry);
-    if (glyphs == nullptr) {
+    if (glyphsOf(entry) == nullptr) {
         return;
     }
-    int px = x;
-    int py = y;
-    for (const char ch : text) {
-        const auto code = static_cast<unsigned char>(ch);
-        if (code >= firstGlyphCode) {
-            const int width = widthOf(entry, code);
-            drawGlyph(*glyphs, code, width, entry.height, px, py, colour, background);
-            px += width;
-        } else if (code == carriageReturn) {
-            px = x;
-            py += entry.height;
-        }
-    }
+    const long long lines = 1 + std::count(text.begin(), text.end(), static_cast<char>(carriageReturn));
+    const Clip box = onPage(x, y, x + wideWidth(text) + 1, y + lines * entry.height + 1);
+    pageStep(box, Text{x, y, std::string(text), currentFont, colour, background}, paintText);
 }
 
 int textWidth(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/page_steps.h"
 #include "platform/page_use.h"
 
 namespace noosle {
@@ -171,7 +172,43 @@ const Colour* keptColumns(int y, int from, int to, const Blend& blend) {
     return &r.pixels[static_cast<std::size_t>(from - r.start)];
 }
 
+struct Backdrop {
+    const Image* background;
+    const Image* title;
+    int titleX, titleY;
+    bool covers;
+    bool operator==(const Backdrop&) const = default;
+};
+
+void paintBackdrop(const Backdrop& b) {
+    const Clip& clip = workClip();
+    if (b.covers && clip == wholePage) {
+        layBackdrop(*b.background, *b.title, b.titleX, b.titleY);
+        return;
+    }
+    laid = false;  // the panels blend the plain way over a part of the page
+    Image& page = workPage();
+    if (b.covers && backdropCaching && page.width == pageWidth && page.height == pageHeight) {
+        if (!composedValid || !(composed == compositionOf(*b.background, *b.title, b.titleX, b.titleY))) {
+            compose(*b.background, *b.title, b.titleX, b.titleY);
+        }
+        for (int y = clip.y1; y < clip.y2; ++y) {
+            layColumns(&page.pixels[static_cast<std::size_t>(y) * pageWidth], y, clip.x1, clip.x2);
+        }
+        return;
+    }
+    if (!b.covers) {
+        fillBox(page, clip.x1, clip.y1, clip.x2 - 1, clip.y2 - 1, 0);
+    }
+    blitClipped(page, 0, 0, *b.background, BlitMode::Transparent, 255, clip);
+    blitClipped(page, b.titleX, b.titleY, *b.title, BlitMode::Transparent, 255, clip);
+}
+
 }  // namespace
+
+void drawBackdrop(const Image& background, const Image& title, int titleX, int titleY, bool covers) {
+    pageStep(wholePage, Backdrop{&background, &title, titleX, titleY, covers}, paintBackdrop);
+}
 
 void layBackdrop(const Image& background, const Image& title, int titleX, int titleY) {
     laid = false;
@@ -196,6 +233,7 @@ void layBackdrop(const Image& background, const Image& title, int titleX, int ti
 }
 
 void invalidateBackdrop() {
+    forgetShownSteps();
     layPendingRows();
     composedValid = false;
     laid = false;
@@ -205,7 +243,7 @@ void invalidateBackdrop() {
 }
 
 bool backdropUntouched(int x1, int y1, int x2, int y2) {
-    if (!laid || workPageUses() != usesWhenLaid) {
+    if (!laid || workPageUses() != usesWhenLaid || !(workClip() == wholePage)) {
         return false;
     }
     return std::none_of(blendedBoxes.begin(), blendedBoxes.end(), [&](const Box& b) {

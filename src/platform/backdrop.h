@@ -14,6 +14,11 @@ extern bool backdropCaching;
 // into the work page, as the two transparent blits would leave it. Its rows are copied when the page is next
 // used, except those painted over through beginBackdropRow first.
 void layBackdrop(const Image& background, const Image& title, int titleX, int titleY);
+// The background with the title over it as the first step of a frame: the whole page is laid as
+// layBackdrop does (covers: the background has no key-colour pixel), else cleared to black and the two
+// blitted; within the work page's clip alone while the frame is painted where it changed.
+void drawBackdrop(const Image& background, const Image& title, int titleX, int titleY, bool covers);
+
 // The pictures were loaded or dropped: what was composed from them must be made anew.
 void invalidateBackdrop();
 

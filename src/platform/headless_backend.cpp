@@ -13,9 +13,10 @@ bool HeadlessBackend::openScreen(bool fullScreen) {
     return true;
 }
 
-void HeadlessBackend::present(const Image& page) {
+void HeadlessBackend::present(const Image& page, const std::vector<PageRect>& changed) {
     ++framesPresented;
     presented = &page;
+    lastChanged = changed;
 }
 
 const Image& HeadlessBackend::lastPresented() const {

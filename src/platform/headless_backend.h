@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -12,7 +13,8 @@ namespace noosle {
 class HeadlessBackend : public Backend {
 public:
     bool openScreen(bool fullScreen) override;
-    void present(const Image& page) override;
+    void present(const Image& page, const std::vector<PageRect>& changed) override;
+    bool showing() override { return !hidden; }
     std::string pollKey() override;
     bool keyWaiting() override;
     MouseReading readMouse() override;
@@ -33,6 +35,7 @@ public:
     unsigned long parentWindow = 0;  // the window id a dialog is given
     long adoptedProcess = 0;         // the dialog process last adopted
     void setTimeOfDay(int secondsSinceMidnight) { dayOffset = secondsSinceMidnight - clockSeconds; }
+    bool hidden = false;  // minimised: nothing is presented
 
     // Observations.
     bool screenOpened = false;
@@ -40,6 +43,7 @@ public:
     int framesPresented = 0;
     // The page last presented, read where it lies rather than copied every frame; empty before the first.
     const Image& lastPresented() const;
+    std::vector<PageRect> lastChanged;  // the rectangles said to have changed in the last presented frame
     double clockSeconds = 1000.0;
     int totalSleptMs = 0;
 

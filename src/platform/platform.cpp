@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/page_steps.h"
+
 namespace noosle {
 
 namespace {
@@ -27,10 +29,30 @@ Backend& backend() {
 bool openScreen(int fullScreen) { return backend().openScreen(fullScreen != 0); }
 
 void showFrame() {
+    if (!recordingSteps()) {
+        copyWorkToVisible();
+        if (backend().showing()) {
+            backend().present(visiblePage(), {PageRect{0, 0, pageWidth, pageHeight}});
+        }
+        return;
+    }
+    if (droppingSteps() || !backend().showing()) {
+        dropFrameSteps();
+        return;
+    }
+    // The steps paint over the page shown, in its own buffer: the pages trade buffers, and back again.
     copyWorkToVisible();
-    backend().present(visiblePage());
+    const std::vector<Clip> damage = paintFrameSteps();
+    copyWorkToVisible();
+    std::vector<PageRect> changed;
+    changed.reserve(damage.size());
+    for (const Clip& c : damage) {
+        changed.push_back(PageRect{c.x1, c.y1, c.x2 - c.x1, c.y2 - c.y1});
+    }
+    backend().present(visiblePage(), changed);
 }
 
+bool windowShowing() { return backend().showing(); }
 std::string pollKey() { return backend().pollKey(); }
 MouseReading readMouse() { return backend().readMouse(); }
 void sleepMs(int milliseconds) { backend().sleepMs(milliseconds); }

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "platform/page_view.h"
 #include "platform/raster.h"
 
 namespace noosle {
@@ -30,7 +32,10 @@ class Backend {
 public:
     virtual ~Backend() = default;
     virtual bool openScreen(bool fullScreen) = 0;
-    virtual void present(const Image& page) = 0;
+    // Shows the page, of which only the rectangles in changed (page pixels) differ from the page shown before.
+    virtual void present(const Image& page, const std::vector<PageRect>& changed) = 0;
+    // False while nobody can see the window (minimised or hidden): frames then paint and send nothing.
+    virtual bool showing() = 0;
     virtual std::string pollKey() = 0;
     virtual bool keyWaiting() = 0;
     virtual MouseReading readMouse() = 0;
@@ -49,7 +54,10 @@ void setBackend(Backend* backend);
 Backend& backend();
 
 bool openScreen(int fullScreen);
-void showFrame();  // the work page becomes the visible page and is presented
+// The frame's steps are painted where they changed, the work page becomes the visible page and what
+// changed is presented; while the window is not showing, nothing is painted or sent.
+void showFrame();
+bool windowShowing();  // false while the window is minimised or hidden
 std::string pollKey();
 MouseReading readMouse();
 void sleepMs(int milliseconds);

@@ -1,6 +1,7 @@
 #include "platform/platform_reset.h"
 
 #include "platform/backdrop.h"
+#include "platform/page_steps.h"
 #include "platform/platform.h"
 #include "platform/raster.h"
 
@@ -9,6 +10,7 @@ namespace noosle {
 void resetPlatformFloor() {
     resetPages();
     resetBackdrop();
+    resetPageSteps();
     resetRandom();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -19,6 +20,7 @@ Image pages[2];
 int workIndex = 1;
 int visibleIndex = 0;
 unsigned long pageUses = 0;
+Clip clip;
 void (*pageHook)() = nullptr;
 
 void runPageHook() {
@@ -191,7 +193,12 @@ void resetPages() {
     workIndex = 1;
     visibleIndex = 0;
     pageUses = 0;
+    clip = wholePage;
 }
+
+const Clip& workClip() { return clip; }
+
+void setWorkClip(const Clip& c) { clip = c; }
 
 void setPages(int work, int visible) {
     runPageHook();
@@ -233,6 +240,10 @@ void clearScreen() {
 }
 
 void blit(Image& target, int x, int y, const Image& source, BlitMode mode, int alpha) {
+    blitClipped(target, x, y, source, mode, alpha, Clip{0, 0, target.width, target.height});
+}
+
+void blitClipped(Image& target, int x, int y, const Image& source, BlitMode mode, int alpha, const Clip& within) {
     if (source.empty() || target.empty()) {
         return;
     }
@@ -240,10 +251,14 @@ void blit(Image& target, int x, int y, const Image& source, BlitMode mode, int a
         return;
     }
     const bool opaque = mode == BlitMode::Transparent || alpha >= 255;
-    const int left = std::max(0, -x);
-    const int top = std::max(0, -y);
-    const int right = std::min(source.width, target.width - x);
-    const int bottom = std::min(source.height, target.height - y);
+    // A target column or row limit in source pixels; 64-bit so that a picture far off cannot wrap round.
+    const auto fromSource = [](long long limit, int at) {
+        return static_cast<int>(std::clamp<long long>(limit - at, INT_MIN, INT_MAX));
+    };
+    const int left = std::max(0, fromSource(std::max(0, within.x1), x));
+    const int top = std::max(0, fromSource(std::max(0, within.y1), y));
+    const int right = std::min(source.width, fromSource(std::min(target.width, within.x2), x));
+    const int bottom = std::min(source.height, fromSource(std::min(target.height, within.y2), y));
     if (left >= right) {
         return;
     }
@@ -331,6 +346,12 @@ void drawArc(Image& target, int cx, int cy, int radius, Colour colour, double st
     }
 }
 
-void setPixel(int x, int y, Colour colour) { plot(workPage(), x, y, colour); }
+void setPixel(int x, int y, Colour colour) {
+    if (x >= clip.x1 && x < clip.x2 && y >= clip.y1 && y < clip.y2) {
+        plot(workPage(), x, y, colour);
+    } else {
+        workPage();  // a use all the same, as when it falls off the page
+    }
+}
 
 }  // namespace noosle

@@ -29,6 +29,13 @@ struct Image {
 
 enum class BlitMode { Transparent, AlphaBlend };
 
+// Columns x1 .. x2 - 1 and rows y1 .. y2 - 1 of an image.
+struct Clip {
+    int x1 = 0, y1 = 0, x2 = pageWidth, y2 = pageHeight;
+    bool operator==(const Clip&) const = default;
+};
+constexpr Clip wholePage{};
+
 // An image of the given size filled with the key colour; an empty image when the size is out of range.
 Image createImage(int width, int height);
 void destroyImage(Image& image);
@@ -41,11 +48,18 @@ const Image& visiblePage();
 void copyWorkToVisible();
 void clearScreen();
 
+// Where drawing on the work page may change pixels: the whole page, except while a frame is painted only
+// where it changed. Drawing that writes the work page's rows itself keeps within it.
+const Clip& workClip();
+void setWorkClip(const Clip& clip);
+
 void blit(Image& target, int x, int y, const Image& source, BlitMode mode, int alpha = 255);
+// blit, changing only the target's pixels inside clip.
+void blitClipped(Image& target, int x, int y, const Image& source, BlitMode mode, int alpha, const Clip& clip);
 void drawLine(Image& target, int x1, int y1, int x2, int y2, Colour colour);
 void fillBox(Image& target, int x1, int y1, int x2, int y2, Colour colour);
 void drawArc(Image& target, int cx, int cy, int radius, Colour colour, double start, double end, bool filled);
-void setPixel(int x, int y, Colour colour);  // on the work page; outside is ignored
+void setPixel(int x, int y, Colour colour);  // on the work page; outside it or its clip is ignored
 // count pixels from row on take colour at the given alpha as blendPixel gives it (alpha 1..254), or become
 // colour itself at 255 and above; nothing changes at 0 and below.
 void blendSpan(Colour* row, int count, Colour colour, int alpha);

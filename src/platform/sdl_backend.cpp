@@ -133,12 +133,18 @@ void SdlBackend::setWindowIcon() {
     SDL_FreeSurface(icon);
 }
 
-void SdlBackend::present(const Image& page) {
+void SdlBackend::present(const Image& page, const std::vector<PageRect>& changed) {
     pumpEvents();
     if (window == nullptr || page.empty()) {
         return;
     }
-    presenter.present(page);
+    presenter.present(page, changed);
+}
+
+// SDL2 tells minimised and hidden (X11 also unmaps a window on another workspace); a window merely covered
+// by others is not told apart and goes on being drawn. The frame has pumped the events when it asks.
+bool SdlBackend::showing() {
+    return window == nullptr || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
 // The pointer in page pixels by the same geometry the page is drawn with; -1 in a bar or outside.

@@ -25,7 +25,8 @@ public:
     // game ends at once.
     bool windowPossible();
     bool openScreen(bool fullScreen) override;
-    void present(const Image& page) override;
+    void present(const Image& page, const std::vector<PageRect>& changed) override;
+    bool showing() override;
     std::string pollKey() override;
     bool keyWaiting() override;
     MouseReading readMouse() override;

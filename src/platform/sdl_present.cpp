@@ -73,38 +73,17 @@ void SdlPresenter::scaleRect(const Image& page, const PageRect& windowRect) {
     }
 }
 
-void SdlPresenter::remember(const Image& page, const std::vector<PageRect>& changed) {
-    if (shown.size() != page.pixels.size()) {
-        shown = page.pixels;
-        return;
-    }
-    for (const PageRect& rect : changed) {
-        for (int y = rect.y; y < rect.y + rect.h; ++y) {
-            const std::size_t at = static_cast<std::size_t>(y) * page.width + rect.x;
-            std::memcpy(&shown[at], &page.pixels[at], static_cast<std::size_t>(rect.w) * sizeof(Colour));
-        }
-    }
-}
-
-void SdlPresenter::present(const Image& page) {
+void SdlPresenter::present(const Image& page, const std::vector<PageRect>& changedNow) {
     if (window == nullptr || page.width != pageWidth || page.height != pageHeight || !prepareSurface()) {
         return;
     }
-    std::vector<PageRect> changed;
-    if (wholeNeeded || shown.size() != page.pixels.size()) {
-        changed.push_back(PageRect{0, 0, pageWidth, pageHeight});
-    } else {
-        changed = changedRects(page, shown);
-        if (changed.empty()) {
-            return;
-        }
+    const std::vector<PageRect> everything{PageRect{0, 0, pageWidth, pageHeight}};
+    const std::vector<PageRect>& changed = wholeNeeded ? everything : changedNow;
+    if (changed.empty()) {
+        return;
     }
-    if (sendRects(page, changed)) {
-        remember(page, changed);
-        wholeNeeded = false;
-    } else {
-        wholeNeeded = true;
-    }
+    // A failed send leaves what the window shows unknown: the next frame goes whole.
+    wholeNeeded = !sendRects(page, changed);
 }
 
 bool SdlPresenter::sendRects(const Image& page, const std::vector<PageRect>& changed) {

@@ -1,6 +1,6 @@
-// Shows the page in the window through the window's own surface: the page is compared with the page last
-// shown, and only the rectangles that changed are scaled (sharp at every size, page_scale.h) and sent to the
-// display.
+// Shows the page in the window through the window's own surface: only the rectangles the frame says it
+// changed are scaled (sharp at every size, page_scale.h) and sent to the display, the whole page after a
+// resize, an expose or a failed send.
 #pragma once
 
 #include <vector>
@@ -19,7 +19,7 @@ public:
     void attach(SDL_Window* window);
     // The next frame is shown whole: after a resize, an expose or a change of full screen.
     void invalidate() { wholeNeeded = true; }
-    void present(const Image& page);
+    void present(const Image& page, const std::vector<PageRect>& changed);
     const PageRect& viewport() const { return scaler.viewport(); }
 
 private:
@@ -28,7 +28,6 @@ private:
     // window did not take them, and what it shows is unknown.
     bool sendRects(const Image& page, const std::vector<PageRect>& changed);
     void scaleRect(const Image& page, const PageRect& windowRect);
-    void remember(const Image& page, const std::vector<PageRect>& changed);
     void clearSurface();
 
     SDL_Window* window = nullptr;
@@ -37,7 +36,6 @@ private:
     int surfaceHeight = 0;
     PageScaler scaler;
     std::vector<Colour> converted;  // scaled pixels on their way into a surface of another layout
-    std::vector<Colour> shown;      // the page as the window shows it now
     bool wholeNeeded = true;
 };
 

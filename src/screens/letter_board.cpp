@@ -3,6 +3,7 @@
 #include "base/frame_state.h"
 #include "base/resources.h"
 #include "draw/text.h"
+#include "platform/page_steps.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "screens/round.h"
@@ -88,10 +89,10 @@ void handleButton(int index, bool running) {
     }
     drawPanel(b.x + shadowOffset, b.y + shadowOffset, b.x + shadowRight, b.y + shadowBottom, shadowRadius, keyColour,
               shadowColour, shadowAlpha);
-    blit(workPage(), b.x, b.y, buttonImage, BlitMode::AlphaBlend, pictureLevel);
+    drawPicture(b.x, b.y, buttonImage, BlitMode::AlphaBlend, pictureLevel);
     if (b.available == 0) {
         drawCaption(b, textColour);
-        blit(workPage(), b.x, b.y, buttonInactiveImage, BlitMode::AlphaBlend, pictureLevel);
+        drawPicture(b.x, b.y, buttonInactiveImage, BlitMode::AlphaBlend, pictureLevel);
     }
     // While the round is over no letter counts as under the pointer or the focus.
     WidgetInput in = widgetInput(FocusGroup::Letters, index, running && letterHovered(b));

@@ -3,6 +3,7 @@
 #include "base/game_modes.h"
 #include "base/resources.h"
 #include "draw/text.h"
+#include "platform/page_steps.h"
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "rules/game_clock.h"
@@ -39,19 +40,19 @@ bool hasWidget(int i) { return i < static_cast<int>(menuWidgets.size()); }
 void drawUsedJoker(int i) {
     if (hasWidget(i) && menuWidgets[static_cast<std::size_t>(i)].inactive != 0) {
         const Widget& w = menuWidgets[static_cast<std::size_t>(i)];
-        blit(workPage(), w.x, w.y, menuButtonInactiveImage, BlitMode::AlphaBlend, pictureLevel);
+        drawPicture(w.x, w.y, menuButtonInactiveImage, BlitMode::AlphaBlend, pictureLevel);
     }
 }
 
 void drawGallows() {
     if (gameState.stage >= 1 && gameState.stage <= fullGallows) {
-        blit(workPage(), gallowsX, gallowsY, gallowsImages[static_cast<std::size_t>(gameState.stage)],
+        drawPicture(gallowsX, gallowsY, gallowsImages[static_cast<std::size_t>(gameState.stage)],
              BlitMode::AlphaBlend, pictureLevel);
     }
 }
 
 void drawWord() {
-    blit(workPage(), displayX, displayY, displayImage, BlitMode::AlphaBlend, textLevel);
+    drawPicture(displayX, displayY, displayImage, BlitMode::AlphaBlend, textLevel);
     selectFont("Comic_Bold");
     drawTextCentered(wordLeft, wordRight, wordTop, wordBottom, gameState.display, textColour, keyColour);
     drawText(lettersLabelX, lettersLabelY, "Buchstaben:", textColour, keyColour);

@@ -12,6 +12,7 @@
 #include "files/save_folder.h"
 #include "files/settings.h"
 #include "platform/backdrop.h"
+#include "platform/page_steps.h"
 #include "platform/platform.h"
 #include "platform/platform_reset.h"
 #include "rules/rules_reset.h"
@@ -106,12 +107,8 @@ FrameResult runFrame() {
     if (isQuitKey(currentKey)) {
         return FrameResult::Shutdown;
     }
-    if (backgroundCoversPage) {
-        layBackdrop(backgroundImage, titleImage, titleX, titleImageY);
-    } else {
-        blit(workPage(), 0, 0, backgroundImage, BlitMode::Transparent);
-        blit(workPage(), titleX, titleImageY, titleImage, BlitMode::Transparent);
-    }
+    beginFrameSteps(windowShowing());
+    drawBackdrop(backgroundImage, titleImage, titleX, titleImageY, backgroundCoversPage);
     moveTitle();
     flyScreenOut();
     fade();
@@ -123,13 +120,11 @@ FrameResult runFrame() {
         dropPresses();
     }
     if (shutdownRequested()) {
+        dropFrameSteps();
         return FrameResult::Shutdown;
     }
     sleepMs(settings.speed);
     showFrame();
-    if (!backgroundCoversPage) {
-        clearScreen();
-    }
     return FrameResult::Continue;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/frame_state.h"
+#include "platform/page_steps.h"
 
 namespace noosle {
 
@@ -31,13 +32,18 @@ bool insideRounded(int px, int py, int x1, int y1, int x2, int y2, int radius) {
     return px >= x1 && px <= x2 && py >= y1 && py <= y2 && 4 * (dx * dx + dy * dy) <= (2 * radius + 1) * (2 * radius + 1);
 }
 
-}  // namespace
+// The frame as a step of the frame's drawing: its corners, both included, and its radius.
+struct FocusFrame {
+    int x1, y1, x2, y2, radius;
+    bool operator==(const FocusFrame&) const = default;
+};
 
-void drawFocusFrame(int x, int y, int width, int height, int radius) {
-    const int x1 = x - frameGap;
-    const int y1 = y - frameGap;
-    const int x2 = x + width - 1 + frameGap;
-    const int y2 = y + height - 1 + frameGap;
+void paintFocusFrame(const FocusFrame& f) {
+    const int x1 = f.x1;
+    const int y1 = f.y1;
+    const int x2 = f.x2;
+    const int y2 = f.y2;
+    const int radius = f.radius;
     const int inner = std::max(radius - frameWidth, 0);
     for (int py = y1; py <= y2; ++py) {
         for (int px = x1; px <= x2; ++px) {
@@ -47,6 +53,14 @@ void drawFocusFrame(int x, int y, int width, int height, int radius) {
             }
         }
     }
+}
+
+}  // namespace
+
+void drawFocusFrame(int x, int y, int width, int height, int radius) {
+    const FocusFrame f{x - frameGap, y - frameGap, x + width - 1 + frameGap, y + height - 1 + frameGap, radius};
+    pageStep(onPage(f.x1, f.y1, static_cast<long long>(f.x2) + 1, static_cast<long long>(f.y2) + 1), f,
+             paintFocusFrame);
 }
 
 void clearFocus() {

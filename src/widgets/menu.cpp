@@ -6,6 +6,7 @@
 #include "base/frame_state.h"
 #include "base/resources.h"
 #include "draw/text.h"
+#include "platform/page_steps.h"
 #include "files/settings.h"
 #include "rules/game_state.h"
 #include "sound/media.h"
@@ -83,7 +84,7 @@ bool widgetReachable(const Widget& w) {
 void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, const WidgetInput& in) {
     drawPanel(w.x + shadowLeft, w.y + shadowTop, w.x + shadowRight, w.y + shadowBottom, shadowRadius, shadowBorder,
               shadowFill, shadowAlpha);
-    blit(workPage(), w.x, w.y, menuButtonImage, BlitMode::AlphaBlend, w.alpha);
+    drawPicture(w.x, w.y, menuButtonImage, BlitMode::AlphaBlend, w.alpha);
     const Colour colour = (w.inactive == 0 && in.lit) ? hoverColour : textColour;
     // A held button's caption moves a pixel right and down, whatever its width: the whole box moves, where
     // moving one edge alone would move the centre by half a pixel, which rounding often took back.

@@ -7,7 +7,9 @@
 #include "base/frame_state.h"
 #include "draw/text.h"
 #include "platform/backdrop.h"
+#include "platform/page_steps.h"
 #include "widgets/menu.h"
+#include "widgets/panel_layers.h"
 #include "widgets/panel_shape.h"
 #include "widgets/screen_layout.h"
 
@@ -28,10 +30,11 @@ constexpr int morphFields = 23;  // on purpose all the fields morphMenuPanel mov
 
 void blendShape(const Shape& shape, int left, int top, Colour border, Colour fill, int alpha) {
     Image& page = workPage();
+    const Clip& clip = workClip();
     const bool borderShows = (border & rgbMask) != keyColour;
     const bool fillShows = (fill & rgbMask) != keyColour;
-    const int firstY = std::max(0, -top);
-    const int endY = std::min(shape.h + 1, page.height - top);
+    const int firstY = std::max(0, clip.y1 - top);
+    const int endY = std::min(shape.h + 1, clip.y2 - top);
     for (int sy = firstY; sy < endY; ++sy) {
         Colour* row = &page.pixels[static_cast<std::size_t>(sy + top) * page.width];
         for (std::size_t i = shape.rowStart[sy]; i < shape.rowStart[sy + 1]; ++i) {
@@ -40,8 +43,8 @@ void blendShape(const Shape& shape, int left, int top, Colour border, Colour fil
             if (isFill ? !fillShows : !borderShows) {
                 continue;
             }
-            const int x1 = std::max(left + run.start, 0);
-            const int x2 = std::min(left + run.end, page.width);
+            const int x1 = std::max(left + run.start, clip.x1);
+            const int x2 = std::min(left + run.end, clip.x2);
             if (x1 < x2) {
                 blendSpan(row + x1, x2 - x1, isFill ? fill : border, alpha);
             }
@@ -53,47 +56,6 @@ void swingEdge(int& edge, int& step, int low, int high) {
     edge += step;
     if (edge < low || edge > high) {
         step = -step;
-    }
-}
-
-// A box as drawPanel would blend it; no shape when drawPanel would draw nothing.
-struct Layer {
-    const Shape* shape = nullptr;
-    int left = 0, top = 0;
-    Colour border = keyColour, fill = keyColour;
-    int alpha = 0;
-};
-
-Layer layerOf(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha) {
-    const int w = x2 - x1;
-    const int h = y2 - y1;
-    // The same limits as an image of (w + 1) x (h + 1): a box that cannot have one is not drawn.
-    if (w < 0 || h < 0 || w + 1 > maxImageWidth || h + 1 > maxImageHeight || alpha <= 0) {
-        return {};
-    }
-    return Layer{&shapeOf(w, h, radius), x1, y1, border, fill, alpha};
-}
-
-// One page row's visible spans of a layer, clipped to the page, in page columns; end exclusive.
-struct Span {
-    int start, end;
-    Colour colour;
-};
-
-void spansOf(const Layer& layer, int pageY, int pageW, std::vector<Span>& spans) {
-    spans.clear();
-    const int sy = pageY - layer.top;
-    if (layer.shape == nullptr || sy < 0 || sy > layer.shape->h) {
-        return;
-    }
-    for (std::size_t i = layer.shape->rowStart[sy]; i < layer.shape->rowStart[sy + 1]; ++i) {
-        const Run& run = layer.shape->runs[i];
-        const Colour colour = run.mark == fillMark ? layer.fill : layer.border;
-        const int x1 = std::max(layer.left + run.start, 0);
-        const int x2 = std::min(layer.left + run.end, pageW);
-        if ((colour & rgbMask) != keyColour && x1 < x2) {
-            spans.push_back({x1, x2, colour});
-        }
     }
 }
 
@@ -137,12 +99,13 @@ void blendRow(Colour* row, BackdropRow* overBackdrop, const std::vector<Span>& l
     }
 }
 
-// The page box two layers may touch; empty (x1 > x2) when neither draws.
+// The page box two layers may touch within the clip, both corners included; empty (x1 > x2) when neither
+// draws there.
 struct Box {
     int x1 = pageWidth, y1 = pageHeight, x2 = -1, y2 = -1;
 };
 
-Box boxOf(const Layer& lower, const Layer& upper) {
+Box boxOf(const Layer& lower, const Layer& upper, const Clip& clip) {
     Box box;
     for (const Layer* l : {&lower, &upper}) {
         if (l->shape != nullptr) {
@@ -152,10 +115,10 @@ Box boxOf(const Layer& lower, const Layer& upper) {
             box.y2 = std::max(box.y2, l->top + l->shape->h);
         }
     }
-    box.x1 = std::max(box.x1, 0);
-    box.y1 = std::max(box.y1, 0);
-    box.x2 = std::min(box.x2, pageWidth - 1);
-    box.y2 = std::min(box.y2, pageHeight - 1);
+    box.x1 = std::max(box.x1, clip.x1);
+    box.y1 = std::max(box.y1, clip.y1);
+    box.x2 = std::min(box.x2, clip.x2 - 1);
+    box.y2 = std::min(box.y2, clip.y2 - 1);
     return box;
 }
 
@@ -164,15 +127,16 @@ std::vector<Span> lowerSpans;
 std::vector<Span> upperSpans;
 
 void blendLayers(const Layer& lower, const Layer& upper) {
-    const Box box = boxOf(lower, upper);
+    const Clip& clip = workClip();
+    const Box box = boxOf(lower, upper, clip);
     if (box.x1 > box.x2 || box.y1 > box.y2) {
         return;
     }
     // Asked before the page is taken: taking it counts as a use, and lays the backdrop's rows.
     if (backdropUntouched(box.x1, box.y1, box.x2, box.y2)) {
         for (int y = box.y1; y <= box.y2; ++y) {
-            spansOf(lower, y, pageWidth, lowerSpans);
-            spansOf(upper, y, pageWidth, upperSpans);
+            spansOf(lower, y, clip, lowerSpans);
+            spansOf(upper, y, clip, upperSpans);
             BackdropRow row = beginBackdropRow(y);
             blendRow(row.pixels, &row, lowerSpans, lower.alpha, upperSpans, upper.alpha);
             endBackdropRow(row);
@@ -182,18 +146,55 @@ void blendLayers(const Layer& lower, const Layer& upper) {
     }
     Image& page = workPage();
     for (int y = box.y1; y <= std::min(box.y2, page.height - 1); ++y) {
-        spansOf(lower, y, page.width, lowerSpans);
-        spansOf(upper, y, page.width, upperSpans);
+        spansOf(lower, y, clip, lowerSpans);
+        spansOf(upper, y, clip, upperSpans);
         blendRow(&page.pixels[static_cast<std::size_t>(y) * page.width], nullptr, lowerSpans, lower.alpha, upperSpans,
                  upper.alpha);
     }
 }
 
-void drawShadowAndBody(const Panel& p, const PanelLook& look) {
+void paintShadowAndBody(const ShadowAndBody& p) {
     constexpr int o = panelShadowOffset;
+    const PanelLook& look = p.look;
     blendLayers(layerOf(p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius, look.shadowBorder, shadowColour,
                         look.shadowAlpha),
                 layerOf(p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour, look.bodyAlpha));
+}
+
+// A panel that moved or changed its corners in the same look changes only where its outlines were and are:
+// inside both, every pixel is blended as before.
+class PanelStep : public StepOf<ShadowAndBody> {
+public:
+    using StepOf<ShadowAndBody>::StepOf;
+    bool markChangeFrom(const PageStep& older, Damage& damage) const override {
+        const auto* o = dynamic_cast<const PanelStep*>(&older);
+        if (o == nullptr || !(o->values.look == values.look)) {
+            return false;
+        }
+        markPanelChange(values, o->values, std::min(box.y1, o->box.y1), std::max(box.y2, o->box.y2), damage);
+        return true;
+    }
+};
+
+void drawShadowAndBody(const Panel& p, const PanelLook& look) {
+    constexpr int o = panelShadowOffset;
+    const Clip box = onPage(p.x1, p.y1, static_cast<long long>(p.x2) + o + 1, static_cast<long long>(p.y2) + o + 1);
+    pageStep<ShadowAndBody, PanelStep>(box, ShadowAndBody{p.x1, p.y1, p.x2, p.y2, p.radius, look}, paintShadowAndBody);
+}
+
+// A box of drawPanel as a step of the frame.
+struct PanelBox {
+    int x1, y1, x2, y2, radius;
+    Colour border, fill;
+    int alpha;
+    bool operator==(const PanelBox&) const = default;
+};
+
+void paintPanelBox(const PanelBox& b) {
+    const Layer layer = layerOf(b.x1, b.y1, b.x2, b.y2, b.radius, b.border, b.fill, b.alpha);
+    if (layer.shape != nullptr) {
+        blendShape(*layer.shape, b.x1, b.y1, b.border, b.fill, b.alpha);
+    }
 }
 
 int morphField(int& value, int goal) { return stepToward(value, goal, morphStep); }
@@ -224,10 +225,8 @@ void morphMenuPanel() {
 }  // namespace
 
 void drawPanel(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha) {
-    const Layer layer = layerOf(x1, y1, x2, y2, radius, border, fill, alpha);
-    if (layer.shape != nullptr) {
-        blendShape(*layer.shape, x1, y1, border, fill, alpha);
-    }
+    const Clip box = onPage(x1, y1, static_cast<long long>(x2) + 1, static_cast<long long>(y2) + 1);
+    pageStep(box, PanelBox{x1, y1, x2, y2, radius, border, fill, alpha}, paintPanelBox);
 }
 
 void swingPanel(Panel& p) {
@@ -282,6 +281,7 @@ void resetPanels() {
     panelSettled = 0;
     lowerSpans.clear();
     upperSpans.clear();
+    resetPanelChange();
     resetShapes();
 }
 

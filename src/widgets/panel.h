@@ -40,6 +40,7 @@ struct PanelLook {
     int shadowAlpha;
     Colour shadowBorder;
     int bodyAlpha;
+    bool operator==(const PanelLook&) const = default;
 };
 PanelLook animatedPanelLook(const Panel& panel);  // by its fade, or while 0 by the texts' fade level
 PanelLook menuPanelLook();

@@ -150,6 +150,14 @@ const Shape& shapeOf(int w, int h, int r) {
     }
     return shapeIn(boxes, w, h, r, &cornerShape);
 }
+int shapeRowClass(const Shape& shape, int y) {
+    if (!stretchesFromCorners(shape.w, shape.h, shape.r)) {
+        return y;
+    }
+    const int r = shape.r;
+    return y < r ? y : (y <= shape.h - r ? r : y - (shape.h - 2 * r));
+}
+
 void resetShapes() {
     boxes = {};
     corners = {};

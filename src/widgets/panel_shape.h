@@ -29,6 +29,8 @@ struct Shape {
 
 // The shape of a box from (0, 0) to (w, h), both included, with corners of radius r.
 const Shape& shapeOf(int w, int h, int r);
+// Rows of a shape with the same class hold the same runs (between the corners all rows are alike).
+int shapeRowClass(const Shape& shape, int y);
 void resetShapes();
 
 }  // namespace noosle

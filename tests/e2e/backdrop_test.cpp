@@ -1,6 +1,7 @@
-// The backdrop composed once and the panel blends kept over it must leave every frame exactly as the plain
-// drawing does: the same walks through the game are run both ways and compared frame by frame, the panels
-// swinging and pulsing, through fly-ins, fades, the title's lift, the dialog and pictures loaded anew.
+// The backdrop composed once and the panel blends kept over it, and a frame painted only where its steps
+// changed, must leave every frame exactly as the plain drawing of the whole page does: the same walks through
+// the game are run each way and compared frame by frame, the panels swinging and pulsing, through fly-ins,
+// fades, the title's lift, the dialog, the keyboard's focus, a hidden window and pictures loaded anew.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -13,6 +14,7 @@
 #include "e2e/game_session.h"
 #include "platform/backdrop.h"
 #include "platform/headless_backend.h"
+#include "platform/page_steps.h"
 
 namespace noosle {
 namespace {
@@ -37,6 +39,16 @@ public:
             game.driver.frame();
             pages.push_back(pageHash(game.driver.capture()));
         }
+    }
+    // Frames while the window is minimised: nothing is shown, so nothing is compared.
+    void hidden(int n) {
+        game.driver.backend().hidden = true;
+        game.driver.frames(n);
+        game.driver.backend().hidden = false;
+    }
+    void key(const std::string& k) {
+        game.driver.key(k);
+        frames(1);
     }
     void click(int x, int y) {
         game.driver.pointAt(x, y);
@@ -66,14 +78,32 @@ struct Situation {
 
 void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.name; }
 
-std::vector<std::uint64_t> walkWith(bool caching, const Situation& situation) {
-    backdropCaching = caching;
-    GameSession game(1, "ABC\r\n");
-    game.driver.pointAt(630, 470);
-    Walk walk(game);
-    situation.walk(walk);
+struct Drawing {
+    bool keptBlends;
+    bool onlyDamage;
+};
+
+std::vector<std::uint64_t> walkWith(Drawing drawing, const Situation& situation) {
+    backdropCaching = drawing.keptBlends;
+    damageDrawing = drawing.onlyDamage;
+    std::vector<std::uint64_t> pages;
+    {
+        GameSession game(1, "ABC\r\n");
+        game.driver.pointAt(630, 470);
+        Walk walk(game);
+        situation.walk(walk);
+        pages = walk.pages;
+    }
     backdropCaching = true;
-    return walk.pages;
+    damageDrawing = true;
+    return pages;
+}
+
+void expectSameFrames(const std::vector<std::uint64_t>& plain, const std::vector<std::uint64_t>& other) {
+    ASSERT_EQ(plain.size(), other.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        ASSERT_EQ(plain[i], other[i]) << "frame " << i;
+    }
 }
 
 // A background of another picture where the panel lies, written over the game's own.
@@ -113,6 +143,45 @@ const Situation situations[] = {
          w.clickWidget(1);  // "Zurück": the title comes down again
          w.frames(90);
      }},
+    {"the keyboard walks the focus over the menu and the letters",
+     [](Walk& w) {
+         w.frames(60);
+         for (int i = 0; i < 8; ++i) {
+             w.key(tabKey);
+         }
+         w.key(backTabKey);
+         w.key("\r");
+         w.frames(100);
+         for (const std::string& k : {rightKey, rightKey, downKey, leftKey, upKey}) {
+             w.key(k);
+         }
+         w.frames(5);
+     }},
+    {"minimised while the menu flies in, and again on the play screen",
+     [](Walk& w) {
+         w.frames(20);
+         w.hidden(30);
+         w.frames(40);
+         w.clickWidget(1);
+         w.frames(30);
+         w.hidden(45);
+         w.frames(30);
+     }},
+    {"the pointer moves over the letters, one pressed and held",
+     [](Walk& w) {
+         w.frames(40);
+         w.clickWidget(1);
+         w.frames(100);
+         for (char c = 'D'; c <= 'M'; ++c) {
+             const LetterButton& b = letterBoard[static_cast<std::size_t>(c - 'A' + 1)];
+             w.game.driver.pointAt(b.x + 3, b.y + 20);
+             w.frames(2);
+         }
+         w.game.driver.press();
+         w.frames(3);
+         w.game.driver.release();
+         w.frames(20);
+     }},
     {"the pictures loaded anew under a resting panel",
      [](Walk& w) {
          w.frames(80);
@@ -125,13 +194,11 @@ const Situation situations[] = {
 
 class BackdropTest : public ::testing::TestWithParam<Situation> {};
 
-TEST_P(BackdropTest, KeptDrawingEqualsPlainDrawingEveryFrame) {
-    const std::vector<std::uint64_t> plain = walkWith(false, GetParam());
-    const std::vector<std::uint64_t> kept = walkWith(true, GetParam());
-    ASSERT_EQ(plain.size(), kept.size());
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-        ASSERT_EQ(plain[i], kept[i]) << "frame " << i;
-    }
+TEST_P(BackdropTest, KeptAndDamageDrawingEqualPlainDrawingEveryFrame) {
+    const std::vector<std::uint64_t> plain = walkWith({false, false}, GetParam());
+    expectSameFrames(plain, walkWith({true, false}, GetParam()));
+    expectSameFrames(plain, walkWith({false, true}, GetParam()));
+    expectSameFrames(plain, walkWith({true, true}, GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, BackdropTest, ::testing::ValuesIn(situations),

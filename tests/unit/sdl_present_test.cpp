@@ -154,7 +154,7 @@ protected:
         }
         // A window manager maps and sizes the window in its own time; its exposes redraw the page.
         for (int i = 0; i < 20; ++i) {
-            window->present(page);
+            presentWhole();
             SDL_Delay(std::string(SDL_GetCurrentVideoDriver()) == "dummy" ? 0 : 25);
         }
     }
@@ -165,6 +165,7 @@ protected:
 
     // A frame as the game makes them: mostly small changes, now and then a large one or none at all.
     void changeSome() {
+        changed.clear();
         const int kind = randomBelow(6);
         const int count = kind == 0 ? 0 : 1 + randomBelow(4);
         for (int i = 0; i < count; ++i) {
@@ -173,8 +174,11 @@ protected:
             const int w = kind == 5 ? randomBelow(pageWidth - x) + 1 : randomBelow(std::min(40, pageWidth - x)) + 1;
             const int h = kind == 5 ? randomBelow(pageHeight - y) + 1 : randomBelow(std::min(40, pageHeight - y)) + 1;
             fillBox(page, x, y, x + w - 1, y + h - 1, random() & rgbMask);
+            changed.push_back(PageRect{x, y, w, h});
         }
     }
+    // The page whole, as the first frame and a frame after a hidden spell send it.
+    void presentWhole() { window->present(page, {PageRect{0, 0, pageWidth, pageHeight}}); }
 
     void resize(int w, int h) {
         SDL_SetWindowSize(window->sdlWindow(), w, h);
@@ -243,7 +247,7 @@ protected:
         exposed.type = SDL_WINDOWEVENT;
         exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
         SDL_PushEvent(&exposed);
-        window->present(page);
+        window->present(page, {});  // after an expose the page goes whole, whatever the frame names
         int wholeW = 0;
         int wholeH = 0;
         const std::vector<Colour> whole = readWindow(wholeW, wholeH);
@@ -257,7 +261,7 @@ protected:
     void playRandomFrames(int frames, const std::string& where) {
         for (int i = 0; i < frames; ++i) {
             changeSome();
-            window->present(page);
+            window->present(page, changed);
             expectWindowShowsPage(where + ", frame " + std::to_string(i));
             expectSameAsShownWhole(where + ", frame " + std::to_string(i));
             if (HasFailure()) {
@@ -268,6 +272,7 @@ protected:
 
     std::unique_ptr<SdlBackend> window;
     Image page;
+    std::vector<PageRect> changed;  // what changeSome changed
     std::mt19937 engine{20261217};
 };
 
@@ -284,22 +289,22 @@ TEST_F(SdlPresentTest, RandomFramesShowExactlyThePageAtEverySize) {
 
 TEST_F(SdlPresentTest, RandomFramesShowExactlyThePageInFullScreen) {
     open(true);
-    window->present(page);
+    presentWhole();
     expectWindowShowsPage("opened in full screen");
     playRandomFrames(20, "full screen");
 }
 
 TEST_F(SdlPresentTest, SwitchingFullScreenShowsTheWholePageAgain) {
     open(false);
-    window->present(page);
+    presentWhole();
     SDL_SetWindowFullscreen(window->sdlWindow(), SDL_WINDOW_FULLSCREEN_DESKTOP);
-    window->present(page);
+    window->present(page, {});  // the page did not change: the window knows itself that it must be whole
     expectWindowShowsPage("after switching to full screen");
     if (std::string(SDL_GetCurrentVideoDriver()) != "dummy") {
         return;  // back in a window, the window manager places it where a small desktop may cut it off
     }
     SDL_SetWindowFullscreen(window->sdlWindow(), 0);
-    window->present(page);
+    window->present(page, {});
     expectWindowShowsPage("after switching back");
 }
 
@@ -310,10 +315,10 @@ TEST_F(SdlPresentTest, AnExposeShowsTheWholePageAgain) {
         GTEST_SKIP() << "the lost picture is simulated on the window's surface";
     }
     resize(1440, 1080);
-    window->present(page);
+    presentWhole();
     SDL_Surface* surface = SDL_GetWindowSurface(window->sdlWindow());
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0x12, 0x34, 0x56));
-    window->present(page);  // nothing changed and nothing told: the window is not redrawn
+    window->present(page, {});  // nothing changed and nothing told: the window is not redrawn
     int w = 0;
     int h = 0;
     EXPECT_EQ(readWindow(w, h)[static_cast<std::size_t>(500) * w + 700], 0x123456u);
@@ -321,7 +326,7 @@ TEST_F(SdlPresentTest, AnExposeShowsTheWholePageAgain) {
     exposed.type = SDL_WINDOWEVENT;
     exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
     SDL_PushEvent(&exposed);
-    window->present(page);
+    window->present(page, {});
     expectWindowShowsPage("after an expose");
 }
 

@@ -1,0 +1,34 @@
+// The cost of a frame while everything moves: the menu screens flying in, their panel morphing and their
+// texts fading in, one screen after the other. Compare with BM_PageCopy of the same run.
+#include <benchmark/benchmark.h>
+
+#include "base/frame_state.h"
+#include "bench_program.h"
+#include "shell/main_loop.h"
+#include "widgets/screen_layout.h"
+
+namespace {
+
+using namespace noosle;
+
+void BM_FrameFlyIn(benchmark::State& state) {
+    bench::BenchProgram program;
+    program.headless.setMouse(20, 460, 0);
+    startUp();
+    const int screens[] = {mainMenuScreen, optionsMenuScreen};
+    int next = 0;
+    for (auto _ : state) {
+        if (enteringScreen == 0 && leavingScreen == 0) {
+            state.PauseTiming();
+            buildScreen(screens[next]);
+            next = 1 - next;
+            state.ResumeTiming();
+        }
+        const FrameResult result = runFrame();
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FrameFlyIn)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,205 @@
+#include "platform/page_steps.h"
+
+#include <algorithm>
+
+namespace noosle {
+
+bool damageDrawing = true;  // outlives resetProgram: a switch of the test host, set around a session
+
+namespace {
+
+// Past this share of the page, painting it whole in one go costs less than tile by tile, and the whole
+// page keeps the backdrop's kept blends.
+constexpr int wholeFromTilesPercent = 60;
+// How far ahead in the list shown a step is looked for when the one in its place differs: a step put in
+// or taken out then costs its own box, not everything after it.
+constexpr std::size_t lookAhead = 16;
+
+bool recording = false;
+bool dropping = false;
+bool shownKnown = false;
+std::vector<std::unique_ptr<PageStep>> frameSteps;
+std::vector<std::unique_ptr<PageStep>> shownSteps;
+
+// Every pixel outside the damage must come out as on the page shown. The steps of the two lists are paired
+// in order (a common subsequence), and whatever is not paired damages its box: then every pixel outside the
+// damage is painted by paired steps alone, in the same order, each painting it as before.
+void findDamage(Damage& damage) {
+    std::size_t j = 0;
+    for (const auto& step : frameSteps) {
+        if (j < shownSteps.size() && step->sameAs(*shownSteps[j])) {
+            ++j;
+            continue;
+        }
+        if (j < shownSteps.size() && step->markChangeFrom(*shownSteps[j], damage)) {
+            ++j;
+            continue;
+        }
+        std::size_t found = j;
+        const std::size_t end = std::min(shownSteps.size(), j + lookAhead);
+        while (found < end && !step->sameAs(*shownSteps[found])) {
+            ++found;
+        }
+        if (found < end) {
+            for (; j < found; ++j) {
+                damage.add(shownSteps[j]->box);
+            }
+            ++j;
+        } else {
+            damage.add(step->box);
+        }
+    }
+    for (; j < shownSteps.size(); ++j) {
+        damage.add(shownSteps[j]->box);
+    }
+}
+
+void paintWithin(const Clip& clip) {
+    setWorkClip(clip);
+    for (const auto& step : frameSteps) {
+        if (meets(step->box, clip)) {
+            step->paint();
+        }
+    }
+    setWorkClip(wholePage);
+}
+
+struct Picture {
+    const Image* picture;
+    int x, y;
+    BlitMode mode;
+    int alpha;
+    bool operator==(const Picture&) const = default;
+};
+
+void paintPicture(const Picture& p) { blitClipped(workPage(), p.x, p.y, *p.picture, p.mode, p.alpha, workClip()); }
+
+}  // namespace
+
+void drawPicture(int x, int y, const Image& picture, BlitMode mode, int alpha) {
+    const Clip box = onPage(x, y, static_cast<long long>(x) + picture.width, static_cast<long long>(y) + picture.height);
+    pageStep(box, Picture{&picture, x, y, mode, alpha}, paintPicture);
+}
+
+void Damage::add(const Clip& box) {
+    const Clip c = onPage(box.x1, box.y1, box.x2, box.y2);
+    if (c.x1 >= c.x2 || c.y1 >= c.y2) {
+        return;
+    }
+    for (int ty = c.y1 / tile; ty <= (c.y2 - 1) / tile; ++ty) {
+        for (int tx = c.x1 / tile; tx <= (c.x2 - 1) / tile; ++tx) {
+            marked[static_cast<std::size_t>(ty) * columns + tx] = true;
+        }
+    }
+}
+
+void Damage::addSpan(int y, int x1, int x2) { add(Clip{x1, y, x2, y + 1}); }
+
+bool Damage::empty() const { return !whole && tilesMarked() == 0; }
+
+int Damage::tilesMarked() const { return static_cast<int>(std::count(marked.begin(), marked.end(), true)); }
+
+std::vector<Clip> Damage::clips() const {
+    if (whole || tilesMarked() * 100 > columns * rows * wholeFromTilesPercent) {
+        return {wholePage};
+    }
+    // Runs of marked tiles in each tile row; a run continues the rectangle above when it spans the same
+    // columns.
+    std::vector<Clip> result;
+    std::vector<std::size_t> open;  // rectangles that reach down to the tile row before
+    for (int ty = 0; ty < rows; ++ty) {
+        std::vector<std::size_t> stillOpen;
+        for (int tx = 0; tx < columns;) {
+            if (!marked[static_cast<std::size_t>(ty) * columns + tx]) {
+                ++tx;
+                continue;
+            }
+            const int start = tx;
+            while (tx < columns && marked[static_cast<std::size_t>(ty) * columns + tx]) {
+                ++tx;
+            }
+            const Clip run{start * tile, ty * tile, tx * tile, (ty + 1) * tile};
+            const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
+                return result[i].x1 == run.x1 && result[i].x2 == run.x2;
+            });
+            if (above != open.end()) {
+                result[*above].y2 = run.y2;
+                stillOpen.push_back(*above);
+            } else {
+                result.push_back(run);
+                stillOpen.push_back(result.size() - 1);
+            }
+        }
+        open = std::move(stillOpen);
+    }
+    return result;
+}
+
+void Damage::clear() {
+    marked.fill(false);
+    whole = false;
+}
+
+Clip onPage(long long x1, long long y1, long long x2, long long y2) {
+    const auto within = [](long long v, int limit) { return static_cast<int>(std::clamp<long long>(v, 0, limit)); };
+    return Clip{within(x1, pageWidth), within(y1, pageHeight), within(x2, pageWidth), within(y2, pageHeight)};
+}
+
+bool meets(const Clip& a, const Clip& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
+
+bool recordingSteps() { return recording; }
+
+bool droppingSteps() { return dropping; }
+
+void addPageStep(std::unique_ptr<PageStep> step) { frameSteps.push_back(std::move(step)); }
+
+void beginFrameSteps(bool showing) {
+    frameSteps.clear();
+    recording = damageDrawing;
+    dropping = recording && !showing;
+}
+
+std::vector<Clip> paintFrameSteps() {
+    recording = false;
+    if (dropping) {
+        dropFrameSteps();
+        return {};
+    }
+    Damage damage;
+    if (!shownKnown) {
+        damage.addWhole();
+    } else {
+        findDamage(damage);
+    }
+    std::vector<Clip> clips = damage.clips();
+    for (const Clip& clip : clips) {
+        paintWithin(clip);
+    }
+    std::swap(shownSteps, frameSteps);
+    frameSteps.clear();
+    shownKnown = true;
+    return clips;
+}
+
+void dropFrameSteps() {
+    recording = false;
+    dropping = false;
+    frameSteps.clear();
+    forgetShownSteps();
+}
+
+void forgetShownSteps() {
+    shownKnown = false;
+    shownSteps.clear();
+}
+
+void resetPageSteps() {
+    recording = false;
+    dropping = false;
+    frameSteps.clear();
+    frameSteps.shrink_to_fit();
+    forgetShownSteps();
+    shownSteps.shrink_to_fit();
+}
+
+}  // namespace noosle

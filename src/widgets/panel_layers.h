@@ -1,0 +1,44 @@
+// A panel's layers as rows of spans, shared by its drawing and by the frame's search for what changed.
+#pragma once
+
+#include <vector>
+
+#include "platform/page_steps.h"
+#include "platform/raster.h"
+#include "widgets/panel.h"
+#include "widgets/panel_shape.h"
+
+namespace noosle {
+
+// A box as drawPanel would blend it; no shape when drawPanel would draw nothing.
+struct Layer {
+    const Shape* shape = nullptr;
+    int left = 0, top = 0;
+    Colour border = keyColour, fill = keyColour;
+    int alpha = 0;
+};
+
+Layer layerOf(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha);
+
+// One page row's visible spans of a layer, clipped, in page columns; end exclusive.
+struct Span {
+    int start, end;
+    Colour colour;
+    bool operator==(const Span&) const = default;
+};
+
+void spansOf(const Layer& layer, int pageY, const Clip& clip, std::vector<Span>& spans);
+
+// A panel's shadow and body as a step of the frame.
+struct ShadowAndBody {
+    int x1, y1, x2, y2, radius;
+    PanelLook look;
+    bool operator==(const ShadowAndBody&) const = default;
+};
+
+// Marks, in rows y1 .. y2 - 1, where the panel now leaves pixels other than the panel before, both in the
+// same look: each blends a pixel by the colours of its shadow and its body there alone.
+void markPanelChange(const ShadowAndBody& now, const ShadowAndBody& before, int y1, int y2, Damage& damage);
+void resetPanelChange();
+
+}  // namespace noosle
