@@ -4,14 +4,14 @@
 # fonts, pictures, sounds and the word file) or measure (scripts/measure.sh).
 set -euo pipefail
 
-want=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev libx11-dev zenity)
+want=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev libx11-dev libsystemd-dev zenity)
 packaging=(build-essential debhelper)
 if [[ "${1:-run}" == "package" ]]; then
   want+=("${packaging[@]}")
 fi
 if [[ "${1:-run}" == "test" ]]; then
   want+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils wmctrl clang imagemagick
-         passwd util-linux wngerman sound-theme-freedesktop libx11-dev openbox libpng-dev)
+         passwd util-linux wngerman sound-theme-freedesktop libx11-dev openbox libpng-dev dbus)
   # The Wayland test: a real compositor, and the GL that SDL draws a Wayland window's surface with.
   want+=(weston libegl-mesa0 libgl1-mesa-dri)
   want+=("${packaging[@]}" lintian desktop-file-utils appstream autopkgtest)

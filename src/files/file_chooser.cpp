@@ -80,6 +80,13 @@ std::string pathOf(const std::string& output) {
     return path;
 }
 
+FileChoice choiceOfPath(const std::string& path) {
+    if (trimBlanks(path).empty() || path.size() >= pathBufferChars) {
+        return {};  // nothing, or too long for the game's path buffer, as the dialog itself would have refused
+    }
+    return {FileChoiceKind::Chosen, path};
+}
+
 }  // namespace
 
 FileChoice choiceFromAnswer(const ProgramResult& answer) {
@@ -89,30 +96,65 @@ FileChoice choiceFromAnswer(const ProgramResult& answer) {
     if (!answer.exited || answer.exitCode != 0 || answer.outputCut) {
         return {};
     }
-    std::string path = pathOf(answer.output);
-    if (trimBlanks(path).empty() || path.size() >= pathBufferChars) {
-        return {};  // nothing, or too long for the game's path buffer, as the dialog itself would have refused
-    }
-    return {FileChoiceKind::Chosen, path};
+    return choiceOfPath(pathOf(answer.output));
 }
 
 bool FileDialog::open(const std::string& title, const std::string& initialFolder, const std::string& filter) {
+    cancel();
+    askedTitle = title;
+    askedFolder = initialFolder;
+    askedFilter = filter;
     const Filter f = firstFilter(filter);
+    if (portal.open(cp1252ToUtf8(title), initialFolder, cp1252ToUtf8(f.name), f.pattern,
+                    backend().dialogParent())) {
+        waiting = true;
+        return true;
+    }
+    return startProgram();
+}
+
+bool FileDialog::startProgram() {
+    const Filter f = firstFilter(askedFilter);
     const unsigned long parent = backend().dialogParent();
-    if (program.start(zenityCommand(title, initialFolder, f, parent)) ||
-        program.start(kdialogCommand(title, initialFolder, f, parent))) {
+    if (program.start(zenityCommand(askedTitle, askedFolder, f, parent)) ||
+        program.start(kdialogCommand(askedTitle, askedFolder, f, parent))) {
         waiting = true;
         adopted = false;
         pollsToAdoption = 0;
         return true;
     }
+    waiting = false;
     std::fputs(noDialogHint, stderr);
     return false;
+}
+
+// The portal's answer means what the dialog programs' answer means: the path exactly as the file system names it.
+std::optional<FileChoice> FileDialog::portalChoice() {
+    const PortalAnswer answer = portal.poll();
+    switch (answer.outcome) {
+    case PortalOutcome::Waiting:
+        return std::nullopt;
+    case PortalOutcome::Chosen:
+        waiting = false;
+        return choiceOfPath(answer.path);
+    case PortalOutcome::Cancelled:
+        waiting = false;
+        return FileChoice{};
+    case PortalOutcome::Failed:
+        break;
+    }
+    if (startProgram()) {
+        return std::nullopt;
+    }
+    return FileChoice{FileChoiceKind::NoDialog, {}};
 }
 
 std::optional<FileChoice> FileDialog::poll() {
     if (!waiting) {
         return std::nullopt;
+    }
+    if (portal.isOpen()) {
+        return portalChoice();
     }
     // zenity's file dialog does not take the game's window as its parent by itself: the game looks for the
     // dialog's window now and then until it has shown up.
@@ -128,6 +170,7 @@ std::optional<FileChoice> FileDialog::poll() {
 }
 
 void FileDialog::cancel() {
+    portal.close();
     program.stop();
     waiting = false;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/file_dialog.h"
+#include "platform/portal_dialog.h"
 
 namespace noosle {
 
@@ -25,9 +26,10 @@ FileChoice choiceFromAnswer(const ProgramResult& answer);
 // One file dialog at a time. While it is open the game goes on drawing and polls it once a frame.
 class FileDialog {
 public:
-    // Opens the desktop's dialog with the title, in the folder, offering the first filter (name NUL pattern
-    // NUL NUL), kept above the game's window where the dialog program can be told so. False, and the hint what
-    // to install on standard error, when no dialog program could be started.
+    // Opens the desktop's dialog (its file chooser portal where the session bus has one, else zenity, else
+    // kdialog) with the title, in the folder, offering the first filter (name NUL pattern NUL NUL), kept above the
+    // game's window where the dialog can be told so. False, and the hint what to install on standard error, when
+    // no dialog could be started.
     bool open(const std::string& title, const std::string& initialFolder, const std::string& filter);
     bool isOpen() const { return waiting; }
     // The choice once the dialog has closed; nothing while it is open, or when none was opened.
@@ -36,7 +38,14 @@ public:
     void cancel();
 
 private:
+    bool startProgram();  // zenity, else kdialog
+    std::optional<FileChoice> portalChoice();
+
+    PortalDialog portal;
     HelperProgram program;
+    std::string askedTitle;  // kept for a portal that refuses the request: then a dialog program is asked
+    std::string askedFolder;
+    std::string askedFilter;
     bool waiting = false;  // opened, and its answer not yet taken
     bool adopted = false;  // the game's window has taken the dialog's window as its own dialog
     int pollsToAdoption = 0;

@@ -1,12 +1,15 @@
 // A stand-in for the desktop's dialog program (zenity, kdialog) at the front of PATH: it answers what the
 // test put into its answer file (exit 0), or cancels (exit 1) when there is none, and records its arguments
-// and its process. While the test holds it, it waits as a player who is still choosing.
+// and its process. While the test holds it, it waits as a player who is still choosing. The session bus is
+// taken away meanwhile, so that no desktop's portal answers instead.
 #pragma once
 
 #include <sys/types.h>
 
 #include <filesystem>
 #include <string>
+
+#include "support/fake_portal.h"
 
 namespace noosle::testing {
 
@@ -28,6 +31,7 @@ public:
     std::string arguments() const;
 
 private:
+    PrivateSessionBus noPortal{PrivateSessionBus::Kind::NoBus};
     std::filesystem::path folder;
     std::string savedPath;
 };

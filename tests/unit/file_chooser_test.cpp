@@ -14,6 +14,7 @@
 #include "files/file_chooser.h"
 #include "platform/encoding.h"
 #include "platform/headless_backend.h"
+#include "support/fake_portal.h"
 
 namespace noosle {
 namespace {
@@ -105,6 +106,7 @@ protected:
     fs::path folder;
     std::string savedPath;
     HeadlessBackend window;
+    testing::PrivateSessionBus noPortal{testing::PrivateSessionBus::Kind::NoBus};  // the stand-in answers
 };
 
 TEST_F(FileChooserTest, ZenityGetsTitleFolderAndTheOneFilter) {
