@@ -127,6 +127,12 @@ void drawTextLines(std::span<const TextLine> lines) {
     }
 }
 
+void drawTextLines(std::span<const PlacedText> lines) {
+    for (const PlacedText& line : lines) {
+        drawText(line.x, line.y, shownText(line.text), textColour, keyColour);
+    }
+}
+
 bool leaveChosen(int widget) {
     if (menuChoice != widget) {
         return false;

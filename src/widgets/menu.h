@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/player_texts.h"
 #include "platform/raster.h"
 
 namespace noosle {
@@ -55,6 +56,12 @@ struct TextLine {
     std::string_view text;
 };
 void drawTextLines(std::span<const TextLine> lines);
+// A line of the player's texts where the screen places it: its left end at x.
+struct PlacedText {
+    int x, y;
+    Text text;
+};
+void drawTextLines(std::span<const PlacedText> lines);
 
 // The three click effects.
 void playPressSound();
