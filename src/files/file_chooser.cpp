@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/names.h"
 #include "platform/encoding.h"
 #include "platform/file_dialog.h"
 #include "platform/platform.h"
@@ -55,18 +56,31 @@ std::vector<std::string> kdialogCommand(const std::string& title, const std::str
             folder.empty() ? std::string(".") : withSlash(folder), cp1252ToUtf8(f.name) + " (" + f.pattern + ")"};
 }
 
-std::string trimmed(const std::string& text) {
-    const std::string cut = text.substr(0, text.find('\0'));
-    constexpr const char* blanks = " \r\n";
-    const std::size_t first = cut.find_first_not_of(blanks);
-    if (first == std::string::npos) {
-        return {};
+// The dialog programs print the path and one line end. Everything before that line end belongs to the path,
+// blanks and line ends of the name included: on Linux they are part of it.
+std::string pathOf(const std::string& output) {
+    std::string path = output.substr(0, output.find('\0'));
+    if (!path.empty() && path.back() == '\n') {
+        path.pop_back();
     }
-    const std::size_t last = cut.find_last_not_of(blanks);
-    return cut.substr(first, last - first + 1);
+    return path;
 }
 
 }  // namespace
+
+FileChoice choiceFromAnswer(const ProgramResult& answer) {
+    if (!answer.started) {
+        return {FileChoiceKind::NoDialog, {}};
+    }
+    if (!answer.exited || answer.exitCode != 0 || answer.outputCut) {
+        return {};
+    }
+    std::string path = pathOf(answer.output);
+    if (trimBlanks(path).empty() || path.size() >= pathBufferChars) {
+        return {};  // nothing, or too long for the game's path buffer, as the dialog itself would have refused
+    }
+    return {FileChoiceKind::Chosen, path};
+}
 
 FileChoice chooseFile(const std::string& title, const std::string& initialFolder, const std::string& filter) {
     const Filter f = firstFilter(filter);
@@ -77,20 +91,8 @@ FileChoice chooseFile(const std::string& title, const std::string& initialFolder
     }
     if (!answer.started) {
         std::fputs(noDialogHint, stderr);
-        return {FileChoiceKind::NoDialog, {}};
     }
-    if (!answer.exited || answer.exitCode != 0 || answer.outputCut) {
-        return {};
-    }
-    std::string path = trimmed(answer.output);
-    if (path.empty() || path.size() >= pathBufferChars) {
-        return {};  // nothing, or too long for the game's path buffer, as the dialog itself would have refused
-    }
-    // The settings file has no escape for it: stored, the path would come back as another one.
-    if (path.find('"') != std::string::npos) {
-        return {FileChoiceKind::Refused, {}};
-    }
-    return {FileChoiceKind::Chosen, path};
+    return choiceFromAnswer(answer);
 }
 
 }  // namespace noosle

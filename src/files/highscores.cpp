@@ -1,13 +1,13 @@
 #include "files/highscores.h"
 
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "base/resources.h"
 #include "files/item_reader.h"
 #include "files/safe_file.h"
 #include "files/save_folder.h"
+#include "files/stored_file.h"
 #include "platform/regular_file.h"
 
 namespace noosle {
@@ -104,8 +104,8 @@ void saveScores() {
     if (readRegularFile(path, largestStoredFile, bytes)) {
         highscores = withUnsaved(parseScores(bytes));
     }
-    int failure = 0;
-    if (writeFileSafely(path, formatScores(highscores), failure)) {
+    std::string why;
+    if (saveStoredFile(path, formatScores(highscores), why)) {
         unsaved.clear();
         return;
     }
@@ -113,7 +113,7 @@ void saveScores() {
         std::fprintf(stderr, "Noosle: Die Bestenliste konnte nicht in \"%s\" geschrieben werden (%s); "
                              "das Ergebnis bleibt erhalten und wird beim nächsten Speichern und beim Beenden "
                              "erneut geschrieben.\n",
-                     path.c_str(), std::strerror(failure));
+                     path.c_str(), why.c_str());
     }
 }
 

@@ -55,10 +55,19 @@ std::string ItemReader::readText() {
     }
     if (peek() == quote) {
         ++position;
-        const std::size_t close = data.find(quote, position);
-        const std::size_t end = close == std::string_view::npos ? data.size() : close;
-        std::string text(data.substr(position, end - position));
-        position = close == std::string_view::npos ? data.size() : close + 1;
+        std::string text;
+        for (;;) {
+            const std::size_t close = data.find(quote, position);
+            const std::size_t end = close == std::string_view::npos ? data.size() : close;
+            text.append(data.substr(position, end - position));
+            position = close == std::string_view::npos ? data.size() : close + 1;
+            // A doubled quote is one quote of the text; the old writer never put two quotes inside a text.
+            if (close == std::string_view::npos || atEnd() || peek() != quote) {
+                break;
+            }
+            text.push_back(quote);
+            ++position;
+        }
         consumeSeparator();
         return text;
     }
@@ -113,6 +122,20 @@ std::string quoted(std::string_view text) {
     out.push_back(quote);
     for (const char c : text) {
         out.push_back(c == quote ? quoteStandIn : c);
+    }
+    out.push_back(quote);
+    return out;
+}
+
+std::string quotedExactly(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.push_back(quote);
+    for (const char c : text) {
+        out.push_back(c);
+        if (c == quote) {
+            out.push_back(quote);
+        }
     }
     out.push_back(quote);
     return out;

@@ -1,5 +1,6 @@
 // The items of the settings and score files: quoted texts, unquoted texts and integers, separated by
-// commas or line ends (CR LF, lone CR, lone LF), read from the file's bytes in memory.
+// commas or line ends (CR LF, lone CR, lone LF), read from the file's bytes in memory. Within a quoted text
+// two double quotes stand for one.
 #pragma once
 
 #include <cstddef>
@@ -30,8 +31,11 @@ private:
 // The leading decimal number of an item with an optional sign, 0 without one; held to the int range.
 int leadingInteger(std::string_view item);
 
-// A text as the file writes it: in double quotes. The format has no escape, so a double quote inside
-// is stored as a single quote; everything else stays as it is.
+// A name as the score file writes it: in double quotes, a double quote inside stored as a single quote, so
+// that the file reads the same in every version of the game; everything else stays as it is.
 std::string quoted(std::string_view text);
+// A text as the settings file writes it: in double quotes, a double quote inside doubled, so that every
+// path reads back as it was. A text without a double quote is written as it always was.
+std::string quotedExactly(std::string_view text);
 
 }  // namespace noosle

@@ -1,13 +1,12 @@
 #include "files/settings.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "base/resources.h"
 #include "draw/text.h"
 #include "files/item_reader.h"
-#include "files/safe_file.h"
 #include "files/save_folder.h"
+#include "files/stored_file.h"
 #include "platform/regular_file.h"
 
 namespace noosle {
@@ -19,7 +18,7 @@ namespace {
 constexpr std::string_view lineEnd = "\r\n";
 
 std::string numberLine(int value) { return std::to_string(value) + std::string(lineEnd); }
-std::string textLine(std::string_view text) { return quoted(text) + std::string(lineEnd); }
+std::string textLine(std::string_view text) { return quotedExactly(text) + std::string(lineEnd); }
 
 // No path is longer than PATH_MAX, and a group name is cut to a short width: a longer text is damage,
 // and kept it would be written back at every save.
@@ -82,7 +81,8 @@ std::string formatSettings(const Settings& values) {
 }
 
 SettingsFile readSettingsFile() {
-    // A path that holds no readable settings file (none yet, or a directory, a device…) is a first start.
+    // A path that holds no readable settings file (none yet, or a directory, a device…) is a first start;
+    // the first save keeps what stood there (saveStoredFile).
     std::string bytes;
     const bool firstStart = !readRegularFile(settingsFilePath(), largestStoredFile, bytes);
     SettingsFile file{parseSettings(bytes), false};
@@ -106,10 +106,10 @@ SettingsFile readSettingsFile() {
 void writeSettingsFile(const Settings& values) {
     // A file that cannot be written is passed over: the values stay in memory.
     const std::string path = settingsFilePath();
-    int failure = 0;
-    if (!path.empty() && !writeFileSafely(path, formatSettings(values), failure)) {
+    std::string why;
+    if (!path.empty() && !saveStoredFile(path, formatSettings(values), why)) {
         std::fprintf(stderr, "Noosle: Die Einstellungen konnten nicht in \"%s\" gespeichert werden (%s).\n",
-                     path.c_str(), std::strerror(failure));
+                     path.c_str(), why.c_str());
     }
 }
 

@@ -120,7 +120,7 @@ void runSoundScreen() {
         settings.effectsOn = switched(settings.effectsOn);
     } else if (actChosen(3)) {
         // A cancelled dialog empties the music file, and saving then stops the music; a dialog that never
-        // opened, or a path the settings cannot store, keeps the old choice.
+        // opened keeps the old choice.
         const FileChoice choice =
             chooseFile(std::string("Hintergrundmusik wählen"_cp), programDir + "/data/snd", everyFile);
         if (choice.kind == FileChoiceKind::Chosen || choice.kind == FileChoiceKind::Cancelled) {

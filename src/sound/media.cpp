@@ -2,21 +2,13 @@
 
 namespace noosle {
 
-namespace {
-
-// A path with a double quote is refused like a file that is not there, so that no media layer that carries
-// the path as quoted text can be misled by it.
-bool acceptedPath(const std::string& path) { return path.find('"') == std::string::npos; }
-
-}  // namespace
-
 void playMedia(const std::string& file, const std::string& alias, int enabled, Playback playback) {
     if (enabled == 0) {
         return;
     }
     stopMedia(alias);
     MediaDevice* device = mediaDevice();
-    if (device == nullptr || !acceptedPath(file) || !device->open(file, alias)) {
+    if (device == nullptr || !device->open(file, alias)) {
         return;
     }
     device->play(alias, playback);

@@ -1,5 +1,6 @@
 // Every file the game reads, met as the wrong kind of thing: a directory, a device, a FIFO, a socket, a file
-// nobody may read, a file of gigabytes. The game must start and run exactly as if the file were missing.
+// nobody may read, a file of gigabytes. The game must start and run exactly as if the file were missing, and
+// what stood where it writes must still be there after it has saved.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,16 +10,21 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 #include <string>
+#include <string_view>
 
 #include "base/resources.h"
 #include "draw/font.h"
 #include "files/highscores.h"
+#include "files/safe_file.h"
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/sdl_media.h"
 #include "support/environment.h"
 #include "support/frame_driver.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle {
 namespace {
@@ -46,6 +52,14 @@ const GameFile gameFiles[] = {
     {"Font", "data/font/comic.vxfnt", 100 * megabyte},
     {"Picture", "data/img/bg.bmp", 100 * megabyte},
 };
+
+const FileFault everyFault[] = {FileFault::Directory, FileFault::EndlessDevice, FileFault::EmptyDevice,
+                                FileFault::Fifo,      FileFault::Socket,        FileFault::Unreadable,
+                                FileFault::Oversized};
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<GameFile, FileFault>>& info) {
+    return std::string(std::get<0>(info.param).name) + "As" + testing::faultName(std::get<1>(info.param));
+}
 
 // Settings that make the game read each of the files: music on with our tune, a speed that is not the
 // default; and a score file with an entry.
@@ -128,16 +142,113 @@ TEST_P(EnvironmentFaults, TheGameRunsAsIfTheFileWereMissing) {
     EXPECT_EQ(faulty, startMissing(file));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryFileEveryKind, EnvironmentFaults,
-    ::testing::Combine(::testing::ValuesIn(gameFiles),
-                       ::testing::Values(FileFault::Directory, FileFault::EndlessDevice, FileFault::EmptyDevice,
-                                         FileFault::Fifo, FileFault::Socket, FileFault::Unreadable,
-                                         FileFault::Oversized)),
-    [](const auto& testInfo) {
-        return std::string(std::get<0>(testInfo.param).name) + "As" +
-               testing::faultName(std::get<1>(testInfo.param));
-    });
+INSTANTIATE_TEST_SUITE_P(EveryFileEveryKind, EnvironmentFaults,
+                         ::testing::Combine(::testing::ValuesIn(gameFiles), ::testing::ValuesIn(everyFault)),
+                         caseName);
+
+// What stands at a path, as lstat and readlink see it.
+std::string standing(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    std::string s = std::to_string(static_cast<int>(status.type()));
+    if (status.type() == fs::file_type::symlink) {
+        s += " -> " + fs::read_symlink(path, error).string();
+    }
+    if (status.type() == fs::file_type::directory) {
+        s += fs::exists(path + "/inside") ? " with its inside" : " emptied";
+    }
+    return s;
+}
+
+// The first bytes of a file, read whatever its permissions say.
+std::string firstBytes(const std::string& path, std::size_t count) {
+    std::error_code error;
+    fs::permissions(path, fs::perms::owner_read, fs::perm_options::add, error);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+std::size_t timesSaid(const std::string& said, const std::string& text) {
+    std::size_t times = 0;
+    for (std::size_t at = said.find(text); at != std::string::npos; at = said.find(text, at + 1)) {
+        ++times;
+    }
+    return times;
+}
+
+// A save by the player: "Optionen", then "Speichern".
+void saveInTheOptions(FrameDriver& driver) {
+    for (const auto& [widget, screen] : {std::pair{2, optionsMenuScreen}, std::pair{5, mainMenuScreen}}) {
+        driver.clickWidget(widget);
+        ASSERT_TRUE(driver.runUntil([screen = screen] { return screenNumber == screen; }, 300));
+        ASSERT_TRUE(driver.settle());
+    }
+}
+
+// The files the game writes, refused in every way at the start. The game saves afterwards (at once, since a
+// refused settings file is a first start, and again when the player saves, also after a restart), yet what
+// stood there is never lost: a regular file is kept aside beside it with all its bytes, said once; anything
+// else stays where it stands.
+class RefusedStoredFiles : public ::testing::TestWithParam<std::tuple<GameFile, FileFault>> {};
+
+TEST_P(RefusedStoredFiles, AfterTheRefusalTheGameSavesAndTheOriginalBytesStay) {
+    const auto& [file, fault] = GetParam();
+    FrameDriver driver;
+    prepare(driver);
+    const std::string path = driver.folder().file(file.relative);
+    const std::string aside = path + ".unreadable";
+    const std::string original = readWholeFile(path);
+    ASSERT_FALSE(original.empty());
+    testing::plantFault(fault, path, file.oversize);
+    const std::string planted = standing(path);
+    const bool regular = fault == FileFault::Unreadable || fault == FileFault::Oversized;
+
+    ::testing::internal::CaptureStderr();
+    {
+        const HangGuard guard;
+        const testing::NoReadingForRoot reader;
+        driver.start();
+        ASSERT_TRUE(driver.settle());
+        saveInTheOptions(driver);
+        driver.key("\x1B");
+        ASSERT_EQ(driver.frame(), FrameResult::Shutdown);
+        driver.restart();
+        ASSERT_TRUE(driver.settle());
+        saveInTheOptions(driver);
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    testing::clearSockets();
+
+    if (regular) {
+        EXPECT_EQ(fs::file_size(aside), fault == FileFault::Oversized ? file.oversize : original.size());
+        EXPECT_EQ(firstBytes(aside, original.size()), original);
+        EXPECT_EQ(timesSaid(said, "\"" + aside + "\""), 1u) << said;
+        EXPECT_FALSE(fs::exists(aside + ".1"));
+        const std::string saved = readWholeFile(path);
+        EXPECT_EQ(saved, std::string(file.name) == "Settings" ? formatSettings(settings) : formatScores(highscores));
+    } else {
+        EXPECT_EQ(standing(path), planted);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(aside))) << said;
+    }
+}
+
+// The files of the table that the game writes as well.
+std::vector<GameFile> writtenFiles() {
+    std::vector<GameFile> written;
+    for (const GameFile& file : gameFiles) {
+        if (std::string_view(file.relative).ends_with(".dat")) {
+            written.push_back(file);
+        }
+    }
+    return written;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrittenFileEveryKind, RefusedStoredFiles,
+                         ::testing::Combine(::testing::ValuesIn(writtenFiles()), ::testing::ValuesIn(everyFault)),
+                         caseName);
 
 // The table means something only if each file, when it is sound, changes what the game does.
 TEST(EnvironmentFaultTable, EverySoundFileOfTheTableChangesTheGame) {

@@ -1,10 +1,7 @@
 // The option screens and the highscore screen through the real main loop.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <ostream>
 #include <fstream>
 #include <string>
@@ -17,6 +14,7 @@
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/encoding.h"
+#include "support/fake_dialog.h"
 #include "support/frame_driver.h"
 #include "support/recording_media.h"
 #include "widgets/screen_layout.h"
@@ -24,49 +22,13 @@
 namespace noosle {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::FakeDialog;
 using testing::FrameDriver;
 using testing::RecordingMedia;
 
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
-
-// A stand-in for the desktop's dialog program at the front of PATH: it answers what the test put into
-// its answer file (exit 0), or cancels (exit 1) when there is none, and records its arguments.
-class FakeDialog {
-public:
-    FakeDialog() : folder(fs::temp_directory_path() / ("noosle-dialog-" + std::to_string(::getpid()))) {
-        fs::create_directories(folder);
-        const std::string script = "#!/bin/sh\n"
-                                   "d=$(dirname \"$0\")\n"
-                                   "printf '%s\\n' \"$@\" > \"$d/arguments\"\n"
-                                   "[ -f \"$d/answer\" ] || exit 1\n"
-                                   "cat \"$d/answer\"\n";
-        for (const char* name : {"zenity", "kdialog"}) {
-            writeFile((folder / name).string(), script);
-            ::chmod((folder / name).c_str(), 0755);
-        }
-        const char* path = std::getenv("PATH");
-        savedPath = path != nullptr ? path : "";
-        ::setenv("PATH", (folder.string() + ":" + savedPath).c_str(), 1);
-    }
-    ~FakeDialog() {
-        ::setenv("PATH", savedPath.c_str(), 1);
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-    void answer(const std::string& path) { writeFile((folder / "answer").string(), path + "\n"); }
-    void cancel() { fs::remove(folder / "answer"); }
-    std::string arguments() const {
-        std::ifstream in(folder / "arguments");
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-private:
-    fs::path folder;
-    std::string savedPath;
-};
 
 class OptionScreensTest : public ::testing::Test {
 protected:
@@ -253,16 +215,10 @@ TEST_F(OptionScreensTest, ANewWordFileIsReadAtOnceAndCancelKeepsTheOld) {
     EXPECT_EQ(caption(2), "Alle Gruppen");  // the stored choice of all groups holds in the new file
 }
 
-TEST_F(OptionScreensTest, APathTheSettingsCannotStoreOrAMissingDialogKeepsTheOldChoice) {
+TEST_F(OptionScreensTest, AMissingDialogKeepsTheOldChoice) {
     Settings s = defaults();
     s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
     startOn(soundScreen, s);
-    {
-        FakeDialog dialog;
-        dialog.answer("/music/\"quoted\".ogg");
-        act(3);
-        EXPECT_EQ(settings.musicFile, s.musicFile);
-    }
     // No dialog program on PATH at all: nothing was asked, so nothing is cancelled.
     const char* path = std::getenv("PATH");
     const std::string savedPath = path != nullptr ? path : "";

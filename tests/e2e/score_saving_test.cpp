@@ -142,7 +142,7 @@ const Blocker blockers[] = {
     {"read-only folder", "Read-only file system",
      [](const std::string& folder) { return testing::setReadOnly(folder, true); },
      [](const std::string& folder) { testing::setReadOnly(folder, false); }},
-    {"score file replaced by a directory", "Is a directory",
+    {"score file replaced by a directory", "dort steht ein Ordner",
      [](const std::string& folder) {
          fs::remove(folder + "/score.dat");
          fs::create_directory(folder + "/score.dat");

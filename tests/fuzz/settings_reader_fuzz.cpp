@@ -1,4 +1,5 @@
-// Any bytes as a settings file: what is read, written back and read again is the same record.
+// Any bytes as a settings file: what is read, written back and read again is the same record, texts
+// with quotes included.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,25 +9,14 @@
 
 using namespace noosle;
 
-namespace {
-
-std::string asStored(std::string text) {
-    for (char& c : text) {
-        c = c == '"' ? '\'' : c;
-    }
-    return text;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Settings read = parseSettings(std::string_view(reinterpret_cast<const char*>(data), size));
     const std::string file = formatSettings(read);
     const Settings again = parseSettings(file);
     const bool same = again.effectsOn == read.effectsOn && again.musicOn == read.musicOn &&
                       again.fullScreen == read.fullScreen && again.speed == read.speed &&
-                      again.wordFile == asStored(read.wordFile) && again.wordGroup == asStored(read.wordGroup) &&
-                      again.musicFile == asStored(read.musicFile) && again.gameMode == read.gameMode &&
+                      again.wordFile == read.wordFile && again.wordGroup == read.wordGroup &&
+                      again.musicFile == read.musicFile && again.gameMode == read.gameMode &&
                       again.timeLimit == read.timeLimit;
     if (!same || formatSettings(again) != file) {
         __builtin_trap();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The built game where the machine fails it: no display to show a window on, and no HOME to find the
-# player's folder by. Without a window it must say why and end at once, its stored files untouched; without
-# HOME it must find the player's folder through the password database, and where there is no folder at all,
-# save nothing and say so once.
+# The built game where the machine fails it: no display to show a window on, a score file too large to read,
+# and no HOME to find the player's folder by. Without a window it must say why and end at once, its stored
+# files untouched; the refused score file must survive the saves; without HOME it must find the player's
+# folder through the password database, and where there is no folder at all, save nothing and say so once.
 source "$(dirname "$0")/lib.sh"
 
 # --- No window can be had ---
@@ -38,10 +38,37 @@ expect_no_window "no display"
 expect_no_window "no X server" DISPLAY=":4711"
 expect_no_window "no Wayland compositor" WAYLAND_DISPLAY="wayland-nirgends"
 
+start_x
+
+# --- A score file too large to read ---
+# 24 real entries and 10,000 lines of junk: refused, so the tables start empty, yet the player's entries are
+# never written over: the first save keeps the file aside with every byte, and says so once.
+write_setup "$game" 2
+write_score_file "$game" '"Eva",10' '"Jan",8' '"Kim",3' '"Lea",2' '"Max",1'
+for _ in $(seq 10000); do printf 'Zeile ohne Bedeutung\r\n'; done >> "$game/data/score.dat"
+refused=$(md5sum < "$game/data/score.dat")
+(( $(stat -c %s "$game/data/score.dat") > 65536 )) || fail "the score file is not too large"
+save_in_options() {
+  click_widget 240 240  # "Optionen"
+  wait_options_menu
+  click_widget 160 380  # "Speichern"
+  wait_main_menu
+}
+start_game "$game"
+wait_main_menu
+save_in_options
+save_in_options
+xdotool key Escape
+expect_exit 0
+[[ "$(md5sum < "$game/data/score.dat.unreadable")" == "$refused" ]] || fail "the refused score file is gone"
+[[ $(grep -c 'score.dat.unreadable' "$WORK/game.log") == 1 ]] ||
+  fail "the keeping aside was not said once: $(cat "$WORK/game.log")"
+[[ $(file_line "$game/data/score.dat" 2) == '"",0' ]] || fail "no new score file was saved"
+[[ ! -e "$game/data/score.dat.unreadable.1" ]] || fail "a second copy was kept aside"
+
 # --- No HOME ---
 # The player's account lives in a password database of the test's own, mounted over the system's in a
 # mount namespace of the game's process alone: nothing on the machine changes.
-start_x
 chmod 755 "$WORK"
 rm -f "$game/data/settings.dat" "$game/data/score.dat"
 chmod -R a-w "$game"
@@ -79,10 +106,7 @@ expect_exit 0
 as_account_with_home /nonexistent
 start_game "$game"
 wait_main_menu
-click_widget 240 240  # "Optionen"
-wait_options_menu
-click_widget 160 380  # "Speichern"
-wait_main_menu
+save_in_options
 xdotool key Escape
 expect_exit 0
 [[ $(grep -c 'nichts gespeichert' "$WORK/game.log") == 1 ]] || fail "no folder: said $(cat "$WORK/game.log")"

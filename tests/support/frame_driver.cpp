@@ -28,7 +28,9 @@ fs::path makeTempFolder() {
 
 }  // namespace
 
-ProgramFolder::ProgramFolder(Content content) : root(makeTempFolder()) {
+ProgramFolder::ProgramFolder(Content content, const std::string& name)
+    : base(makeTempFolder()), root(name.empty() ? base : base / name) {
+    fs::create_directories(root);
     setenv("XDG_DATA_HOME", (root / "home").c_str(), 1);
     if (content == Content::Empty) {
         return;
@@ -43,10 +45,11 @@ ProgramFolder::ProgramFolder(Content content) : root(makeTempFolder()) {
 ProgramFolder::~ProgramFolder() {
     std::error_code ignored;
     fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(root, ignored);
+    fs::remove_all(base, ignored);
 }
 
-FrameDriver::FrameDriver(ProgramFolder::Content content) : programFolder(content) {
+FrameDriver::FrameDriver(ProgramFolder::Content content, const std::string& folderName)
+    : programFolder(content, folderName) {
     resetProgram();
     setBackend(&headless);
     programDir = programFolder.path().string();

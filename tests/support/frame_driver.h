@@ -13,11 +13,11 @@ namespace noosle::testing {
 
 // A fresh program folder in /tmp with a copy of the runtime tree (or without data/ when asked),
 // removed again when the object goes. The player's own folder ($XDG_DATA_HOME) is its "home" folder,
-// so that no test ever writes into the real one.
+// so that no test ever writes into the real one. Given a name, the game lies in a folder of that name.
 class ProgramFolder {
 public:
     enum class Content { Full, WithoutData, Empty };
-    explicit ProgramFolder(Content content = Content::Full);
+    explicit ProgramFolder(Content content = Content::Full, const std::string& name = {});
     ~ProgramFolder();
     ProgramFolder(const ProgramFolder&) = delete;
     ProgramFolder& operator=(const ProgramFolder&) = delete;
@@ -27,12 +27,14 @@ public:
     std::string playerFile(const std::string& name) const { return (root / "home" / "noosle" / name).string(); }
 
 private:
-    std::filesystem::path root;
+    std::filesystem::path base;  // the fresh folder in /tmp
+    std::filesystem::path root;  // the game's folder: base itself, or the named folder in it
 };
 
 class FrameDriver {
 public:
-    explicit FrameDriver(ProgramFolder::Content content = ProgramFolder::Content::Full);
+    explicit FrameDriver(ProgramFolder::Content content = ProgramFolder::Content::Full,
+                         const std::string& folderName = {});
     ~FrameDriver();
     FrameDriver(const FrameDriver&) = delete;
     FrameDriver& operator=(const FrameDriver&) = delete;

@@ -92,7 +92,9 @@ TEST_F(FileChooserTest, TheTitleReachesTheDialogUnchangedByAnyShell) {
     EXPECT_FALSE(fs::exists("/tmp/noosle-pwned"));
 }
 
-TEST_F(FileChooserTest, TheAnswerIsTrimmedOrEmpty) {
+// The dialog programs print the path and one line end: only that line end is the dialog's. Blanks, line ends
+// and quotes of a name are part of it on Linux, and a path that lost them would name another file.
+TEST_F(FileChooserTest, TheAnswerIsThePathBeforeTheDialogsLineEnd) {
     using enum FileChoiceKind;
     struct Case {
         const char* what;
@@ -102,18 +104,22 @@ TEST_F(FileChooserTest, TheAnswerIsTrimmedOrEmpty) {
     };
     const std::string longest(2047, 'a');
     const Case cases[] = {
-        {"blanks at both ends", "printf '  /home/spieler/my list.txt  \\n'", "/home/spieler/my list.txt", Chosen},
+        {"the dialog's line end", "printf '/home/spieler/my list.txt\\n'", "/home/spieler/my list.txt", Chosen},
         {"no line end", "printf '/a/b.txt'", "/a/b.txt", Chosen},
+        {"blanks at both ends of a name", "printf '/m/ Lied .ogg  \\n'", "/m/ Lied .ogg  ", Chosen},
+        {"a name that ends in a line end", "printf '/a/Liste\\n\\n'", "/a/Liste\n", Chosen},
+        {"line ends inside", "printf '/a/zwei\\r\\nZeilen/b.txt\\n'", "/a/zwei\r\nZeilen/b.txt", Chosen},
+        {"double quotes", "printf '/a/\"x\".txt\\n'", "/a/\"x\".txt", Chosen},
         {"a name that does not exist yet", "printf '/home/spieler/neu.txt\\n'", "/home/spieler/neu.txt", Chosen},
         {"file-system bytes stay as they are", "printf '/m/L\\344ufer.wav\\n'", "/m/L\xE4ufer.wav", Chosen},
         {"UTF-8 stays UTF-8", "printf '/m/W\\303\\266rter.txt\\n'", "/m/W\xC3\xB6rter.txt", Chosen},
         {"cancel", "exit 1", "", Cancelled},
         {"cancel after printing", "printf '/a/b.txt\\n'; exit 1", "", Cancelled},
         {"only blanks", "printf '   \\n'", "", Cancelled},
+        {"only the line end", "printf '\\n'", "", Cancelled},
         {"killed", "kill -9 $$", "", Cancelled},
-        {"2047 characters fit", "printf '" + longest + "'", longest, Chosen},
-        {"2048 characters are too long", "printf '/" + longest + "'", "", Cancelled},
-        {"a double quote the settings cannot store", "printf '/a/\"x\".txt\\n'", "", Refused},
+        {"2047 characters fit", "printf '" + longest + "\\n'", longest, Chosen},
+        {"2048 characters are too long", "printf '/" + longest + "\\n'", "", Cancelled},
     };
     for (const Case& c : cases) {
         dialog("zenity", c.body);

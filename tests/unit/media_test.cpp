@@ -29,6 +29,14 @@ TEST(PlayMedia, StopsAndReleasesThenOpensAndPlays) {
     playMedia(tuneFile, "bgmusic", 7, Playback::Repeat);  // any non-zero flag counts as on
     EXPECT_EQ(media.commands,
               (Commands{"stop bgmusic", "close bgmusic", "open bgmusic " + tuneFile, "play bgmusic repeat"}));
+
+    // The device takes a path as it is, never inside the text of a command: a quote in it misleads nothing.
+    const std::string quoted = "/Spiele \"Noosle\"/a\" type waveaudio alias x.wav";
+    media.addFile(quoted);
+    media.clear();
+    playMusic(quoted, 1);
+    EXPECT_EQ(media.commands,
+              (Commands{"stop bgmusic", "close bgmusic", "open bgmusic " + quoted, "play bgmusic repeat"}));
 }
 
 TEST(PlayMedia, DisabledSendsNothingAtAll) {
@@ -46,7 +54,6 @@ TEST(PlayMedia, FailuresStillReleaseTheOldSoundAndGoNoFurther) {
         bool openSucceeds;
         Commands expected;
     };
-    const std::string quoted = "/music/a\" type waveaudio alias x.wav";
     const Commands released = {"stop bgmusic", "close bgmusic"};
     const auto opened = [&](const std::string& file) {
         Commands c = released;
@@ -57,14 +64,11 @@ TEST(PlayMedia, FailuresStillReleaseTheOldSoundAndGoNoFurther) {
         {"missing file", "/nowhere/tune.ogg", true, opened("/nowhere/tune.ogg")},
         {"single blank means no music", " ", true, opened(" ")},
         {"empty file name", "", true, opened("")},
-        // Refused before the device sees it, like a file that is not there.
-        {"path with a double quote", quoted, true, released},
         {"the device cannot open it", tuneFile, false, opened(tuneFile)},
     };
     for (const Case& c : cases) {
         RecordingMedia media;
         media.addFile(tuneFile);
-        media.addFile(quoted);
         media.openSucceeds = c.openSucceeds;
         playMusic(c.file, 1);
         EXPECT_EQ(media.commands, c.expected) << c.what;

@@ -240,18 +240,60 @@ TEST(SettingsItems, IntegersAndShortFiles) {
     EXPECT_EQ(parseSettings("0,0,0,1,\"unclosed").wordFile, "unclosed");
 }
 
-TEST(SettingsItems, QuotesInTextsAreStoredAsSingleQuotes) {
+// Any path the file system can name reads back as it was written, quotes included.
+TEST(SettingsItems, EveryTextReadsBackAsItWasWritten) {
+    const std::string texts[] = {"\"",          "\"\"",          "\"\"\"",           "/a \"b\"/c.txt", "x\"",
+                                 "\"x",         "a\"\"b",        "a\",\"b",         "'",             "Anna's",
+                                 "zwei\r\nZeilen\n", "  Noosle  ", "C:\\Spiele\\", "f\xFCr J\xC3\xBCrgen", " ",
+                                 ""};
+    for (const std::string& text : texts) {
+        Settings values;
+        values.wordFile = text;
+        values.wordGroup = "Tiere";
+        values.musicFile = text;
+        values.gameMode = 4;
+        values.timeLimit = 90;
+        const Settings read = parseSettings(formatSettings(values));
+        EXPECT_EQ(read.wordFile, text);
+        EXPECT_EQ(read.wordGroup, "Tiere") << text;
+        EXPECT_EQ(read.musicFile, text);
+        EXPECT_EQ(read.timeLimit, 90) << text;
+    }
+}
+
+// A quote inside a text is written doubled; a text without one is written as it always was, and every file
+// that never held two quotes inside a text reads as before.
+TEST(SettingsItems, OldFilesReadAsBefore) {
     Settings values;
-    values.wordFile = "/a \"b\"/c.txt";
-    values.wordGroup = "x\"y";
-    values.musicFile = "";
+    values.wordFile = "/Spiele/Noosle 'Beta'/Begriffe.txt";
+    values.wordGroup = "Tiere";
+    values.musicFile = " ";
     values.gameMode = 2;
-    const std::string file = formatSettings(values);
-    EXPECT_NE(file.find("\"/a 'b'/c.txt\"\r\n\"x'y\"\r\n\"\"\r\n2\r\n"), std::string::npos) << file;
-    const Settings read = parseSettings(file);
-    EXPECT_EQ(read.wordFile, "/a 'b'/c.txt");
-    EXPECT_EQ(read.wordGroup, "x'y");
-    EXPECT_EQ(read.gameMode, 2);
+    values.timeLimit = 30;
+    EXPECT_EQ(formatSettings(values),
+              "0\r\n0\r\n0\r\n0\r\n\"/Spiele/Noosle 'Beta'/Begriffe.txt\"\r\n\"Tiere\"\r\n\" \"\r\n2\r\n30\r\n");
+    values.wordFile = "/Spiele/Noosle \"Beta\"/Begriffe.txt";
+    EXPECT_NE(formatSettings(values).find("\"/Spiele/Noosle \"\"Beta\"\"/Begriffe.txt\"\r\n"), std::string::npos);
+
+    const struct {
+        std::string file;
+        std::string wordFile, wordGroup, musicFile;
+        int gameMode;
+    } old[] = {
+        {"0,0,0,15,\"\",\"\",\"\",3,30", "", "", "", 3},
+        {"0\r\n0\r\n0\r\n15\r\n\"\"\r\n\"\"\r\n\" \"\r\n3\r\n30\r\n", "", "", " ", 3},
+        {"0,0,0,15,\"/a/b\" x,\"G\",\"\",3", "/a/b", "x", "G", 0},
+        {"0,0,0,15,\"/a/b\" \"G\" \" \",3", "/a/b", "G", " ", 3},
+        {"0,0,0,15,\"/a\\\",\"G\",\"\",3", "/a\\", "G", "", 3},
+        {"0,0,0,15,\"/a,\"\r\n\"G\r\nH\"\r\n\"\"\r\n3", "/a,", "G\r\nH", "", 3},
+    };
+    for (const auto& o : old) {
+        const Settings read = parseSettings(o.file);
+        EXPECT_EQ(read.wordFile, o.wordFile) << o.file;
+        EXPECT_EQ(read.wordGroup, o.wordGroup) << o.file;
+        EXPECT_EQ(read.musicFile, o.musicFile) << o.file;
+        EXPECT_EQ(read.gameMode, o.gameMode) << o.file;
+    }
 }
 
 TEST(SettingsFolder, UnwritableFolderIsPassedOverAndValuesStay) {
