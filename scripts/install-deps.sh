@@ -4,7 +4,7 @@
 # fonts, pictures, sounds and the word file) or measure (scripts/measure.sh).
 set -euo pipefail
 
-want=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev zenity)
+want=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev libx11-dev zenity)
 packaging=(build-essential debhelper)
 if [[ "${1:-run}" == "package" ]]; then
   want+=("${packaging[@]}")

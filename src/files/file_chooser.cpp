@@ -13,6 +13,7 @@ namespace noosle {
 namespace {
 
 constexpr std::size_t pathBufferChars = 2048;  // the longest path the game takes, with its end mark
+constexpr int pollsBetweenAdoptions = 10;       // each look at the desktop's windows asks the X server a lot
 constexpr const char* noDialogHint =
     "Noosle: Kein Dateiauswahl-Dialog gefunden. Bitte installieren Sie zenity (oder kdialog).\n";
 
@@ -42,8 +43,15 @@ std::string withSlash(const std::string& folder) {
     return folder.empty() || folder.back() == '/' ? folder : folder + "/";
 }
 
-std::vector<std::string> zenityCommand(const std::string& title, const std::string& folder, const Filter& f) {
+// With the game's window as its parent the dialog stays above the game, also in full screen; modal, a click on
+// the game brings the dialog forward where the window manager does that.
+std::vector<std::string> zenityCommand(const std::string& title, const std::string& folder, const Filter& f,
+                                       unsigned long parent) {
     std::vector<std::string> argv = {"zenity", "--file-selection", "--title=" + cp1252ToUtf8(title)};
+    if (parent != 0) {
+        argv.push_back("--attach=" + std::to_string(parent));
+        argv.push_back("--modal");
+    }
     if (!folder.empty()) {
         argv.push_back("--filename=" + withSlash(folder));
     }
@@ -51,9 +59,15 @@ std::vector<std::string> zenityCommand(const std::string& title, const std::stri
     return argv;
 }
 
-std::vector<std::string> kdialogCommand(const std::string& title, const std::string& folder, const Filter& f) {
-    return {"kdialog", "--title", cp1252ToUtf8(title), "--getopenfilename",
-            folder.empty() ? std::string(".") : withSlash(folder), cp1252ToUtf8(f.name) + " (" + f.pattern + ")"};
+std::vector<std::string> kdialogCommand(const std::string& title, const std::string& folder, const Filter& f,
+                                        unsigned long parent) {
+    std::vector<std::string> argv = {"kdialog", "--title", cp1252ToUtf8(title)};
+    if (parent != 0) {
+        argv.insert(argv.end(), {"--attach", std::to_string(parent)});
+    }
+    argv.insert(argv.end(), {"--getopenfilename", folder.empty() ? std::string(".") : withSlash(folder),
+                             cp1252ToUtf8(f.name) + " (" + f.pattern + ")"});
+    return argv;
 }
 
 // The dialog programs print the path and one line end. Everything before that line end belongs to the path,
@@ -82,17 +96,40 @@ FileChoice choiceFromAnswer(const ProgramResult& answer) {
     return {FileChoiceKind::Chosen, path};
 }
 
-FileChoice chooseFile(const std::string& title, const std::string& initialFolder, const std::string& filter) {
+bool FileDialog::open(const std::string& title, const std::string& initialFolder, const std::string& filter) {
     const Filter f = firstFilter(filter);
-    const auto keepWindowAlive = [] { backend().keepAlive(); };
-    ProgramResult answer = runProgram(zenityCommand(title, initialFolder, f), keepWindowAlive);
-    if (!answer.started) {
-        answer = runProgram(kdialogCommand(title, initialFolder, f), keepWindowAlive);
+    const unsigned long parent = backend().dialogParent();
+    if (program.start(zenityCommand(title, initialFolder, f, parent)) ||
+        program.start(kdialogCommand(title, initialFolder, f, parent))) {
+        waiting = true;
+        adopted = false;
+        pollsToAdoption = 0;
+        return true;
     }
-    if (!answer.started) {
-        std::fputs(noDialogHint, stderr);
+    std::fputs(noDialogHint, stderr);
+    return false;
+}
+
+std::optional<FileChoice> FileDialog::poll() {
+    if (!waiting) {
+        return std::nullopt;
     }
-    return choiceFromAnswer(answer);
+    // zenity's file dialog does not take the game's window as its parent by itself: the game looks for the
+    // dialog's window now and then until it has shown up.
+    if (!adopted && --pollsToAdoption <= 0) {
+        pollsToAdoption = pollsBetweenAdoptions;
+        adopted = backend().adoptDialog(program.processId());
+    }
+    if (!program.poll()) {
+        return std::nullopt;
+    }
+    waiting = false;
+    return choiceFromAnswer(program.result());
+}
+
+void FileDialog::cancel() {
+    program.stop();
+    waiting = false;
 }
 
 }  // namespace noosle

@@ -1,7 +1,7 @@
 #include "platform/file_dialog.h"
 
 #include <fcntl.h>
-#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,37 +14,6 @@ extern char** environ;
 namespace noosle {
 
 namespace {
-
-constexpr int waitSliceMs = 15;
-
-class Pipe {
-public:
-    Pipe() {
-        if (pipe2(fds, O_CLOEXEC) != 0) {
-            fds[0] = fds[1] = -1;
-        }
-    }
-    ~Pipe() {
-        closeRead();
-        closeWrite();
-    }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-    bool ok() const { return fds[0] >= 0; }
-    int readEnd() const { return fds[0]; }
-    int writeEnd() const { return fds[1]; }
-    void closeRead() { closeOne(fds[0]); }
-    void closeWrite() { closeOne(fds[1]); }
-
-private:
-    static void closeOne(int& fd) {
-        if (fd >= 0) {
-            ::close(fd);
-            fd = -1;
-        }
-    }
-    int fds[2] = {-1, -1};
-};
 
 // Takes what the pipe holds now. Returns false at end of file or on an error.
 bool drain(int fd, ProgramResult& result) {
@@ -65,6 +34,7 @@ bool drain(int fd, ProgramResult& result) {
     }
 }
 
+// The program leads a process group of its own, so that a cancel ends what it started as well.
 bool spawn(const std::vector<std::string>& argv, int stdoutFd, pid_t& pid) {
     std::vector<char*> args;
     for (const std::string& a : argv) {
@@ -76,58 +46,81 @@ bool spawn(const std::vector<std::string>& argv, int stdoutFd, pid_t& pid) {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int error = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    const int error = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return error == 0;
 }
 
 }  // namespace
 
-ProgramResult runProgram(const std::vector<std::string>& argv, const std::function<void()>& whileWaiting) {
-    ProgramResult result;
-    Pipe output;
-    if (argv.empty() || !output.ok()) {
-        return result;
-    }
-    pid_t pid = 0;
-    if (!spawn(argv, output.writeEnd(), pid)) {
-        return result;
-    }
-    result.started = true;
-    output.closeWrite();
-    fcntl(output.readEnd(), F_SETFL, fcntl(output.readEnd(), F_GETFL) | O_NONBLOCK);
+HelperProgram::~HelperProgram() { stop(); }
 
-    bool pipeOpen = true;
+void HelperProgram::closeOutput() {
+    if (outputFd >= 0) {
+        ::close(outputFd);
+        outputFd = -1;
+    }
+}
+
+bool HelperProgram::start(const std::vector<std::string>& argv) {
+    stop();
+    answer = {};
+    int fds[2] = {-1, -1};
+    if (argv.empty() || pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return false;
+    }
+    pid_t started = -1;
+    const bool ok = spawn(argv, fds[1], started);
+    ::close(fds[1]);
+    if (!ok) {
+        ::close(fds[0]);
+        return false;
+    }
+    pid = started;
+    outputFd = fds[0];
+    answer.started = true;
+    return true;
+}
+
+bool HelperProgram::poll() {
+    if (pid <= 0) {
+        return answer.started;
+    }
+    if (outputFd >= 0 && !drain(outputFd, answer)) {
+        closeOutput();
+    }
     int status = 0;
-    bool reaped = false;
-    for (;;) {
-        if (pipeOpen) {
-            pipeOpen = drain(output.readEnd(), result);
-        }
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) {
-            reaped = true;
-            break;
-        }
-        if (done < 0 && errno != EINTR) {
-            break;  // it cannot be waited for: no answer to trust
-        }
-        if (whileWaiting) {
-            whileWaiting();
-        }
-        if (pipeOpen) {
-            pollfd p{output.readEnd(), POLLIN, 0};
-            poll(&p, 1, waitSliceMs);
-        } else {
-            usleep(waitSliceMs * 1000);
-        }
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == 0 || (done < 0 && errno == EINTR)) {
+        return false;
     }
-    if (pipeOpen) {
-        drain(output.readEnd(), result);  // what it wrote just before it ended
+    if (outputFd >= 0) {
+        drain(outputFd, answer);  // what it wrote just before it ended
+        closeOutput();
     }
-    result.exited = reaped && WIFEXITED(status);
-    result.exitCode = result.exited ? WEXITSTATUS(status) : -1;
-    return result;
+    // A program that cannot be waited for gives no answer to trust.
+    answer.exited = done == pid && WIFEXITED(status);
+    answer.exitCode = answer.exited ? WEXITSTATUS(status) : -1;
+    pid = -1;
+    return true;
+}
+
+void HelperProgram::stop() {
+    closeOutput();
+    if (pid <= 0) {
+        return;
+    }
+    ::kill(-pid, SIGKILL);
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    answer.exited = false;
+    answer.exitCode = -1;
+    pid = -1;
 }
 
 }  // namespace noosle

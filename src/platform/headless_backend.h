@@ -19,13 +19,19 @@ public:
     void sleepMs(int milliseconds) override;
     double timerSeconds() override;
     std::string timeOfDay() override;
-    void keepAlive() override {}
+    unsigned long dialogParent() override { return parentWindow; }
+    bool adoptDialog(long processId) override {
+        adoptedProcess = processId;
+        return parentWindow != 0;
+    }
 
     // Script.
     void queueKey(const std::string& key) { keys.push_back(key); }
     void setMouse(int x, int y, int buttons) { mouse = {x, y, 0, buttons}; }
     void mouseOutside() { mouse = {-1, -1, -1, -1}; }
     void advanceClock(double seconds) { clockSeconds += seconds; }
+    unsigned long parentWindow = 0;  // the window id a dialog is given
+    long adoptedProcess = 0;         // the dialog process last adopted
     void setTimeOfDay(int secondsSinceMidnight) { dayOffset = secondsSinceMidnight - clockSeconds; }
 
     // Observations.

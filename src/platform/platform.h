@@ -37,8 +37,12 @@ public:
     virtual void sleepMs(int milliseconds) = 0;
     virtual double timerSeconds() = 0;
     virtual std::string timeOfDay() = 0;
-    // Called while the game waits outside its frames (a file dialog), so the window stays responsive.
-    virtual void keepAlive() = 0;
+    // The X11 id of the game's window, for a dialog to stay above it; 0 where the window has none (Wayland).
+    virtual unsigned long dialogParent() = 0;
+    // Makes the window of the dialog program with this process a dialog of the game's window, which the window
+    // manager then keeps above the game. True once done; false while the dialog shows no window yet, or where
+    // the desktop cannot be told (then the game keeps asking now and then).
+    virtual bool adoptDialog(long processId) = 0;
 };
 
 void setBackend(Backend* backend);

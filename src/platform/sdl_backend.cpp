@@ -1,6 +1,7 @@
 #include "platform/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +15,7 @@
 #include "platform/regular_file.h"
 #include "platform/sdl_file.h"
 #include "platform/sdl_window_check.h"
+#include "platform/x11_dialog.h"
 
 namespace noosle {
 
@@ -334,18 +336,22 @@ std::string SdlBackend::timeOfDay() {
     return text;
 }
 
-// While a dialog is open the game's window takes no input, as an owner of a modal dialog does;
-// only a close request is kept.
-void SdlBackend::keepAlive() {
-    pumpEvents();
-    const bool closeAsked = std::find(keys.begin(), keys.end(), closeKey) != keys.end();
-    keys.clear();
-    if (closeAsked) {
-        keys.push_back(closeKey);
+unsigned long SdlBackend::dialogParent() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return 0;
     }
-    held = 0;
-    tapLatch = 0;
-    releasePending = false;
+    return static_cast<unsigned long>(info.info.x11.window);
+}
+
+bool SdlBackend::adoptDialog(long processId) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    return makeDialogOf(info.info.x11.display, static_cast<unsigned long>(info.info.x11.window), processId);
 }
 
 }  // namespace noosle

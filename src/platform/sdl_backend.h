@@ -32,7 +32,8 @@ public:
     void sleepMs(int milliseconds) override;
     double timerSeconds() override;
     std::string timeOfDay() override;
-    void keepAlive() override;
+    unsigned long dialogParent() override;
+    bool adoptDialog(long processId) override;
     SDL_Window* sdlWindow() const { return window; }  // for tests that read the window back
 
 private:

@@ -2,6 +2,7 @@
 // decides whether the change is written. One exception: a chosen word file that lacks the stored group resets
 // the group and saves the whole record at once (loadWordFile).
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,12 +11,12 @@
 #include "base/resources.h"
 #include "draw/font.h"
 #include "draw/text.h"
-#include "files/file_chooser.h"
 #include "files/game_files.h"
 #include "files/highscores.h"
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/encoding.h"
+#include "screens/file_dialog_wait.h"
 #include "screens/screens.h"
 #include "sound/media.h"
 #include "widgets/menu.h"
@@ -24,11 +25,6 @@
 namespace noosle {
 
 namespace {
-
-using namespace std::string_literals;
-
-// One filter, as name NUL pattern NUL NUL.
-const std::string everyFile = "Alle Dateien\0*.*\0\0"s;
 
 constexpr Colour lowerRankDarkening = 0x28;
 constexpr int highscoreTop = 110;
@@ -107,32 +103,35 @@ void drawHighscoreTable() {
     }
 }
 
+// While the file dialog is open the screen goes on drawing but takes no clicks.
+MenuInput menuInput() { return fileDialogOpen() ? MenuInput::Ignored : MenuInput::Taken; }
+
 }  // namespace
 
 void runSoundScreen() {
-    handleMenu();
+    handleMenu(menuInput());
     drawTextLines(soundTexts);
     setWidgetCaption(1, onOff(settings.musicOn, "Musik: AN", "Musik: AUS"));
     setWidgetCaption(2, onOff(settings.effectsOn, "Effekte: AN", "Effekte: AUS"));
+    // A cancelled dialog empties the music file, and saving then stops the music; a dialog that never
+    // opened keeps the old choice.
+    if (const std::optional<FileChoice> choice = fileDialogAnswer();
+        choice && (choice->kind == FileChoiceKind::Chosen || choice->kind == FileChoiceKind::Cancelled)) {
+        settings.musicFile = choice->path;
+    }
     if (actChosen(1)) {
         toggleMusic();
     } else if (actChosen(2)) {
         settings.effectsOn = switched(settings.effectsOn);
     } else if (actChosen(3)) {
-        // A cancelled dialog empties the music file, and saving then stops the music; a dialog that never
-        // opened keeps the old choice.
-        const FileChoice choice =
-            chooseFile(std::string("Hintergrundmusik wählen"_cp), programDir + "/data/snd", everyFile);
-        if (choice.kind == FileChoiceKind::Chosen || choice.kind == FileChoiceKind::Cancelled) {
-            settings.musicFile = choice.path;
-        }
+        openFileDialog(3, std::string("Hintergrundmusik wählen"_cp), programDir + "/data/snd");
     } else if (leaveChosen(4)) {
         buildScreen(optionsMenuScreen);
     }
 }
 
 void runWordFileScreen() {
-    handleMenu();
+    handleMenu(menuInput());
     drawTextLines(wordFileTexts);
     drawText(170, 300, std::string("Ausgewählte Datei: "_cp) + fileNameForDisplay(wordFileName), textColour,
              keyColour);
@@ -153,14 +152,13 @@ void runWordFileScreen() {
         settings.wordGroup = storedSpecialGroup(randomGroupCaption);
     }
     setWidgetInactive(2, n == 0);
+    if (const std::optional<FileChoice> choice = fileDialogAnswer(); choice && choice->kind == FileChoiceKind::Chosen) {
+        settings.wordFile = choice->path;
+        wordFileName = fileNameOf(settings.wordFile);
+        loadWordFile(settings.wordFile);
+    }
     if (actChosen(1)) {
-        const FileChoice choice =
-            chooseFile(std::string("Begriffsdatei wählen"_cp), programDir + "/Begriffe", everyFile);
-        if (choice.kind == FileChoiceKind::Chosen) {
-            settings.wordFile = choice.path;
-            wordFileName = fileNameOf(settings.wordFile);
-            loadWordFile(settings.wordFile);
-        }
+        openFileDialog(1, std::string("Begriffsdatei wählen"_cp), programDir + "/Begriffe");
     } else if (actChosen(2)) {
         groupIndex = groupIndex + 1 > n + 2 ? 1 : groupIndex + 1;
     } else if (leaveChosen(3)) {

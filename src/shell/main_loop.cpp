@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/platform_reset.h"
 #include "rules/rules_reset.h"
+#include "screens/file_dialog_wait.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
 #include "screens/round_end_dialog.h"
@@ -52,9 +53,10 @@ constexpr int titleX = 200;
 constexpr int titleHomeY = 40;
 constexpr int titleLiftedY = 30;
 
-// Escape while the highscore name is typed empties the name: ending here would lose the entry.
+// Escape while the highscore name is typed empties the name: ending here would lose the entry. While the file
+// dialog is open, Escape closes the dialog as a cancel.
 bool isQuitKey(const std::string& key) {
-    return (key.size() == 1 && key[0] == escapeKey && !nameEntryActive()) || key == closeKey;
+    return (key.size() == 1 && key[0] == escapeKey && !nameEntryActive() && !fileDialogOpen()) || key == closeKey;
 }
 
 void moveTitle() {
@@ -132,6 +134,7 @@ FrameResult runFrame() {
 }
 
 int shutDown() {
+    closeFileDialog();
     saveUnsavedScores();
     destroyPictures();
     return 0;

@@ -173,7 +173,7 @@ void resetMenu() {
     previousChoice = 0;
 }
 
-void handleMenu() {
+void handleMenu(MenuInput input) {
     if (screenNumber != playScreen) {
         drawMenuPanel();
     }
@@ -183,7 +183,8 @@ void handleMenu() {
         if (enteringScreen == 1) {
             flyIn(w);
         }
-        const WidgetInput in = widgetInput(FocusGroup::Menu, i, widgetHovered(w));
+        const WidgetInput in =
+            input == MenuInput::Taken ? widgetInput(FocusGroup::Menu, i, widgetHovered(w)) : WidgetInput{};
         if (in.over && leavingScreen == 0 && enteringScreen == 0) {
             pressOrRelease(w, i, in);
         }

@@ -17,8 +17,9 @@ extern int menuChoice;
 extern int previousChoice;
 
 // One frame of the current screen's menu widgets: fly-in, hover, press, release, drawing; a completed click
-// becomes menuChoice.
-void handleMenu();
+// becomes menuChoice. While the screen waits for something outside the game, its widgets take no input.
+enum class MenuInput { Taken, Ignored };
+void handleMenu(MenuInput input = MenuInput::Taken);
 // At the start of a frame: a choice made from now on is new.
 void rememberMenuChoice();
 // A choice that was acted on, or refused, is taken back.

@@ -1,6 +1,9 @@
 // The option screens and the highscore screen through the real main loop.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ostream>
 #include <fstream>
@@ -11,6 +14,7 @@
 #include "draw/font.h"
 #include "draw/text.h"
 #include "files/highscores.h"
+#include "screens/file_dialog_wait.h"
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/encoding.h"
@@ -29,6 +33,9 @@ using testing::RecordingMedia;
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
+
+constexpr int dialogPollUs = 2000;
+constexpr int dialogFramesLimit = 10000;  // 20 s: only a hung dialog program takes that long
 
 class OptionScreensTest : public ::testing::Test {
 protected:
@@ -54,6 +61,18 @@ protected:
     // A click on an action widget, and one frame more so the captions show the change.
     void act(int widget) {
         driver.clickWidget(widget);
+        driver.frame();
+    }
+    // A click that opens the file dialog, and the frames that go on until it has answered.
+    void choose(int widget) {
+        driver.clickWidget(widget);
+        ASSERT_TRUE(fileDialogOpen());
+        ASSERT_TRUE(driver.runUntil(
+            [] {
+                ::usleep(dialogPollUs);
+                return !fileDialogOpen();
+            },
+            dialogFramesLimit));
         driver.frame();
     }
     std::string caption(int widget) const { return menuWidgets.at(static_cast<std::size_t>(widget)).caption; }
@@ -145,15 +164,107 @@ TEST_F(OptionScreensTest, ChoosingMusicTakesThePathAndCancellingEmptiesIt) {
     s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
     startOn(soundScreen, s);
     dialog.answer("/music/song.ogg");
-    act(3);
+    choose(3);
     EXPECT_EQ(settings.musicFile, "/music/song.ogg");
     EXPECT_NE(dialog.arguments().find(driver.folder().file("data/snd")), std::string::npos);
     EXPECT_NE(dialog.arguments().find("Hintergrundmusik wählen"), std::string::npos);  // as UTF-8
     EXPECT_TRUE(media.startingWith("play bgmusic").empty());  // not played now
     dialog.cancel();
-    act(3);
+    choose(3);
     EXPECT_EQ(settings.musicFile, "");
     EXPECT_EQ(caption(1), "Musik: AN");
+}
+
+TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClickOrAKey) {
+    FakeDialog dialog;
+    Settings s = defaults();
+    s.musicOn = 1;
+    s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
+    startOn(soundScreen, s);
+    const std::string chooseCaption = caption(3);
+    dialog.answer("/music/song.ogg");
+    dialog.hold();
+    driver.clickWidget(3);
+    ASSERT_TRUE(fileDialogOpen());
+    driver.frame();
+    EXPECT_EQ(caption(3), "Dateiauswahl …"_cp);
+    // The frames go on and are shown: the panels swing.
+    const int presented = driver.backend().framesPresented;
+    const std::vector<Colour> before = driver.capture().pixels;
+    driver.frames(30);
+    EXPECT_EQ(driver.backend().framesPresented, presented + 30);
+    EXPECT_NE(driver.capture().pixels, before);
+    // Neither the pointer nor the keyboard reaches a widget, not even "OK".
+    media.clear();
+    for (const int widget : {1, 2, 4}) {
+        driver.clickWidget(widget);
+        driver.frame();
+    }
+    for (const std::string& key : {tabKey, std::string(1, enterKey), tabKey, std::string(" ")}) {
+        driver.key(key);
+        driver.frame();
+    }
+    EXPECT_TRUE(fileDialogOpen());
+    EXPECT_EQ(settings.musicOn, 1);
+    EXPECT_EQ(settings.effectsOn, 1);
+    EXPECT_EQ(screenNumber, soundScreen);
+    EXPECT_EQ(leavingScreen, 0);
+    EXPECT_TRUE(media.commands.empty()) << "a click sound played";
+    // The player chooses: the answer arrives in a later frame, and the screen takes clicks again.
+    dialog.letGo();
+    ASSERT_TRUE(driver.runUntil(
+        [] {
+            ::usleep(dialogPollUs);
+            return !fileDialogOpen();
+        },
+        dialogFramesLimit));
+    driver.frame();
+    EXPECT_EQ(settings.musicFile, "/music/song.ogg");
+    EXPECT_EQ(caption(3), chooseCaption);
+    act(2);
+    EXPECT_EQ(settings.effectsOn, 0);
+}
+
+// Escape while the dialog is open closes the dialog as a cancel; the close button still ends the game, and the
+// dialog with it.
+TEST_F(OptionScreensTest, EscapeCancelsTheOpenDialogAndTheCloseKeyEndsBoth) {
+    struct Case {
+        const char* what;
+        std::string key;
+        bool ends;
+    };
+    const Case cases[] = {{"Escape", std::string(1, escapeKey), false}, {"the close key", closeKey, true}};
+    FakeDialog dialog;
+    startOn(wordFileScreen, defaults());
+    for (const Case& c : cases) {
+        buildScreen(wordFileScreen);
+        ASSERT_TRUE(driver.settle());
+        const std::string wordFile = settings.wordFile;
+        dialog.answer(driver.folder().file("Begriffe/Anderes.txt"));  // an answer that comes too late
+        dialog.hold();
+        dialog.forgetProcess();
+        driver.clickWidget(1);
+        ASSERT_TRUE(driver.runUntil([&] { return dialog.process() != 0; }, dialogFramesLimit)) << c.what;
+        const pid_t process = dialog.process();
+        driver.key(c.key);
+        driver.frame();
+        EXPECT_EQ(driver.ended(), c.ends) << c.what;
+        if (c.ends) {
+            EXPECT_EQ(driver.shutDownNow(), 0) << c.what;
+        } else {
+            EXPECT_FALSE(fileDialogOpen()) << c.what;
+            EXPECT_EQ(caption(1), "Datei ausw\xE4hlen") << c.what;
+            EXPECT_EQ(settings.wordFile, wordFile) << c.what;
+        }
+        // The dialog's process is gone, reaped: no such process is left at all.
+        EXPECT_NE(::kill(process, 0), 0) << c.what;
+        if (!c.ends) {
+            driver.key(std::string(1, escapeKey));
+            driver.frame();
+            EXPECT_TRUE(driver.ended()) << c.what << ": Escape ends the game once the dialog is closed";
+        }
+        driver.restart();
+    }
 }
 
 TEST_F(OptionScreensTest, TheGroupButtonStepsThroughGroupsAllAndRandom) {
@@ -204,11 +315,11 @@ TEST_F(OptionScreensTest, ANewWordFileIsReadAtOnceAndCancelKeepsTheOld) {
     startOn(wordFileScreen, defaults());
     const std::string before = settings.wordFile;
     dialog.cancel();
-    act(1);
+    choose(1);
     EXPECT_EQ(settings.wordFile, before);
     EXPECT_NE(dialog.arguments().find(driver.folder().file("Begriffe")), std::string::npos);
     dialog.answer(other);
-    act(1);
+    choose(1);
     EXPECT_EQ(settings.wordFile, other);
     EXPECT_EQ(wordFileName, "Tiere.txt");
     EXPECT_EQ(groupCount(), 2);
@@ -255,7 +366,7 @@ TEST_F(OptionScreensTest, AFileNameFromTheFileSystemIsDrawnAsTheCodePageShowsIt)
     writeFile(chosen, "[Tiere]\r\nHund\r\n");
     startOn(wordFileScreen, defaults());
     dialog.answer(chosen);
-    act(1);
+    choose(1);
     EXPECT_EQ(settings.wordFile, chosen);  // the path keeps its bytes
     driver.frames(2);
     const Image page = driver.capture();

@@ -22,6 +22,8 @@ FakeDialog::FakeDialog() : folder(fs::temp_directory_path() / ("noosle-dialog-" 
     const std::string script = "#!/bin/sh\n"
                                "d=$(dirname \"$0\")\n"
                                "printf '%s\\n' \"$@\" > \"$d/arguments\"\n"
+                               "echo $$ > \"$d/process\"\n"
+                               "while [ -f \"$d/hold\" ]; do /bin/sleep 0.01; done\n"
                                "[ -f \"$d/answer\" ] || exit 1\n"
                                "cat \"$d/answer\"\n";
     for (const char* name : {"zenity", "kdialog"}) {
@@ -42,6 +44,19 @@ FakeDialog::~FakeDialog() {
 void FakeDialog::answer(const std::string& path) { writeFile(folder / "answer", path + "\n"); }
 
 void FakeDialog::cancel() { fs::remove(folder / "answer"); }
+
+void FakeDialog::hold() { writeFile(folder / "hold", ""); }
+
+void FakeDialog::letGo() { fs::remove(folder / "hold"); }
+
+void FakeDialog::forgetProcess() { fs::remove(folder / "process"); }
+
+pid_t FakeDialog::process() const {
+    std::ifstream in(folder / "process");
+    pid_t pid = 0;
+    in >> pid;
+    return pid;
+}
 
 std::string FakeDialog::arguments() const {
     std::ifstream in(folder / "arguments");

@@ -1,6 +1,9 @@
 // A stand-in for the desktop's dialog program (zenity, kdialog) at the front of PATH: it answers what the
-// test put into its answer file (exit 0), or cancels (exit 1) when there is none, and records its arguments.
+// test put into its answer file (exit 0), or cancels (exit 1) when there is none, and records its arguments
+// and its process. While the test holds it, it waits as a player who is still choosing.
 #pragma once
+
+#include <sys/types.h>
 
 #include <filesystem>
 #include <string>
@@ -17,6 +20,11 @@ public:
     // The path as the dialog programs print it: followed by one line end.
     void answer(const std::string& path);
     void cancel();
+    void hold();
+    void letGo();
+    void forgetProcess();
+    // The process of the last dialog once it has started, else 0.
+    pid_t process() const;
     std::string arguments() const;
 
 private:

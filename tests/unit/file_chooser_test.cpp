@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,12 +22,34 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 const std::string allFiles("Alle Dateien\0*.*\0\0", 18);
+constexpr int pollSliceUs = 5000;
+constexpr int pollLimit = 4000;  // 20 s: only a hung dialog program takes that long
 
-class CountingBackend : public HeadlessBackend {
-public:
-    void keepAlive() override { ++keptAlive; }
-    int keptAlive = 0;
-};
+// Polls as the frames do, until the dialog has answered.
+FileChoice answerOf(FileDialog& dialog) {
+    for (int i = 0; i < pollLimit; ++i) {
+        if (const std::optional<FileChoice> choice = dialog.poll()) {
+            return *choice;
+        }
+        usleep(pollSliceUs);
+    }
+    ADD_FAILURE() << "the dialog never answered";
+    dialog.cancel();
+    return {};
+}
+
+// A process that has ended: gone, or a zombie its new parent has not reaped yet.
+bool ended(pid_t pid) {
+    for (int i = 0; i < pollLimit; ++i) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.find(") Z ") != std::string::npos) {
+            return true;
+        }
+        usleep(pollSliceUs);
+    }
+    return false;
+}
 
 // A stand-in dialog program on a PATH of its own: it writes its arguments, one a line, to a file, then
 // does what the test's script body says. Only /bin programs by full path, so PATH can hold it alone.
@@ -61,24 +84,38 @@ protected:
         }
         return lines;
     }
-    FileChoice choose(const std::string& title = std::string("Begriffsdatei wählen"_cp)) {
-        return chooseFile(title, "/home/spieler/Noosle/Begriffe", allFiles);
+    FileChoice choose(const std::string& title = std::string("Begriffsdatei wählen"_cp),
+                      const std::string& initialFolder = "/home/spieler/Noosle/Begriffe") {
+        FileDialog fileDialog;
+        if (!fileDialog.open(title, initialFolder, allFiles)) {
+            return {FileChoiceKind::NoDialog, {}};
+        }
+        return answerOf(fileDialog);
+    }
+    // The stand-in waits until the test opens its gate: the file "gate" beside it.
+    std::string waitForGate() const { return "while [ ! -f '" + (folder / "gate").string() + "' ]; do /bin/sleep 0.01; done"; }
+    void openGate() const { std::ofstream(folder / "gate") << ""; }
+    std::string readPid(const std::string& name) const {
+        std::ifstream in(folder / name);
+        std::string pid;
+        in >> pid;
+        return pid;
     }
 
     fs::path folder;
     std::string savedPath;
-    CountingBackend window;
+    HeadlessBackend window;
 };
 
 TEST_F(FileChooserTest, ZenityGetsTitleFolderAndTheOneFilter) {
     dialog("zenity", "printf '/home/spieler/Listen/tiere.txt\\n'");
-    EXPECT_EQ(chooseFile(std::string("Hintergrundmusik wählen"_cp), "/opt/noosle/data/snd", allFiles).path,
+    EXPECT_EQ(choose(std::string("Hintergrundmusik wählen"_cp), "/opt/noosle/data/snd").path,
               "/home/spieler/Listen/tiere.txt");
     // The title arrives in UTF-8 ("ä" as C3 A4), the folder with a slash so zenity opens it, "*.*" as "*".
     EXPECT_EQ(arguments(), (Lines{"--file-selection", "--title=Hintergrundmusik w\xC3\xA4hlen",
                                   "--filename=/opt/noosle/data/snd/", "--file-filter=Alle Dateien | *"}));
 
-    chooseFile(std::string("Hörbuch öffnen"_cp), "/opt/", allFiles);
+    choose(std::string("Hörbuch öffnen"_cp), "/opt/");
     EXPECT_EQ(arguments()[1], "--title=H\xC3\xB6" "rbuch \xC3\xB6" "ffnen");
     EXPECT_EQ(arguments()[2], "--filename=/opt/") << "a folder that ends in a slash keeps just the one";
 }
@@ -135,10 +172,86 @@ TEST_F(FileChooserTest, AFloodOfOutputNeitherBlocksTheDialogNorCountsAsAPath) {
     EXPECT_EQ(choose().kind, FileChoiceKind::Cancelled);
 }
 
-TEST_F(FileChooserTest, TheWindowIsPumpedWhileTheDialogIsOpen) {
-    dialog("zenity", "/bin/sleep 0.3; printf '/x\\n'");
-    EXPECT_EQ(choose().path, "/x");
-    EXPECT_GT(window.keptAlive, 3);
+TEST_F(FileChooserTest, TheDialogIsToldTheGamesWindowToStayAboveIt) {
+    window.parentWindow = 0x2a00007;
+    dialog("zenity", "exit 1");
+    choose();
+    const Lines zenity = arguments();
+    EXPECT_NE(std::find(zenity.begin(), zenity.end(), "--attach=44040199"), zenity.end());
+    EXPECT_NE(std::find(zenity.begin(), zenity.end(), "--modal"), zenity.end());
+    fs::remove(folder / "bin" / "zenity");
+    dialog("kdialog", "exit 1");
+    choose();
+    EXPECT_EQ(arguments(), (Lines{"--title", "Begriffsdatei w\xC3\xA4hlen", "--attach", "44040199", "--getopenfilename",
+                                  "/home/spieler/Noosle/Begriffe/", "Alle Dateien (*)"}));
+}
+
+TEST_F(FileChooserTest, TheGameAdoptsTheDialogsWindowWhileItIsOpen) {
+    // zenity's file dialog ignores its parent: the game's window asks the desktop to take it as its dialog.
+    window.parentWindow = 0x2a00007;
+    dialog("zenity", "echo $$ > '" + (folder / "dialog").string() + "'; " + waitForGate());
+    FileDialog fileDialog;
+    ASSERT_TRUE(fileDialog.open("Titel", "/tmp", allFiles));
+    for (int i = 0; i < pollLimit && readPid("dialog").empty(); ++i) {
+        EXPECT_FALSE(fileDialog.poll().has_value());
+        usleep(pollSliceUs);
+    }
+    ASSERT_FALSE(readPid("dialog").empty());
+    EXPECT_EQ(window.adoptedProcess, std::stol(readPid("dialog")));
+    openGate();
+    answerOf(fileDialog);
+}
+
+TEST_F(FileChooserTest, TheDialogRunsBesideTheFramesUntilItAnswers) {
+    dialog("zenity", waitForGate() + "; printf '/home/spieler/spaet.txt\\n'");
+    FileDialog fileDialog;
+    ASSERT_TRUE(fileDialog.open("Titel", "/tmp", allFiles));
+    // Frames poll it again and again while the player is still choosing: nothing comes, nothing blocks.
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_FALSE(fileDialog.poll().has_value());
+        EXPECT_TRUE(fileDialog.isOpen());
+        usleep(pollSliceUs);
+    }
+    openGate();
+    const FileChoice choice = answerOf(fileDialog);
+    EXPECT_EQ(choice.kind, FileChoiceKind::Chosen);
+    EXPECT_EQ(choice.path, "/home/spieler/spaet.txt");
+    EXPECT_FALSE(fileDialog.isOpen());
+    EXPECT_FALSE(fileDialog.poll().has_value()) << "an answer is given once";
+}
+
+TEST_F(FileChooserTest, ACancelEndsTheDialogAndWhatItStartedAndNoAnswerFollows) {
+    // The stand-in starts a helper of its own, as a dialog program may, and both would answer later.
+    dialog("zenity", "/bin/sleep 60 & echo $! > '" + (folder / "helper").string() + "'; echo $$ > '" +
+                         (folder / "dialog").string() + "'; " + waitForGate() + "; printf '/spaet.txt\\n'");
+    FileDialog fileDialog;
+    ASSERT_TRUE(fileDialog.open("Titel", "/tmp", allFiles));
+    for (int i = 0; i < pollLimit && (readPid("helper").empty() || readPid("dialog").empty()); ++i) {
+        usleep(pollSliceUs);
+    }
+    ASSERT_FALSE(readPid("helper").empty());
+    fileDialog.cancel();
+    EXPECT_FALSE(fileDialog.isOpen());
+    EXPECT_TRUE(ended(std::stoi(readPid("dialog"))));
+    EXPECT_TRUE(ended(std::stoi(readPid("helper"))));
+    openGate();
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_FALSE(fileDialog.poll().has_value());
+        usleep(pollSliceUs);
+    }
+}
+
+TEST_F(FileChooserTest, ADialogLeftOpenEndsWithItsOwner) {
+    dialog("zenity", "echo $$ > '" + (folder / "dialog").string() + "'; " + waitForGate());
+    {
+        FileDialog fileDialog;
+        ASSERT_TRUE(fileDialog.open("Titel", "/tmp", allFiles));
+        for (int i = 0; i < pollLimit && readPid("dialog").empty(); ++i) {
+            usleep(pollSliceUs);
+        }
+    }
+    ASSERT_FALSE(readPid("dialog").empty());
+    EXPECT_TRUE(ended(std::stoi(readPid("dialog"))));
 }
 
 TEST_F(FileChooserTest, KdialogStandsInWhenZenityIsMissing) {

@@ -1,0 +1,75 @@
+#include "screens/file_dialog_wait.h"
+
+#include <string_view>
+#include <vector>
+
+#include "base/frame_state.h"
+#include "platform/encoding.h"
+#include "widgets/menu.h"
+#include "widgets/screen_layout.h"
+
+namespace noosle {
+
+namespace {
+
+// All files: the dialog's one filter, as name NUL pattern NUL NUL.
+constexpr std::string_view everyFile{"Alle Dateien\0*.*\0\0", 18};
+constexpr std::string_view waitingCaption = "Dateiauswahl …"_cp;
+
+struct DialogWait {
+    FileDialog dialog;
+    int widget = 0;       // the widget that opened it
+    std::string caption;  // its caption before
+};
+
+DialogWait fileDialogWait;
+
+void restoreCaption() {
+    setWidgetCaption(fileDialogWait.widget, fileDialogWait.caption);
+    fileDialogWait.widget = 0;
+    fileDialogWait.caption.clear();
+}
+
+}  // namespace
+
+bool openFileDialog(int widget, const std::string& title, const std::string& initialFolder) {
+    closeFileDialog();
+    if (!fileDialogWait.dialog.open(title, initialFolder, std::string(everyFile))) {
+        return false;
+    }
+    if (widget >= 1 && widget < static_cast<int>(menuWidgets.size())) {
+        fileDialogWait.widget = widget;
+        fileDialogWait.caption = menuWidgets[static_cast<std::size_t>(widget)].caption;
+        setWidgetCaption(widget, waitingCaption);
+    }
+    return true;
+}
+
+bool fileDialogOpen() { return fileDialogWait.dialog.isOpen(); }
+
+std::optional<FileChoice> fileDialogAnswer() {
+    if (!fileDialogOpen()) {
+        return std::nullopt;
+    }
+    std::optional<FileChoice> choice;
+    if (currentKey.size() == 1 && currentKey[0] == escapeKey) {
+        fileDialogWait.dialog.cancel();
+        choice = FileChoice{};
+    } else {
+        choice = fileDialogWait.dialog.poll();
+    }
+    if (choice) {
+        restoreCaption();
+    }
+    return choice;
+}
+
+void closeFileDialog() {
+    fileDialogWait.dialog.cancel();
+    fileDialogWait.widget = 0;
+    fileDialogWait.caption.clear();
+}
+
+void resetFileDialogWait() { closeFileDialog(); }
+
+}  // namespace noosle
