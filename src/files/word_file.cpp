@@ -190,8 +190,6 @@ bool mapWordGroup() {
     return true;
 }
 
-std::string storedSpecialGroup(std::string_view caption) { return "[special]" + std::string(caption); }
-
 void readWordFile(const std::string& path) {
     RegularFileBuffer file;
     // A file that cannot be opened, or is no file of words at all, reads as an empty one.

@@ -26,9 +26,6 @@ extern std::string wordFileName;
 // whatever language the game shows them in.
 constexpr std::string_view allGroupsToken = "[special]Alle Gruppen"_cp;
 constexpr std::string_view randomGroupToken = "[special]Zufällige Auswahl"_cp;
-constexpr std::string_view allGroupsCaption = "Alle Gruppen"_cp;
-constexpr std::string_view randomGroupCaption = "Zufällige Auswahl"_cp;
-std::string storedSpecialGroup(std::string_view caption);
 
 // In Comic_Bold, the room inside the rounded ends of the play screen's word bar: both the line as read and
 // every state the play screen shows of its term (capitals, umlauts folded, letters hidden or not) stay below.

@@ -52,11 +52,6 @@ void setWidgetCaption(int widget, std::string_view caption);
 void setWidgetInactive(int widget, bool inactive);
 
 // A screen's fixed texts, drawn in textColour without background.
-struct TextLine {
-    int x, y;
-    std::string_view text;
-};
-void drawTextLines(std::span<const TextLine> lines);
 // A line of the player's texts where the screen places it: its left end at x.
 struct PlacedText {
     int x, y;

@@ -511,6 +511,11 @@ TEST(ShippedFonts, FixedTextsFitTheirRoom) {
         {comic(), Text::quitQuestion, 465 - 220 - 5},
         {comic(), Text::buttonSpeedValue, captionRoom},
         {comic(), Text::roundSolvedButton, captionRoom},
+        {comic(), Text::buttonWaitingForDialog, captionRoom},
+        {comic(), Text::buttonMusicOff, captionRoom},
+        {comic(), Text::buttonEffectsOff, captionRoom},
+        {comic(), Text::buttonFullScreen, captionRoom},
+        {comic(), Text::buttonWindowed, captionRoom},
         {comic(), Text::groupNotFound, captionRoom},
         {comicBold(), Text::titleCredits, 505 - 125 - 40},
         {comicBold(), Text::roundSolvedTitle, 540 - 205 - 5},
@@ -544,8 +549,8 @@ TEST(ShippedFonts, TheGamesOwnCaptionsFitTheirRoom) {
     }
     resetProgram();
     for (const GameMode& mode : gameModes) {
-        captions.emplace_back(mode.caption);
-        EXPECT_LE(comicBold().textWidth(std::string(mode.highscoreTitle)), highscoreTitleRoom) << mode.number;
+        captions.emplace_back(shownText(mode.caption));
+        EXPECT_LE(comicBold().textWidth(std::string(shownText(mode.highscoreTitle))), highscoreTitleRoom) << mode.number;
     }
     ASSERT_GT(captions.size(), 30u);
     for (const std::string& caption : captions) {
