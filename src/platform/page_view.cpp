@@ -10,17 +10,26 @@ namespace {
 // Small enough that a swinging edge costs a narrow strip, large enough that comparing stays cheap.
 constexpr int tileSize = 16;
 
-// The first viewport pixel, counted from the viewport's edge, that shows page pixel p of n over span pixels.
+// The first viewport pixel, counted from the viewport's edge, whose centre lies on page pixel p of n or beyond,
+// over span pixels.
 int firstPixelOf(int p, int n, int span) {
-    return static_cast<int>((static_cast<long long>(p) * span + n - 1) / n);
+    if (p <= 0) {
+        return 0;
+    }
+    return static_cast<int>((2LL * p * span + n - 1) / (2LL * n));
 }
 
+// The page pixel under a viewport pixel's centre: the one that covers at least half of it.
 int pageIndexAt(int offset, int n, int span) {
     if (offset < 0 || offset >= span) {
         return -1;
     }
-    return static_cast<int>(static_cast<long long>(offset) * n / span);
+    return static_cast<int>((2LL * offset + 1) * n / (2LL * span));
 }
+
+// Between whole multiples a window pixel on a block's edge mixes in the page pixel beyond it (page_scale.h),
+// so a page pixel shows also in the window pixels of its neighbours' blocks.
+int mixReach(int n, int span) { return span % n == 0 ? 0 : 1; }
 
 // Marks the tiles of one band of rows that hold a change. Most rows at rest are unchanged: a row is compared
 // whole first, and only a changed row is compared tile by tile.
@@ -84,10 +93,12 @@ int pageRowAt(const PageRect& viewport, int windowY) {
 }
 
 PageRect windowRectOf(const PageRect& viewport, const PageRect& rect) {
-    const int left = firstPixelOf(rect.x, pageWidth, viewport.w);
-    const int right = firstPixelOf(rect.x + rect.w, pageWidth, viewport.w);
-    const int top = firstPixelOf(rect.y, pageHeight, viewport.h);
-    const int bottom = firstPixelOf(rect.y + rect.h, pageHeight, viewport.h);
+    const int reachX = mixReach(pageWidth, viewport.w);
+    const int reachY = mixReach(pageHeight, viewport.h);
+    const int left = firstPixelOf(rect.x - reachX, pageWidth, viewport.w);
+    const int right = firstPixelOf(std::min(rect.x + rect.w + reachX, pageWidth), pageWidth, viewport.w);
+    const int top = firstPixelOf(rect.y - reachY, pageHeight, viewport.h);
+    const int bottom = firstPixelOf(std::min(rect.y + rect.h + reachY, pageHeight), pageHeight, viewport.h);
     return PageRect{viewport.x + left, viewport.y + top, right - left, bottom - top};
 }
 

@@ -20,11 +20,14 @@ PageRect pageViewport(int windowWidth, int windowHeight);
 // at least a tenth of its height free (for panels and the title bar), never less than once.
 int windowScaleFor(int usableWidth, int usableHeight);
 
-// The page column or row a window pixel shows (nearest neighbour); -1 off the page, in a bar or outside.
+// The page column or row under a window pixel's centre, the one it shows at least half of (page_scale.h);
+// -1 off the page, in a bar or outside.
 int pageColumnAt(const PageRect& viewport, int windowX);
 int pageRowAt(const PageRect& viewport, int windowY);
 
-// The window rectangle that shows exactly the page pixels of rect, given in page pixels.
+// The window rectangle whose pixels show any of the page pixels of rect, given in page pixels: at a whole
+// multiple exactly their blocks, between whole multiples also the window pixels that mix them with their
+// neighbours.
 PageRect windowRectOf(const PageRect& viewport, const PageRect& rect);
 
 // Rectangles in page pixels covering every pixel of page that differs from shown (a page of the same size);

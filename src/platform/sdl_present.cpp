@@ -44,11 +44,7 @@ bool SdlPresenter::prepareSurface() {
         wholeNeeded = true;
     }
     if (wholeNeeded) {
-        view = pageViewport(surfaceWidth, surfaceHeight);
-        columnSource.resize(static_cast<std::size_t>(view.w));
-        for (int x = 0; x < view.w; ++x) {
-            columnSource[static_cast<std::size_t>(x)] = pageColumnAt(view, view.x + x);
-        }
+        scaler.setViewport(pageViewport(surfaceWidth, surfaceHeight));
     }
     return true;
 }
@@ -57,40 +53,23 @@ void SdlPresenter::clearSurface() {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
 }
 
-// Nearest neighbour: a window row shows the page row it falls on; rows that show the same page row are
-// copied from the first of them.
 void SdlPresenter::scaleRect(const Image& page, const PageRect& windowRect) {
     auto* base = static_cast<Uint8*>(surface->pixels);
-    const bool direct = takesColoursAsTheyAre(surface->format);
     const int bytes = surface->format->BytesPerPixel;
-    const bool oneToOne = direct && surface->format->Amask == 0 && view.w == pageWidth && view.h == pageHeight;
-    int previousRow = -1;
-    Uint8* previousLine = nullptr;
-    for (int wy = windowRect.y; wy < windowRect.y + windowRect.h; ++wy) {
-        Uint8* line = base + static_cast<std::size_t>(wy) * surface->pitch + static_cast<std::size_t>(windowRect.x) * bytes;
-        const int row = pageRowAt(view, wy);
-        if (row == previousRow && previousLine != nullptr) {
-            std::memcpy(line, previousLine, static_cast<std::size_t>(windowRect.w) * bytes);
-            continue;
+    Uint8* corner = base + static_cast<std::size_t>(windowRect.y) * surface->pitch + static_cast<std::size_t>(windowRect.x) * bytes;
+    if (takesColoursAsTheyAre(surface->format) && surface->pitch % bytes == 0) {
+        scaler.scale(page, windowRect, reinterpret_cast<Colour*>(corner), static_cast<std::size_t>(surface->pitch / bytes));
+        return;
+    }
+    const auto width = static_cast<std::size_t>(windowRect.w);
+    converted.resize(width * static_cast<std::size_t>(windowRect.h));
+    scaler.scale(page, windowRect, converted.data(), width);
+    for (int y = 0; y < windowRect.h; ++y) {
+        Uint8* line = corner + static_cast<std::size_t>(y) * surface->pitch;
+        for (std::size_t x = 0; x < width; ++x) {
+            const Uint32 value = surfaceColour(surface->format, converted[static_cast<std::size_t>(y) * width + x]);
+            std::memcpy(line + x * bytes, &value, static_cast<std::size_t>(bytes));
         }
-        const Colour* source = &page.pixels[static_cast<std::size_t>(row) * page.width];
-        const int* columns = &columnSource[static_cast<std::size_t>(windowRect.x - view.x)];
-        if (oneToOne) {
-            // A surface without alpha ignores the byte above red, green and blue: the page's rows go as they are.
-            std::memcpy(line, source + (windowRect.x - view.x), static_cast<std::size_t>(windowRect.w) * sizeof(Colour));
-        } else if (direct) {
-            auto* out = reinterpret_cast<Uint32*>(line);
-            for (int i = 0; i < windowRect.w; ++i) {
-                out[i] = source[columns[i]] & rgbMask;
-            }
-        } else {
-            for (int i = 0; i < windowRect.w; ++i) {
-                const Uint32 value = surfaceColour(surface->format, source[columns[i]]);
-                std::memcpy(line + static_cast<std::size_t>(i) * bytes, &value, static_cast<std::size_t>(bytes));
-            }
-        }
-        previousRow = row;
-        previousLine = line;
     }
 }
 
@@ -120,13 +99,23 @@ void SdlPresenter::present(const Image& page) {
             return;
         }
     }
+    if (sendRects(page, changed)) {
+        remember(page, changed);
+        wholeNeeded = false;
+    } else {
+        wholeNeeded = true;
+    }
+}
+
+bool SdlPresenter::sendRects(const Image& page, const std::vector<PageRect>& changed) {
     const bool whole = wholeNeeded || changed.size() > mostRects;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
-        return;
+        return false;
     }
     if (wholeNeeded) {
         clearSurface();
     }
+    const PageRect& view = scaler.viewport();
     std::vector<SDL_Rect> sent;
     for (const PageRect& rect : changed) {
         const PageRect out = windowRectOf(view, rect);
@@ -140,12 +129,7 @@ void SdlPresenter::present(const Image& page) {
     }
     const int result = whole ? SDL_UpdateWindowSurface(window)
                              : SDL_UpdateWindowSurfaceRects(window, sent.data(), static_cast<int>(sent.size()));
-    if (result == 0) {
-        remember(page, changed);
-        wholeNeeded = false;
-    } else {
-        wholeNeeded = true;  // what the window shows is unknown now
-    }
+    return result == 0;
 }
 
 }  // namespace noosle

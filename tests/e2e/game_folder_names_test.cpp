@@ -91,12 +91,12 @@ TEST_P(GameFolderNames, EveryStartPlaysAndTheDialogTakesTheFiles) {
     go(2, optionsMenuScreen);
     go(1, soundScreen);
     dialog.answer(tune);
-    driver.clickWidget(3);  // "Musik auswählen"
+    ASSERT_TRUE(driver.chooseThroughDialog(3));  // "Musik auswählen"
     EXPECT_EQ(settings.musicFile, tune);
     go(4, optionsMenuScreen);
     go(3, wordFileScreen);
     dialog.answer(list);
-    driver.clickWidget(1);  // "Datei auswählen"
+    ASSERT_TRUE(driver.chooseThroughDialog(1));  // "Datei auswählen"
     EXPECT_EQ(settings.wordFile, list);
     EXPECT_GT(groupCount(), 0);
     go(3, optionsMenuScreen);

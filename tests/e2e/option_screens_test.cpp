@@ -64,17 +64,7 @@ protected:
         driver.frame();
     }
     // A click that opens the file dialog, and the frames that go on until it has answered.
-    void choose(int widget) {
-        driver.clickWidget(widget);
-        ASSERT_TRUE(fileDialogOpen());
-        ASSERT_TRUE(driver.runUntil(
-            [] {
-                ::usleep(dialogPollUs);
-                return !fileDialogOpen();
-            },
-            dialogFramesLimit));
-        driver.frame();
-    }
+    void choose(int widget) { ASSERT_TRUE(driver.chooseThroughDialog(widget)); }
     std::string caption(int widget) const { return menuWidgets.at(static_cast<std::size_t>(widget)).caption; }
 
     FrameDriver driver;

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The present path on a real X server with a window manager: the window's pixels, read back from the server,
-# show exactly the page after random frames in full screen on desktops of 1, 1.5, 2.25 and 4.5 times the page.
+# show the page as scaled whole after random frames in full screen on desktops of 1, 1.5, 1.6 (a 1366 × 768
+# laptop), 2.25 and 4.5 times the page.
 source "$(dirname "$0")/lib.sh"
 TESTS="$BUILD_DIR/tests/noosle_tests"
 [[ -x "$TESTS" ]] || fail "no test program at $TESTS"
 command -v openbox > /dev/null || fail "openbox is missing (scripts/install-deps.sh test)"
-for desktop in 640x480 960x720 1440x1080 2880x2160; do
+for desktop in 640x480 960x720 1366x768 1440x1080 2880x2160; do
   start_xvfb "$desktop"
   openbox > "$WORK/openbox.log" 2>&1 &
   wm=$!

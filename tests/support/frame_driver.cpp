@@ -7,6 +7,7 @@
 #include "base/frame_state.h"
 #include "base/resources.h"
 #include "platform/platform.h"
+#include "screens/file_dialog_wait.h"
 #include "widgets/screen_layout.h"
 
 namespace noosle::testing {
@@ -91,6 +92,23 @@ bool FrameDriver::runUntil(const std::function<bool()>& condition, int maxFrames
         }
     }
     return condition();
+}
+
+bool FrameDriver::chooseThroughDialog(int i) {
+    constexpr int pollUs = 2000;
+    constexpr int framesLimit = 10000;  // 20 s: only a hung dialog program takes that long
+    clickWidget(i);
+    if (!fileDialogOpen()) {
+        return false;
+    }
+    const bool closed = runUntil(
+        [] {
+            ::usleep(pollUs);
+            return !fileDialogOpen();
+        },
+        framesLimit);
+    frame();
+    return closed;
 }
 
 bool FrameDriver::settle(int maxFrames) {

@@ -58,6 +58,10 @@ public:
     // Clicks the middle of widget i of the current screen.
     void clickWidget(int i);
     void clickDialogButton();
+    // Clicks widget i, which opens the desktop's file dialog, and runs frames (with a short wait each, as the
+    // dialog program runs beside them) until the screen has taken the dialog's answer. False when no dialog
+    // opened or it never closed.
+    bool chooseThroughDialog(int i);
     void key(const std::string& key);
     void type(const std::string& keys);  // one key per byte, each read in its own frame when frames run
 

@@ -192,8 +192,13 @@ TEST_F(FileChooserTest, TheGameAdoptsTheDialogsWindowWhileItIsOpen) {
     dialog("zenity", "echo $$ > '" + (folder / "dialog").string() + "'; " + waitForGate());
     FileDialog fileDialog;
     ASSERT_TRUE(fileDialog.open("Titel", "/tmp", allFiles));
-    for (int i = 0; i < pollLimit && readPid("dialog").empty(); ++i) {
+    // Polled at least once after the dialog has shown itself, however fast it started.
+    for (int i = 0; i < pollLimit; ++i) {
+        const bool started = !readPid("dialog").empty();
         EXPECT_FALSE(fileDialog.poll().has_value());
+        if (started) {
+            break;
+        }
         usleep(pollSliceUs);
     }
     ASSERT_FALSE(readPid("dialog").empty());

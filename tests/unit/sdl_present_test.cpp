@@ -1,5 +1,5 @@
-// The window shows the page exactly, frame after frame, although only what changed is sent: read back after
-// random frames at several window sizes and in full screen. Runs on SDL's dummy video driver; under a real
+// The window shows the page as scaled whole, frame after frame, although only what changed is sent: read back
+// after random frames at several window sizes and in full screen. Runs on SDL's dummy video driver; under a real
 // X server (SDL_VIDEODRIVER=x11, as tests/realwindow/test_present.sh runs it at several desktop sizes) the
 // pixels are read back from the server.
 #include <SDL.h>
@@ -13,6 +13,7 @@
 
 #include "platform/page_view.h"
 #include "platform/sdl_backend.h"
+#include "scale_reference.h"
 #include "x11_readback.h"
 
 namespace noosle {
@@ -35,6 +36,7 @@ constexpr Placement placements[] = {
     {1000, 600, 100, 0, 800, 600},     // wider than the page: bars left and right
     {700, 900, 0, 187, 700, 525},      // taller: bars above and below
     {1279, 960, 0, 0, 1279, 959},      // one pixel short of twice: free scaling
+    {1366, 768, 171, 0, 1024, 768},    // full screen on a laptop: 1.6, bars left and right
 };
 
 std::optional<Placement> placementFor(int w, int h) {
@@ -64,7 +66,13 @@ TEST(PageViewport, PointerMapsToThePixelItPointsAt) {
         {1440, 1080, 79, 100, -1, 20},   // in the left bar
         {1440, 1080, 80, 60, 0, 0},      {1440, 1080, 81, 61, 0, 0}, {1440, 1080, 82, 62, 1, 1},
         {1440, 1080, 1359, 1019, 639, 479}, {1440, 1080, 1360, 1020, -1, -1},
-        {960, 720, 1, 1, 0, 0},          {960, 720, 2, 2, 1, 1},     {960, 720, 959, 719, 639, 479},
+        // At 1.5 every second window pixel is half one page pixel and half the next: it points at the second.
+        {960, 720, 0, 0, 0, 0},          {960, 720, 1, 1, 1, 1},     {960, 720, 2, 2, 1, 1},
+        {960, 720, 959, 719, 639, 479},
+        // At 1.6 a window pixel is 0.625 page pixels wide: pixel 1 is 0.6 page pixel 0 and 0.4 page pixel 1,
+        // pixel 3 is 0.2 page pixel 1 and 0.8 page pixel 2.
+        {1366, 768, 170, 0, -1, 0},      {1366, 768, 171, 1, 0, 0},  {1366, 768, 172, 2, 0, 1},
+        {1366, 768, 173, 3, 1, 2},       {1366, 768, 1194, 767, 639, 479}, {1366, 768, 1195, 767, -1, 479},
         {1000, 600, 99, 0, -1, 0},       {1000, 600, 900, 599, -1, 479},
         {640, 480, -1, 480, -1, -1},
     };
@@ -194,27 +202,55 @@ protected:
         return pixels;
     }
 
-    // Every window pixel against the page pixel it must show (nearest), black in the bars.
+    // Every window pixel against the page scaled by the shares of its pixels (at a whole multiple exactly the
+    // page pixel it lies on), black in the bars.
     void expectWindowShowsPage(const std::string& when) {
         int w = 0;
         int h = 0;
         const std::vector<Colour> shownPixels = readWindow(w, h);
         const std::optional<Placement> p = placementFor(w, h);
         ASSERT_TRUE(p.has_value()) << "no placement worked out for " << w << "x" << h;
+        const PageRect view{p->x, p->y, p->w, p->h};
+        const bool whole = p->w % pageWidth == 0 && p->h % pageHeight == 0;
+        const reference::ViewShares shares = reference::sharesOf(view);
         int wrong = 0;
         for (int y = 0; y < h && wrong < 5; ++y) {
             for (int x = 0; x < w && wrong < 5; ++x) {
                 const bool inside = x >= p->x && y >= p->y && x < p->x + p->w && y < p->y + p->h;
-                const Colour expected = inside ? page.at(static_cast<int>(static_cast<long long>(x - p->x) * pageWidth / p->w),
-                                                         static_cast<int>(static_cast<long long>(y - p->y) * pageHeight / p->h)) & rgbMask
-                                               : 0;
                 const Colour seen = shownPixels[static_cast<std::size_t>(y) * w + x];
-                if (seen != expected) {
+                double error = seen;
+                if (inside && whole) {
+                    const int k = p->w / pageWidth;
+                    error = seen == (page.at((x - p->x) / k, (y - p->y) / k) & rgbMask) ? 0 : 255;
+                } else if (inside) {
+                    error = reference::channelError(seen, reference::sharedColour(page, shares, x - p->x, y - p->y));
+                }
+                if (error > 2.0) {
                     ++wrong;
                     ADD_FAILURE() << when << ": window pixel " << x << "," << y << " of " << w << "x" << h << " is "
-                                  << std::hex << seen << ", the page has " << expected;
+                                  << std::hex << seen << ", " << std::dec << error << " from what the page shows there";
                 }
             }
+        }
+    }
+
+    // What the frame's rectangles left in the window is what showing the page whole gives, pixel for pixel.
+    void expectSameAsShownWhole(const std::string& when) {
+        int w = 0;
+        int h = 0;
+        const std::vector<Colour> sent = readWindow(w, h);
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+        SDL_PushEvent(&exposed);
+        window->present(page);
+        int wholeW = 0;
+        int wholeH = 0;
+        const std::vector<Colour> whole = readWindow(wholeW, wholeH);
+        ASSERT_EQ(wholeW, w);
+        ASSERT_EQ(wholeH, h);
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            ASSERT_EQ(sent[i], whole[i]) << when << ": window pixel " << i % w << "," << i / w << " of " << w << "x" << h;
         }
     }
 
@@ -223,6 +259,7 @@ protected:
             changeSome();
             window->present(page);
             expectWindowShowsPage(where + ", frame " + std::to_string(i));
+            expectSameAsShownWhole(where + ", frame " + std::to_string(i));
             if (HasFailure()) {
                 return;
             }
