@@ -11,7 +11,7 @@ if [[ "${1:-run}" == "package" ]]; then
 fi
 if [[ "${1:-run}" == "test" ]]; then
   want+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils wmctrl clang imagemagick
-         passwd util-linux wngerman sound-theme-freedesktop libx11-dev openbox libpng-dev dbus)
+         passwd util-linux wngerman sound-theme-freedesktop libx11-dev openbox libpng-dev dbus gettext)
   # The Wayland test: a real compositor, and the GL that SDL draws a Wayland window's surface with.
   want+=(weston libegl-mesa0 libgl1-mesa-dri)
   want+=("${packaging[@]}" lintian desktop-file-utils appstream autopkgtest)

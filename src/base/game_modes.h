@@ -6,17 +6,17 @@
 #include <array>
 #include <string_view>
 
-#include "platform/encoding.h"
+#include "platform/player_texts.h"
 
 namespace noosle {
 
 struct GameMode {
     int number;                       // gameMode as the settings store it
-    std::string_view caption;         // on the game-mode screen
+    Text caption;                     // on the game-mode screen
     int timeLimit;                    // seconds of a timed game; 0: untimed
     bool keepsTimeLimit;              // choosing this mode leaves the setting timeLimit as it was
     int scoreTable;                   // the mode's highscore table in highscores; 0: none
-    std::string_view highscoreTitle;  // the highscore screen's title
+    Text highscoreTitle;              // the highscore screen's title; a mode without a table has the plain one
 
     constexpr bool timed() const { return timeLimit > 0; }
     constexpr bool hasTable() const { return scoreTable > 0; }
@@ -27,11 +27,11 @@ struct GameMode {
 // whatever limit was set: deliberate and harmless, the untimed modes never read the limit and the settings
 // loader repairs a 0.
 inline constexpr std::array<GameMode, 5> gameModes = {{
-    {1, "Just For Fun"_cp, 0, false, 0, {}},
-    {2, "DeathMatch"_cp, 0, true, 2, "Highscore: DeathMatch"_cp},
-    {3, "Auf Zeit (00:30)"_cp, 30, false, 3, "Highscore: Spiel auf Zeit (0:30)"_cp},
-    {4, "Auf Zeit (01:30)"_cp, 90, false, 4, "Highscore: Spiel auf Zeit (1:30)"_cp},
-    {5, "Auf Zeit (03:00)"_cp, 180, false, 5, "Highscore: Spiel auf Zeit (3:00)"_cp},
+    {1, Text::modeJustForFun, 0, false, 0, Text::titleHighscore},
+    {2, Text::modeDeathMatch, 0, true, 2, Text::highscoreTitleDeathMatch},
+    {3, Text::modeTimed30, 30, false, 3, Text::highscoreTitleTimed30},
+    {4, Text::modeTimed90, 90, false, 4, Text::highscoreTitleTimed90},
+    {5, Text::modeTimed180, 180, false, 5, Text::highscoreTitleTimed180},
 }};
 
 inline constexpr int firstGameMode = gameModes.front().number;

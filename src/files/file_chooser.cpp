@@ -7,6 +7,7 @@
 #include "platform/encoding.h"
 #include "platform/file_dialog.h"
 #include "platform/platform.h"
+#include "platform/player_texts.h"
 
 namespace noosle {
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr std::size_t pathBufferChars = 2048;  // the longest path the game takes, with its end mark
 constexpr int pollsBetweenAdoptions = 10;       // each look at the desktop's windows asks the X server a lot
-constexpr const char* noDialogHint =
-    "Noosle: Kein Dateiauswahl-Dialog gefunden. Bitte installieren Sie zenity (oder kdialog).\n";
 
 struct Filter {
     std::string name;
@@ -124,7 +123,7 @@ bool FileDialog::startProgram() {
         return true;
     }
     waiting = false;
-    std::fputs(noDialogHint, stderr);
+    std::fputs(std::string(utf8Text(Text::errorNoFileDialog)).c_str(), stderr);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "files/safe_file.h"
 #include "files/save_folder.h"
 #include "files/stored_file.h"
+#include "platform/player_texts.h"
 #include "platform/regular_file.h"
 
 namespace noosle {
@@ -110,10 +111,7 @@ void saveScores() {
         return;
     }
     if (!unsaved.empty()) {
-        std::fprintf(stderr, "Noosle: Die Bestenliste konnte nicht in \"%s\" geschrieben werden (%s); "
-                             "das Ergebnis bleibt erhalten und wird beim nächsten Speichern und beim Beenden "
-                             "erneut geschrieben.\n",
-                     path.c_str(), why.c_str());
+        std::fputs(filled(utf8Text(Text::errorScoresNotSaved), {path, why}).c_str(), stderr);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "base/resources.h"
+#include "platform/player_texts.h"
 
 namespace noosle {
 
@@ -50,10 +51,7 @@ void settleSaveFolder(const std::string& gameDataDir, std::string (*playerDir)()
     saveDir = chooseSaveFolder(gameDataDir, thisInstall, playerDir);
     noSaveFolder = saveDir.empty();
     if (noSaveFolder) {
-        std::fputs("Noosle: Kein Ordner für Einstellungen und Bestenliste: weder HOME, XDG_DATA_HOME noch die "
-                   "Benutzerdatenbank nennen einen, der sich anlegen lässt; in diesem Spiel wird nichts "
-                   "gespeichert.\n",
-                   stderr);
+        std::fputs(std::string(utf8Text(Text::errorNoSaveFolder)).c_str(), stderr);
     }
 }
 

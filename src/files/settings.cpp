@@ -7,6 +7,7 @@
 #include "files/item_reader.h"
 #include "files/save_folder.h"
 #include "files/stored_file.h"
+#include "platform/player_texts.h"
 #include "platform/regular_file.h"
 
 namespace noosle {
@@ -108,8 +109,7 @@ void writeSettingsFile(const Settings& values) {
     const std::string path = settingsFilePath();
     std::string why;
     if (!path.empty() && !saveStoredFile(path, formatSettings(values), why)) {
-        std::fprintf(stderr, "Noosle: Die Einstellungen konnten nicht in \"%s\" gespeichert werden (%s).\n",
-                     path.c_str(), why.c_str());
+        std::fputs(filled(utf8Text(Text::errorSettingsNotSaved), {path, why}).c_str(), stderr);
     }
 }
 

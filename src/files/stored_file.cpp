@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "files/safe_file.h"
+#include "platform/player_texts.h"
 #include "platform/regular_file.h"
 
 namespace noosle {
@@ -22,18 +23,18 @@ constexpr std::uint64_t bytesPerKilobyte = 1024;
 
 std::string kindOf(const struct stat& status) {
     if (S_ISDIR(status.st_mode)) {
-        return "ein Ordner";
+        return std::string(utf8Text(Text::fileKindFolder));
     }
     if (S_ISFIFO(status.st_mode)) {
-        return "eine FIFO";
+        return std::string(utf8Text(Text::fileKindFifo));
     }
     if (S_ISSOCK(status.st_mode)) {
-        return "ein Socket";
+        return std::string(utf8Text(Text::fileKindSocket));
     }
     if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
-        return "ein Gerät";
+        return std::string(utf8Text(Text::fileKindDevice));
     }
-    return "eine Datei, die das Spiel nicht lesen kann";
+    return std::string(utf8Text(Text::fileKindUnreadable));
 }
 
 // What stands at the path when it is no regular file, in words.
@@ -43,15 +44,15 @@ std::string standingThere(const std::string& path, const struct stat& itself) {
     }
     struct stat target {};
     if (::stat(path.c_str(), &target) != 0) {
-        return "ein Verweis ins Leere";
+        return std::string(utf8Text(Text::fileKindDanglingLink));
     }
-    return "ein Verweis auf " + kindOf(target);
+    return filled(utf8Text(Text::fileKindLinkTo), {kindOf(target)});
 }
 
 // Why the game does not read the regular file at path as a stored file; empty when it does.
 std::string refusalOf(const std::string& path, const struct stat& status) {
     if (static_cast<std::uint64_t>(status.st_size) > largestStoredFile) {
-        return "größer als " + std::to_string(largestStoredFile / bytesPerKilobyte) + " KB";
+        return filled(utf8Text(Text::fileTooLarge), {std::to_string(largestStoredFile / bytesPerKilobyte)});
     }
     const int fd = openRegularFile(path, largestStoredFile);
     if (fd < 0) {
@@ -102,7 +103,7 @@ bool makeWay(const std::string& path, std::string& why) {
             ::close(fd);  // a link to a file the game reads
             return true;
         }
-        why = "dort steht " + standingThere(path, itself) + ", und das bleibt unangetastet";
+        why = filled(utf8Text(Text::fileLeftStanding), {standingThere(path, itself)});
         return false;
     }
     const std::string refusal = refusalOf(path, itself);
@@ -112,14 +113,10 @@ bool makeWay(const std::string& path, std::string& why) {
     std::string aside;
     if (!keepAside(path, aside)) {
         const int failure = errno;
-        why = "die Datei dort ließ sich weder lesen (" + refusal + ") noch beiseitelegen (" +
-              std::strerror(failure) + ")";
+        why = filled(utf8Text(Text::fileNeitherReadNorAside), {refusal, std::strerror(failure)});
         return false;
     }
-    std::fprintf(stderr,
-                 "Noosle: \"%s\" ließ sich nicht lesen (%s); damit nichts verloren geht, liegt sie jetzt als "
-                 "\"%s\" daneben, und eine neue wird geschrieben.\n",
-                 path.c_str(), refusal.c_str(), aside.c_str());
+    std::fputs(filled(utf8Text(Text::errorFileKeptAside), {path, refusal, aside}).c_str(), stderr);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "files/settings.h"
 #include "files/word_lines.h"
 #include "platform/encoding.h"
+#include "platform/player_texts.h"
 #include "platform/regular_file.h"
 
 namespace noosle {
@@ -25,7 +26,7 @@ namespace {
 constexpr std::string_view boldFont = "Comic_Bold";
 constexpr std::string_view regularFont = "Comic";
 
-std::string_view notFound() { return "- nicht gefunden -"_cp; }
+std::string_view notFound() { return shownText(Text::groupNotFound); }
 
 bool isHeader(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
 
@@ -176,11 +177,11 @@ bool mapWordGroup() {
             return false;
         }
     }
-    if (sameName(settings.wordGroup, storedSpecialGroup(allGroupsCaption))) {
+    if (sameName(settings.wordGroup, allGroupsToken)) {
         groupIndex = n + 1;
         return false;
     }
-    if (sameName(settings.wordGroup, storedSpecialGroup(randomGroupCaption))) {
+    if (sameName(settings.wordGroup, randomGroupToken)) {
         groupIndex = n + 2;
         return false;
     }
@@ -188,8 +189,6 @@ bool mapWordGroup() {
     groupIndex = 1;
     return true;
 }
-
-std::string storedSpecialGroup(std::string_view caption) { return "[special]" + std::string(caption); }
 
 void readWordFile(const std::string& path) {
     RegularFileBuffer file;

@@ -22,10 +22,10 @@ extern std::string wordFileName;
 
 // Beyond the file's n groups the player may choose all groups as group n + 1 and a group drawn at random as
 // n + 2: deliberate, so that one number steps through every choice and the lists need no other entry. The
-// settings store these two under their caption behind "[special]", apart from the names of the groups.
-constexpr std::string_view allGroupsCaption = "Alle Gruppen"_cp;
-constexpr std::string_view randomGroupCaption = "Zufällige Auswahl"_cp;
-std::string storedSpecialGroup(std::string_view caption);
+// settings store these two by their German name behind "[special]", apart from the names of the groups and
+// whatever language the game shows them in.
+constexpr std::string_view allGroupsToken = "[special]Alle Gruppen"_cp;
+constexpr std::string_view randomGroupToken = "[special]Zufällige Auswahl"_cp;
 
 // In Comic_Bold, the room inside the rounded ends of the play screen's word bar: both the line as read and
 // every state the play screen shows of its term (capitals, umlauts folded, letters hidden or not) stay below.

@@ -7,13 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/player_texts.h"
+
 namespace noosle {
 
 namespace {
 
 bool isSet(const char* value) { return value != nullptr && value[0] != '\0'; }
 
-std::string shown(const char* value) { return isSet(value) ? "\"" + std::string(value) + "\"" : "nicht gesetzt"; }
+std::string shown(const char* value) {
+    return isSet(value) ? filled(utf8Text(Text::errorVariableValue), {value})
+                        : std::string(utf8Text(Text::errorVariableUnset));
+}
 
 }  // namespace
 
@@ -31,15 +36,14 @@ bool videoDriverShowsWindow() {
 
 void reportNoWindow(bool sdlErrorTells) {
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    const std::string tried = isSet(chosen) ? "den Videotreiber \"" + std::string(chosen) + "\" aus SDL_VIDEODRIVER"
-                                            : std::string("X11, Wayland und KMSDRM");
-    const std::string said = sdlErrorTells ? std::string("; SDL meldet: ") + SDL_GetError() : std::string();
-    std::fprintf(stderr,
-                 "Noosle: Es ließ sich kein Fenster öffnen (versucht: %s%s) – bitte prüfen Sie, ob DISPLAY "
-                 "(jetzt %s) auf einen laufenden X-Server oder WAYLAND_DISPLAY (jetzt %s) auf einen laufenden "
-                 "Wayland-Compositor zeigt.\n",
-                 tried.c_str(), said.c_str(), shown(std::getenv("DISPLAY")).c_str(),
-                 shown(std::getenv("WAYLAND_DISPLAY")).c_str());
+    const std::string tried = isSet(chosen) ? filled(utf8Text(Text::errorNoWindowDriverChosen), {chosen})
+                                            : std::string(utf8Text(Text::errorNoWindowDriversTried));
+    const std::string said = sdlErrorTells ? filled(utf8Text(Text::errorNoWindowSdlSays), {SDL_GetError()})
+                                           : std::string();
+    std::fputs(filled(utf8Text(Text::errorNoWindow),
+                      {tried, said, shown(std::getenv("DISPLAY")), shown(std::getenv("WAYLAND_DISPLAY"))})
+                   .c_str(),
+               stderr);
 }
 
 }  // namespace noosle

@@ -1,6 +1,7 @@
 #include "rules/rules.h"
 
 #include "platform/platform.h"
+#include "platform/player_texts.h"
 #include "rules/game_state.h"
 
 namespace noosle {
@@ -92,8 +93,7 @@ int roundScore() {
 }
 
 std::string formatPoints() {
-    const int score = gameState.score;
-    return std::to_string(score) + ((score == 1 || score == -1) ? " Punkt" : " Punkte");
+    return shownCount(Text::score, gameState.score);
 }
 
 std::optional<char> drawLetterJoker() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/frame_state.h"
-#include "platform/encoding.h"
+#include "platform/player_texts.h"
 #include "widgets/menu.h"
 #include "widgets/screen_layout.h"
 
@@ -13,8 +13,10 @@ namespace noosle {
 namespace {
 
 // All files: the dialog's one filter, as name NUL pattern NUL NUL.
-constexpr std::string_view everyFile{"Alle Dateien\0*.*\0\0", 18};
-constexpr std::string_view waitingCaption = "Dateiauswahl …"_cp;
+std::string everyFile() {
+    constexpr std::string_view everyPattern{"\0*.*\0\0", 6};
+    return std::string(shownText(Text::dialogFilterEveryFile)) + std::string(everyPattern);
+}
 
 struct DialogWait {
     FileDialog dialog;
@@ -34,13 +36,13 @@ void restoreCaption() {
 
 bool openFileDialog(int widget, const std::string& title, const std::string& initialFolder) {
     closeFileDialog();
-    if (!fileDialogWait.dialog.open(title, initialFolder, std::string(everyFile))) {
+    if (!fileDialogWait.dialog.open(title, initialFolder, everyFile())) {
         return false;
     }
     if (widget >= 1 && widget < static_cast<int>(menuWidgets.size())) {
         fileDialogWait.widget = widget;
         fileDialogWait.caption = menuWidgets[static_cast<std::size_t>(widget)].caption;
-        setWidgetCaption(widget, waitingCaption);
+        setWidgetCaption(widget, shownText(Text::buttonWaitingForDialog));
     }
     return true;
 }

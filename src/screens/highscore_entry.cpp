@@ -4,7 +4,7 @@
 #include "draw/text.h"
 #include "files/highscores.h"
 #include "files/settings.h"
-#include "platform/encoding.h"
+#include "platform/player_texts.h"
 #include "rules/game_state.h"
 #include "widgets/dialog.h"
 
@@ -40,7 +40,7 @@ void drawEntry(const HighscoreLines& shown) {
         y += lineGap;
     }
     if (dialogState.nameWanted) {
-        drawText(lineX, y, std::string("Ihr Name: "_cp) + gameState.playerName + dialogState.cursorText,
+        drawText(lineX, y, filled(shownText(Text::highscoreName), {gameState.playerName + dialogState.cursorText}),
                  dialogState.textColour, keyColour);
     }
 }
@@ -62,17 +62,12 @@ void confirmNameOnEnter() {
 
 HighscoreLines highscoreLines(bool entering, int points, bool timeUp) {
     if (!entering) {
-        return {{std::string("Leider haben Sie es nicht in den Highscore geschafft..."_cp),
-                 std::string("Aber halb so wild: Es warten noch viele andere frische"_cp),
-                 std::string("Galgenmännchen auf Sie! Kopf hoch!"_cp)},
-                "Hmm..."_cp};
+        return {{std::string(shownText(Text::highscoreMissed1)), std::string(shownText(Text::highscoreMissed2)),
+                 std::string(shownText(Text::highscoreMissed3))},
+                shownText(Text::highscoreMissedButton)};
     }
-    const std::string told = std::to_string(points);
-    return {{timeUp ? std::string("Aber Sie haben es mit "_cp) + told +
-                          std::string(" Punkten in den Highscore geschafft!"_cp)
-                    : std::string("Sie haben es mit "_cp) + told +
-                          std::string(" Punkten sogar in den Highscore geschafft!"_cp)},
-            "Nicht schlecht!"_cp};
+    return {{shownCount(timeUp ? Text::highscoreEnteredTimeUp : Text::highscoreEntered, points)},
+            shownText(Text::highscoreEnteredButton)};
 }
 
 void runHighscoreEntry(bool timeUp, bool arrived) {

@@ -16,6 +16,7 @@
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/encoding.h"
+#include "platform/player_texts.h"
 #include "screens/file_dialog_wait.h"
 #include "screens/screens.h"
 #include "sound/media.h"
@@ -32,34 +33,34 @@ constexpr int rankX = 100;
 constexpr int nameX = 160;
 constexpr int pointsX = 395;
 
-constexpr TextLine soundTexts[] = {
-    {155, 170, "Hier können Sie die Hintergrundmusik auswählen,"_cp},
-    {155, 190, "ein- und ausschalten, und /oder die Soundeffekte"_cp},
-    {155, 210, "des Spiels an- und ausstellen."_cp},
+constexpr PlacedText soundTexts[] = {
+    {155, 170, Text::soundIntro1},
+    {155, 190, Text::soundIntro2},
+    {155, 210, Text::soundIntro3},
 };
 
-constexpr TextLine wordFileTexts[] = {
-    {170, 170, "Hier können Sie die Datei festlegen, in der die"_cp},
-    {170, 190, "Begriffe für das Spiel zu suchen sind."_cp},
-    {170, 210, "Sollten mehrere Wort-Gruppen in dieser Datei"_cp},
-    {170, 230, "enthalten sein, können Sie sie hier auswählen."_cp},
-    {170, 333, "Ausgewählte Gruppe:"_cp},
+constexpr PlacedText wordFileTexts[] = {
+    {170, 170, Text::wordFileIntro1},
+    {170, 190, Text::wordFileIntro2},
+    {170, 210, Text::wordFileIntro3},
+    {170, 230, Text::wordFileIntro4},
+    {170, 333, Text::wordGroupChosen},
 };
 
-constexpr TextLine gameModeTexts[] = {
-    {185, 195, "Hier können Sie den Spiel-Modus bestimmen:"_cp},
-    {185, 215, "- Just For Fun: Entspannte Schnupperrunde"_cp},
-    {185, 235, "- DeathMatch: Bis zum bitteren Ende"_cp},
-    {185, 255, "- Jede Sekunde zählt: auf Zeit"_cp},
+constexpr PlacedText gameModeTexts[] = {
+    {185, 195, Text::gameModeIntro},
+    {185, 215, Text::gameModeJustForFun},
+    {185, 235, Text::gameModeDeathMatch},
+    {185, 255, Text::gameModeTimed},
 };
 
-constexpr TextLine graphicsTexts[] = {
-    {170, 185, "Hier können Sie einstellen, ob Noosle im"_cp},
-    {170, 205, "Vollbild- oder Fenstermodus gestartet wird:"_cp},
-    {170, 280, "Ebenso einstellbar ist die Grafikgeschwindigkeit:"_cp},
+constexpr PlacedText graphicsTexts[] = {
+    {170, 185, Text::graphicsIntro1},
+    {170, 205, Text::graphicsIntro2},
+    {170, 280, Text::graphicsSpeedIntro},
 };
 
-std::string_view onOff(int flag, std::string_view on, std::string_view off) { return flag != 0 ? on : off; }
+std::string_view onOff(int flag, Text on, Text off) { return shownText(flag != 0 ? on : off); }
 
 // Any non-zero switch is on, so a hand-edited 2 must switch off as well: 1 - 2 would be on again.
 int switched(int flag) { return flag != 0 ? 0 : 1; }
@@ -97,9 +98,9 @@ void drawHighscoreTable() {
         const ScoreEntry& entry = table[static_cast<std::size_t>(rank)];
         const int y = highscoreTop + rank * lineHeight;
         const Colour colour = rank == 1 ? textColour : darker(textColour);
-        drawText(rankX, y, std::to_string(rank) + ".", colour, keyColour);
+        drawText(rankX, y, filled(shownText(Text::highscoreRank), {std::to_string(rank)}), colour, keyColour);
         drawText(nameX, y, entry.name, colour, keyColour);
-        drawText(pointsX, y, std::to_string(entry.points) + " Punkte", colour, keyColour);
+        drawText(pointsX, y, shownCount(Text::highscorePoints, entry.points), colour, keyColour);
     }
 }
 
@@ -111,8 +112,8 @@ MenuInput menuInput() { return fileDialogOpen() ? MenuInput::Ignored : MenuInput
 void runSoundScreen() {
     handleMenu(menuInput());
     drawTextLines(soundTexts);
-    setWidgetCaption(1, onOff(settings.musicOn, "Musik: AN", "Musik: AUS"));
-    setWidgetCaption(2, onOff(settings.effectsOn, "Effekte: AN", "Effekte: AUS"));
+    setWidgetCaption(1, onOff(settings.musicOn, Text::buttonMusicOn, Text::buttonMusicOff));
+    setWidgetCaption(2, onOff(settings.effectsOn, Text::buttonEffectsOn, Text::buttonEffectsOff));
     // A cancelled dialog empties the music file, and saving then stops the music; a dialog that never
     // opened keeps the old choice.
     if (const std::optional<FileChoice> choice = fileDialogAnswer();
@@ -124,7 +125,7 @@ void runSoundScreen() {
     } else if (actChosen(2)) {
         settings.effectsOn = switched(settings.effectsOn);
     } else if (actChosen(3)) {
-        openFileDialog(3, std::string("Hintergrundmusik wählen"_cp), programDir + "/data/snd");
+        openFileDialog(3, std::string(shownText(Text::dialogTitleMusic)), programDir + "/data/snd");
     } else if (leaveChosen(4)) {
         buildScreen(optionsMenuScreen);
     }
@@ -133,23 +134,23 @@ void runSoundScreen() {
 void runWordFileScreen() {
     handleMenu(menuInput());
     drawTextLines(wordFileTexts);
-    drawText(170, 300, std::string("Ausgewählte Datei: "_cp) + fileNameForDisplay(wordFileName), textColour,
+    drawText(170, 300, filled(shownText(Text::wordFileChosen), {fileNameForDisplay(wordFileName)}), textColour,
              keyColour);
     const int n = groupCount();
     const bool listed = groupIndex >= 0 && groupIndex <= n && groupIndex < static_cast<int>(groupList.size());
     if (listed) {
         setWidgetCaption(2, groupList[static_cast<std::size_t>(groupIndex)]);
     } else if (groupIndex == n + 1) {
-        setWidgetCaption(2, allGroupsCaption);
+        setWidgetCaption(2, shownText(Text::groupAll));
     } else if (groupIndex == n + 2) {
-        setWidgetCaption(2, randomGroupCaption);
+        setWidgetCaption(2, shownText(Text::groupRandom));
     }
     if (listed && groupIndex >= 1) {
         settings.wordGroup = groupList[static_cast<std::size_t>(groupIndex)];
     } else if (groupIndex == n + 1) {
-        settings.wordGroup = storedSpecialGroup(allGroupsCaption);
+        settings.wordGroup = std::string(allGroupsToken);
     } else if (groupIndex == n + 2) {
-        settings.wordGroup = storedSpecialGroup(randomGroupCaption);
+        settings.wordGroup = std::string(randomGroupToken);
     }
     setWidgetInactive(2, n == 0);
     if (const std::optional<FileChoice> choice = fileDialogAnswer(); choice && choice->kind == FileChoiceKind::Chosen) {
@@ -158,7 +159,7 @@ void runWordFileScreen() {
         loadWordFile(settings.wordFile);
     }
     if (actChosen(1)) {
-        openFileDialog(1, std::string("Begriffsdatei wählen"_cp), programDir + "/Begriffe");
+        openFileDialog(1, std::string(shownText(Text::dialogTitleWordFile)), programDir + "/Begriffe");
     } else if (actChosen(2)) {
         groupIndex = groupIndex + 1 > n + 2 ? 1 : groupIndex + 1;
     } else if (leaveChosen(3)) {
@@ -170,7 +171,7 @@ void runGameModeScreen() {
     handleMenu();
     drawTextLines(gameModeTexts);
     if (const GameMode* mode = findGameMode(settings.gameMode)) {
-        setWidgetCaption(1, mode->caption);
+        setWidgetCaption(1, shownText(mode->caption));
     }
     if (actChosen(1)) {
         settings.gameMode = settings.gameMode + 1 > lastGameMode ? firstGameMode : settings.gameMode + 1;
@@ -188,7 +189,7 @@ void runHighscoreScreen() {
     selectFont("Comic_Bold");
     // handleMenu has drawn the title already, so the mode's title shows from the next frame.
     if (hasScoreTable(settings.gameMode)) {
-        screenTitle = std::string(findGameMode(settings.gameMode)->highscoreTitle);
+        screenTitle = std::string(shownText(findGameMode(settings.gameMode)->highscoreTitle));
     }
     drawHighscoreTable();
     selectFont("Comic");
@@ -200,8 +201,8 @@ void runHighscoreScreen() {
 void runGraphicsScreen() {
     handleMenu();
     drawTextLines(graphicsTexts);
-    setWidgetCaption(1, onOff(settings.fullScreen, "Vollbildmodus", "Fenstermodus"));
-    setWidgetCaption(2, "Geschwindigkeit: " + std::to_string(settings.speed));
+    setWidgetCaption(1, onOff(settings.fullScreen, Text::buttonFullScreen, Text::buttonWindowed));
+    setWidgetCaption(2, filled(shownText(Text::buttonSpeedValue), {std::to_string(settings.speed)}));
     if (actChosen(1)) {
         settings.fullScreen = switched(settings.fullScreen);
     } else if (actChosen(2)) {

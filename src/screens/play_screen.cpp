@@ -6,6 +6,7 @@
 #include "platform/page_steps.h"
 #include "files/settings.h"
 #include "files/word_file.h"
+#include "platform/player_texts.h"
 #include "rules/game_clock.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
@@ -55,7 +56,7 @@ void drawWord() {
     drawPicture(displayX, displayY, displayImage, BlitMode::AlphaBlend, textLevel);
     selectFont("Comic_Bold");
     drawTextCentered(wordLeft, wordRight, wordTop, wordBottom, gameState.display, textColour, keyColour);
-    drawText(lettersLabelX, lettersLabelY, "Buchstaben:", textColour, keyColour);
+    drawText(lettersLabelX, lettersLabelY, shownText(Text::lettersHeading), textColour, keyColour);
     selectFont("Comic");
 }
 

@@ -8,8 +8,8 @@
 #include "draw/text.h"
 #include "files/highscores.h"
 #include "files/settings.h"
-#include "platform/encoding.h"
 #include "platform/platform.h"
+#include "platform/player_texts.h"
 #include "rules/game_clock.h"
 #include "rules/game_state.h"
 #include "rules/round_setup.h"
@@ -62,52 +62,53 @@ RoundEnd dueDialog() {
 
 bool endsGame(RoundEnd c) { return c == RoundEnd::TimeUp || c == RoundEnd::LostDeathMatch; }
 
-std::string wordWas() { return std::string("Übrigens, das Wort lautete: "_cp) + gameState.word; }
+std::string wordWas() { return filled(shownText(Text::roundWordWas), {gameState.word}); }
 
-std::string_view titleOf(RoundEnd c, int& x) {
-    x = 205;
+std::string line(Text key) { return std::string(shownText(key)); }
+
+// Each title stands at its own x, as the box has always placed them; none is centred.
+struct Title {
+    Text text;
+    int x;
+};
+
+Title titleOf(RoundEnd c) {
     switch (c) {
-    case RoundEnd::Solved: return "Klasse Leistung!"_cp;
-    case RoundEnd::SolvedTimed: return "Saubere Arbeit!"_cp;
-    case RoundEnd::TimeUp: return "Die Zeit ist um!"_cp;
-    case RoundEnd::LostJustForFun: x = 230; return "Pech gehabt!"_cp;
-    case RoundEnd::LostDeathMatch: x = 275; return "Tja..."_cp;
-    case RoundEnd::LostTimed: x = 265; return "Hmm..."_cp;
+    case RoundEnd::Solved: return {Text::roundSolvedTitle, 205};
+    case RoundEnd::SolvedTimed: return {Text::roundSolvedTimedTitle, 205};
+    case RoundEnd::TimeUp: return {Text::roundTimeUpTitle, 205};
+    case RoundEnd::LostJustForFun: return {Text::roundLostTitle, 230};
+    case RoundEnd::LostDeathMatch: return {Text::roundLostDeathMatchTitle, 275};
+    case RoundEnd::LostTimed: return {Text::roundLostTimedTitle, 265};
     case RoundEnd::None: break;
     }
-    return {};
+    return {Text::roundSolvedTitle, 0};
 }
 
 std::vector<Line> linesOf(RoundEnd c) {
-    const std::string saved1(
-        "Sie haben das gesuchte Wort erraten und so Ihrem"_cp);
-    const std::string saved2("(äußerst dankbaren) Galgenmännchen das Leben gerettet!"_cp);
     switch (c) {
     case RoundEnd::Solved:
-        return {{180, saved1},
-                {200, saved2},
-                {220, std::string("Aber dabei wollen Sie es doch nicht belassen, oder?!"_cp)},
-                {240, std::string("Weiter geht's!"_cp)}};
+        return {{180, line(Text::roundSolved1)},
+                {200, line(Text::roundSolved2)},
+                {220, line(Text::roundSolvedGoOn1)},
+                {240, line(Text::roundSolvedGoOn2)}};
     case RoundEnd::SolvedTimed:
-        return {{180, saved1},
-                {200, saved2},
-                {220, std::string("Aber die Zeit ist ja noch nicht um. Was für ein Jammer!"_cp)},
-                {240, std::string("Also auf geht's!"_cp)}};
-    case RoundEnd::TimeUp:
-        return {{170, std::string("Die Lebenszeit Ihres Galgenmännchens ist soeben abgelaufen."_cp)},
-                {190, std::string("Aber auch die schönste Serie geht halt mal zu Ende..."_cp)}};
+        return {{180, line(Text::roundSolved1)},
+                {200, line(Text::roundSolved2)},
+                {220, line(Text::roundSolvedTimedGoOn1)},
+                {240, line(Text::roundSolvedTimedGoOn2)}};
+    case RoundEnd::TimeUp: return {{170, line(Text::roundTimeUp1)}, {190, line(Text::roundTimeUp2)}};
     case RoundEnd::LostJustForFun:
-        return {{180, std::string("Sie haben das gesuchte Wort nicht erraten können und deshalb"_cp)},
-                {200, std::string("hat Ihr Galgenmännchen den Löffel abgegeben."_cp)},
+        return {{180, line(Text::roundLost1)},
+                {200, line(Text::roundLost2)},
                 {220, wordWas()},
-                {240, std::string("Da brauchen Sie wohl noch etwas Übung..."_cp)}};
-    case RoundEnd::LostDeathMatch:
-        return {{170, std::string("Und wieder gibt es ein Galgenmännchen weniger..."_cp)}, {190, wordWas()}};
+                {240, line(Text::roundLost3)}};
+    case RoundEnd::LostDeathMatch: return {{170, line(Text::roundLostDeathMatch1)}, {190, wordWas()}};
     case RoundEnd::LostTimed:
-        return {{180, std::string("Sie haben das gesuchte Wort nicht erraten können und das hat"_cp)},
-                {200, std::string("das Schicksal Ihres Galgenmännchens besiegelt."_cp)},
+        return {{180, line(Text::roundLostTimed1)},
+                {200, line(Text::roundLostTimed2)},
                 {220, wordWas()},
-                {240, std::string("Aber es ist ja noch Zeit übrig. Also auf in die Schlacht!"_cp)}};
+                {240, line(Text::roundLostTimed3)}};
     case RoundEnd::None: break;
     }
     return {};
@@ -115,10 +116,10 @@ std::vector<Line> linesOf(RoundEnd c) {
 
 std::string_view buttonOf(RoundEnd c) {
     switch (c) {
-    case RoundEnd::Solved: return "Ist ja schon gut..."_cp;
-    case RoundEnd::SolvedTimed: return "OK..."_cp;
+    case RoundEnd::Solved: return shownText(Text::roundSolvedButton);
+    case RoundEnd::SolvedTimed: return shownText(Text::roundSolvedTimedButton);
     case RoundEnd::LostJustForFun:
-    case RoundEnd::LostTimed: return "Jaja..."_cp;
+    case RoundEnd::LostTimed: return shownText(Text::roundLostButton);
     default: return {};
     }
 }
@@ -176,10 +177,10 @@ void wordEndClick(RoundEnd c) {
 }
 
 void drawTexts(RoundEnd c) {
-    int titleX = 0;
-    const std::string_view title = titleOf(c, titleX);
+    const Title title = titleOf(c);
     selectFont("Comic_Bold");
-    drawText(titleX, titleY, title, c == RoundEnd::LostDeathMatch ? textColour : dialogState.textColour, keyColour);
+    drawText(title.x, titleY, shownText(title.text), c == RoundEnd::LostDeathMatch ? textColour : dialogState.textColour,
+             keyColour);
     selectFont("Comic");
     for (const Line& line : linesOf(c)) {
         drawText(lineX, line.y, line.text, dialogState.textColour, keyColour);

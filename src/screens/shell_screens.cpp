@@ -7,7 +7,7 @@
 #include "files/game_files.h"
 #include "files/settings.h"
 #include "files/word_file.h"
-#include "platform/encoding.h"
+#include "platform/player_texts.h"
 #include "platform/platform.h"
 #include "screens/round.h"
 #include "screens/screens.h"
@@ -20,25 +20,23 @@ namespace {
 
 constexpr int quitPauseMs = 350;
 
-constexpr TextLine optionsTexts[] = {
-    {155, 160, "Hier können Sie sämtliche relevanten Einstellungen"_cp},
-    {155, 180, "zum Spiel ändern:"_cp},
+constexpr PlacedText optionsTexts[] = {
+    {155, 160, Text::optionsIntro1},
+    {155, 180, Text::optionsIntro2},
 };
 
-// More about the game is in its manual page, which the package installs wherever the game goes.
-constexpr TextLine creditsTexts[] = {
-    {155, 185, "Programmiert vom Noosle-Team"_cp},
-    {155, 205, "als freies Galgenmännchen-Spiel für den"_cp},
-    {155, 225, "Linux-Desktop, mit SDL2 geschrieben."_cp},
-    {155, 255, ""_cp},
-    {155, 275, ""_cp},
-    {155, 295, ""_cp},
-    {155, 325, "Mehr Informationen zum Spiel finden Sie unter"_cp},
-    {155, 345, "„man noosle“ im Terminal"_cp},
+// More about the game is in its manual page, which the package installs wherever the game goes. The lines
+// at 255, 275 and 295 stay empty.
+constexpr PlacedText creditsTexts[] = {
+    {155, 185, Text::creditsMaker},
+    {155, 205, Text::creditsPurpose1},
+    {155, 225, Text::creditsPurpose2},
+    {155, 325, Text::creditsMore1},
+    {155, 345, Text::creditsMore2},
 };
 
-constexpr TextLine quitTexts[] = {
-    {220, 200, "Noosle wirklich beenden?"_cp},
+constexpr PlacedText quitTexts[] = {
+    {220, 200, Text::quitQuestion},
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/player_texts.h"
+
 namespace noosle {
 
 namespace {
@@ -17,28 +19,18 @@ CommandLine readCommandLine(std::span<const std::string_view> arguments) {
     }
     const std::string_view first = arguments.front();
     if (first.starts_with("-") && first != "--help" && first != "--version") {
-        return {CommandAction::Misuse, "unbekannte Option „" + std::string(first) + "“"};
+        return {CommandAction::Misuse, filled(utf8Text(Text::commandLineUnknownOption), {first})};
     }
     if (!first.starts_with("-")) {
-        return {CommandAction::Misuse, "überzähliges Argument „" + std::string(first) + "“"};
+        return {CommandAction::Misuse, filled(utf8Text(Text::commandLineExtraArgument), {first})};
     }
     if (arguments.size() > 1) {
-        return {CommandAction::Misuse, "überzähliges Argument „" + std::string(arguments[1]) + "“"};
+        return {CommandAction::Misuse, filled(utf8Text(Text::commandLineExtraArgument), {arguments[1]})};
     }
     return {first == "--help" ? CommandAction::Help : CommandAction::Version, {}};
 }
 
-std::string usageText() {
-    return "Aufruf: noosle [--help | --version]\n"
-           "Galgenmännchen: Errate den Begriff Buchstabe für Buchstabe, bevor der Galgen steht.\n"
-           "\n"
-           "  --help     diese Hilfe zeigen und beenden\n"
-           "  --version  die Version zeigen und beenden\n"
-           "\n"
-           "Ohne Argument startet das Spiel. Gespielt wird mit der Maus oder den Tasten:\n"
-           "Buchstaben tippen, Tab und Pfeiltasten wählen, Enter oder Leertaste drücken,\n"
-           "Escape beendet das Spiel. Mehr in „man noosle“.\n";
-}
+std::string usageText() { return std::string(utf8Text(Text::commandLineHelp)); }
 
 std::string versionText() { return std::string("noosle ") + NOOSLE_VERSION + "\n"; }
 
@@ -47,7 +39,7 @@ int answerCommandLine(const CommandLine& line) {
     case CommandAction::Help: std::fputs(usageText().c_str(), stdout); return 0;
     case CommandAction::Version: std::fputs(versionText().c_str(), stdout); return 0;
     case CommandAction::Misuse:
-        std::fprintf(stderr, "noosle: %s\nMehr mit „noosle --help“.\n", line.misuse.c_str());
+        std::fputs(filled(utf8Text(Text::commandLineMisuse), {line.misuse}).c_str(), stderr);
         return misuseExit;
     case CommandAction::Play: break;
     }

@@ -122,9 +122,9 @@ void setWidgetInactive(int widget, bool inactive) {
     }
 }
 
-void drawTextLines(std::span<const TextLine> lines) {
-    for (const TextLine& line : lines) {
-        drawText(line.x, line.y, line.text, textColour, keyColour);
+void drawTextLines(std::span<const PlacedText> lines) {
+    for (const PlacedText& line : lines) {
+        drawText(line.x, line.y, shownText(line.text), textColour, keyColour);
     }
 }
 

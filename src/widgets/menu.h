@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/player_texts.h"
 #include "platform/raster.h"
 
 namespace noosle {
@@ -51,11 +52,12 @@ void setWidgetCaption(int widget, std::string_view caption);
 void setWidgetInactive(int widget, bool inactive);
 
 // A screen's fixed texts, drawn in textColour without background.
-struct TextLine {
+// A line of the player's texts where the screen places it: its left end at x.
+struct PlacedText {
     int x, y;
-    std::string_view text;
+    Text text;
 };
-void drawTextLines(std::span<const TextLine> lines);
+void drawTextLines(std::span<const PlacedText> lines);
 
 // The three click effects.
 void playPressSound();

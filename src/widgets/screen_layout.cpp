@@ -1,12 +1,13 @@
 #include "widgets/screen_layout.h"
 
+#include <optional>
 #include <string_view>
 
 #include "base/frame_state.h"
 #include "base/game_modes.h"
 #include "draw/text.h"
 #include "files/settings.h"
-#include "platform/encoding.h"
+#include "platform/player_texts.h"
 #include "widgets/dialog.h"
 #include "widgets/focus.h"
 #include "widgets/panel.h"
@@ -39,12 +40,12 @@ struct PanelRow {
 
 struct TitleRow {
     int screen;
-    std::string_view title;
+    Text title;
 };
 
 struct WidgetRow {
     int screen;
-    std::string_view caption;
+    std::optional<Text> caption;  // none: the screen fills it every frame
     int homeX, homeY;
     int stepX, stepY;
     int flight;  // frames from the start position home
@@ -53,11 +54,11 @@ struct WidgetRow {
 };
 
 constexpr TitleRow titles[] = {
-    {mainMenuScreen, "Hauptmenü"_cp},    {optionsMenuScreen, "Optionen"_cp},
-    {creditsScreen, "Credits - Noosle"_cp}, {quitScreen, "Beenden"_cp},
-    {playScreen, "Spielen"_cp},          {soundScreen, "Sound"_cp},
-    {wordFileScreen, "Begriffe"_cp},     {gameModeScreen, "Spiel-Modus"_cp},
-    {highscoreScreen, "Highscore"_cp},   {graphicsScreen, "Grafik"_cp},
+    {mainMenuScreen, Text::titleMainMenu},    {optionsMenuScreen, Text::titleOptions},
+    {creditsScreen, Text::titleCredits}, {quitScreen, Text::titleQuit},
+    {playScreen, Text::titlePlay},          {soundScreen, Text::titleSound},
+    {wordFileScreen, Text::titleWordFile},     {gameModeScreen, Text::titleGameMode},
+    {highscoreScreen, Text::titleHighscore},   {graphicsScreen, Text::titleGraphics},
 };
 
 // The menu screens' panel; the play screen's three panels follow in the order letters, gallows, dialog.
@@ -80,39 +81,39 @@ constexpr PanelRow playPanels[] = {
 };
 
 constexpr WidgetRow widgets[] = {
-    {mainMenuScreen, "Spiel Starten"_cp, 240, 200, -15, -15, 20, 0, 0},
-    {mainMenuScreen, "Optionen"_cp, 240, 240, 15, -15, 25, 0, 0},
-    {mainMenuScreen, "Credits"_cp, 240, 280, -15, 15, 30, 0, 0},
-    {mainMenuScreen, "Highscore"_cp, 240, 320, 15, 15, 35, 0, 0},
-    {mainMenuScreen, "Beenden"_cp, 240, 360, -15, -15, 40, 0, 0},
-    {optionsMenuScreen, "Sound"_cp, 240, 210, -15, -15, 20, 0, 0},
-    {optionsMenuScreen, "Grafik"_cp, 240, 250, -5, -15, 25, 0, 0},
-    {optionsMenuScreen, "Begriffe"_cp, 240, 290, 5, -15, 30, 0, 0},
-    {optionsMenuScreen, "Spiel-Modus"_cp, 240, 330, 15, -15, 35, 0, 0},
-    {optionsMenuScreen, "Speichern"_cp, 160, 380, -15, 15, 40, 0, 0},
-    {optionsMenuScreen, "Zurück"_cp, 320, 380, 15, 15, 45, 0, 0},
-    {creditsScreen, "OK"_cp, 240, 385, 15, 15, 25, 0, 0},
-    {quitScreen, "Ja"_cp, 240, 240, -15, -15, 20, 0, 0},
-    {quitScreen, "Nein"_cp, 240, 280, 15, 15, 30, 0, 0},
-    {playScreen, "Zurück"_cp, 450, 430, -15, -15, 40, 0, 0},
-    {playScreen, "Buchstaben-Joker"_cp, 30, 430, -15, 15, 45, 0, 0},
-    {playScreen, "Ausschluss-Joker"_cp, 240, 430, 15, 15, 50, 0, 0},
-    {playScreen, "Punktestand"_cp, 32, 42, -15, -15, 55, 1, 0},
-    {playScreen, "Zeit"_cp, 450, 42, 15, -15, 60, 1, 1},
-    {messageBoxScreen, ""_cp, 240, 290, 15, -15, 25, 0, 0},
-    {soundScreen, ""_cp, 240, 250, -15, -15, 20, 0, 0},
-    {soundScreen, ""_cp, 240, 290, 15, -15, 25, 0, 0},
-    {soundScreen, "Musik auswählen"_cp, 240, 330, -15, 15, 30, 0, 0},
-    {soundScreen, "OK"_cp, 240, 380, 15, 15, 35, 0, 0},
-    {wordFileScreen, "Datei auswählen"_cp, 170, 260, -15, -15, 20, 0, 0},
-    {wordFileScreen, ""_cp, 320, 330, 15, -15, 25, 0, 0},
-    {wordFileScreen, "OK"_cp, 240, 390, 15, 15, 35, 0, 0},
-    {gameModeScreen, ""_cp, 240, 285, 15, -15, 25, 0, 0},
-    {gameModeScreen, "OK"_cp, 240, 340, -15, 15, 35, 0, 0},
-    {highscoreScreen, "Zurück"_cp, 240, 375, 15, 15, 30, 0, 0},
-    {graphicsScreen, "Bildschirmmodus"_cp, 240, 235, -15, -15, 20, 0, 0},
-    {graphicsScreen, "Geschwindigkeit"_cp, 240, 310, 15, -15, 25, 0, 0},
-    {graphicsScreen, "OK"_cp, 240, 365, 15, 15, 30, 0, 0},
+    {mainMenuScreen, Text::buttonStartGame, 240, 200, -15, -15, 20, 0, 0},
+    {mainMenuScreen, Text::buttonOptions, 240, 240, 15, -15, 25, 0, 0},
+    {mainMenuScreen, Text::buttonCredits, 240, 280, -15, 15, 30, 0, 0},
+    {mainMenuScreen, Text::buttonHighscore, 240, 320, 15, 15, 35, 0, 0},
+    {mainMenuScreen, Text::buttonQuit, 240, 360, -15, -15, 40, 0, 0},
+    {optionsMenuScreen, Text::buttonSound, 240, 210, -15, -15, 20, 0, 0},
+    {optionsMenuScreen, Text::buttonGraphics, 240, 250, -5, -15, 25, 0, 0},
+    {optionsMenuScreen, Text::buttonWordFile, 240, 290, 5, -15, 30, 0, 0},
+    {optionsMenuScreen, Text::buttonGameMode, 240, 330, 15, -15, 35, 0, 0},
+    {optionsMenuScreen, Text::buttonSave, 160, 380, -15, 15, 40, 0, 0},
+    {optionsMenuScreen, Text::buttonBack, 320, 380, 15, 15, 45, 0, 0},
+    {creditsScreen, Text::buttonOk, 240, 385, 15, 15, 25, 0, 0},
+    {quitScreen, Text::buttonYes, 240, 240, -15, -15, 20, 0, 0},
+    {quitScreen, Text::buttonNo, 240, 280, 15, 15, 30, 0, 0},
+    {playScreen, Text::buttonBack, 450, 430, -15, -15, 40, 0, 0},
+    {playScreen, Text::buttonLetterJoker, 30, 430, -15, 15, 45, 0, 0},
+    {playScreen, Text::buttonExclusionJoker, 240, 430, 15, 15, 50, 0, 0},
+    {playScreen, Text::labelScore, 32, 42, -15, -15, 55, 1, 0},
+    {playScreen, Text::labelTime, 450, 42, 15, -15, 60, 1, 1},
+    {messageBoxScreen, std::nullopt, 240, 290, 15, -15, 25, 0, 0},
+    {soundScreen, std::nullopt, 240, 250, -15, -15, 20, 0, 0},
+    {soundScreen, std::nullopt, 240, 290, 15, -15, 25, 0, 0},
+    {soundScreen, Text::buttonChooseMusic, 240, 330, -15, 15, 30, 0, 0},
+    {soundScreen, Text::buttonOk, 240, 380, 15, 15, 35, 0, 0},
+    {wordFileScreen, Text::buttonChooseWordFile, 170, 260, -15, -15, 20, 0, 0},
+    {wordFileScreen, std::nullopt, 320, 330, 15, -15, 25, 0, 0},
+    {wordFileScreen, Text::buttonOk, 240, 390, 15, 15, 35, 0, 0},
+    {gameModeScreen, std::nullopt, 240, 285, 15, -15, 25, 0, 0},
+    {gameModeScreen, Text::buttonOk, 240, 340, -15, 15, 35, 0, 0},
+    {highscoreScreen, Text::buttonBack, 240, 375, 15, 15, 30, 0, 0},
+    {graphicsScreen, Text::buttonScreenMode, 240, 235, -15, -15, 20, 0, 0},
+    {graphicsScreen, Text::buttonSpeed, 240, 310, 15, -15, 25, 0, 0},
+    {graphicsScreen, Text::buttonOk, 240, 365, 15, 15, 30, 0, 0},
 };
 
 Panel panelFrom(const PanelRow& row, int titleY) {
@@ -146,7 +147,7 @@ Panel panelFrom(const PanelRow& row, int titleY) {
 
 Widget widgetFrom(const WidgetRow& row) {
     Widget w;
-    w.caption = std::string(row.caption);
+    w.caption = row.caption ? std::string(shownText(*row.caption)) : std::string();
     w.stepX = row.stepX;
     w.stepY = row.stepY;
     w.homeX = row.homeX;
@@ -188,7 +189,7 @@ void buildPanels(int n) {
 std::string_view titleOf(int n) {
     for (const TitleRow& row : titles) {
         if (row.screen == n) {
-            return row.title;
+            return shownText(row.title);
         }
     }
     return {};

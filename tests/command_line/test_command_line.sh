@@ -40,5 +40,13 @@ grep -q -- "--hilfe" "$WORK/err" || fail "the message does not name the wrong op
 run --help extra
 grep -q "extra" "$WORK/err" || fail "the message does not name the stray argument: $ERR"
 
+# Without a display the game does not start and says why, in UTF-8, with the driver it was told to use and
+# the values it found.
+SDL_VIDEODRIVER=x11 run
+[[ $CODE != 0 ]] || fail "no display: exit code 0"
+[[ $ERR == *'Noosle: Es ließ sich kein Fenster öffnen (versucht: den Videotreiber "x11" aus SDL_VIDEODRIVER'* ]] ||
+  fail "no display: no message naming the chosen driver: $ERR"
+[[ $ERR == *'DISPLAY (jetzt nicht gesetzt)'* ]] || fail "no display: the message does not say DISPLAY is unset: $ERR"
+
 [[ $(ls "$WORK") == $'err\nnoosle\nout' ]] || fail "the command line left files: $(ls "$WORK")"
 echo "command line: usage, version and misuse as intended"

@@ -6,7 +6,7 @@
 
 #include "base/frame_state.h"
 #include "draw/text.h"
-#include "platform/encoding.h"
+#include "platform/player_texts.h"
 #include "platform/raster.h"
 #include "support/frame_driver.h"
 #include "widgets/screen_layout.h"
@@ -40,10 +40,10 @@ TEST(Credits, ClosingLinesPointToTheManualPage) {
 
     struct Line {
         int y;
-        std::string text;
+        std::string_view text;
     };
-    const Line lines[] = {{325, std::string("Mehr Informationen zum Spiel finden Sie unter"_cp)},
-                          {345, std::string("„man noosle“ im Terminal"_cp)}};
+    const Line lines[] = {{325, shownText(Text::creditsMore1)}, {345, shownText(Text::creditsMore2)}};
+    EXPECT_NE(shownText(Text::creditsMore2).find("man noosle"), std::string_view::npos);
     for (const Line& line : lines) {
         SCOPED_TRACE(line.y);
         // The same line alone on an empty page, in the same font and colour.

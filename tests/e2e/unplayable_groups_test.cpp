@@ -53,8 +53,8 @@ void leaveForTheOptions(FrameDriver& driver) {
 }
 
 TEST(UnplayableGroups, NothingIsDealtThatCannotBeGuessedAndThePlayerNeverGetsStuck) {
-    const std::string all = storedSpecialGroup(allGroupsCaption);
-    const std::string random = storedSpecialGroup(randomGroupCaption);
+    const std::string all(allGroupsToken);
+    const std::string random(randomGroupToken);
     const struct {
         std::string name;
         std::string file;

@@ -16,6 +16,7 @@
 #include "base/game_modes.h"
 #include "files/settings.h"
 #include "files/word_file.h"
+#include "platform/player_texts.h"
 #include "shell/main_loop.h"
 #include "widgets/screen_layout.h"
 
@@ -471,42 +472,64 @@ TEST(ShippedFonts, ParserRejectsTruncatedAndOverlongFiles) {
     EXPECT_FALSE(parseFont(file).has_value());
 }
 
-// The game's fixed texts with the room they have: the widest dialog lines start at x = 120 in a
-// panel that ends at 540; menu captions are centred on a 150-pixel button; titles on their panels.
+// The texts of the player's table with the room they have where the game draws them: the dialog lines
+// start at x = 120 in a panel that ends at 540, the dialog titles at their own x; menu captions are centred
+// on a 150-pixel button, titles on their panels. A counted text is measured with a three-digit number.
 TEST(ShippedFonts, FixedTextsFitTheirRoom) {
     struct Case {
         const Font& font;
-        const char* text;
+        Text text;
         int room;
     };
     constexpr int dialogRoom = 540 - 120 - 5;
     constexpr int captionRoom = 140;
     const Case cases[] = {
-        {comic(), "Sie haben es mit 100 Punkten sogar in den Highscore geschafft!", dialogRoom},
-        {comic(), "Aber Sie haben es mit 100 Punkten in den Highscore geschafft!", dialogRoom},
-        {comic(), "Sie haben das gesuchte Wort nicht erraten können und deshalb", dialogRoom},
-        {comic(), "Sie haben das gesuchte Wort nicht erraten können und das hat", dialogRoom},
-        {comic(), "Die Lebenszeit Ihres Galgenmännchens ist soeben abgelaufen.", dialogRoom},
-        {comic(), "Aber es ist ja noch Zeit übrig. Also auf in die Schlacht!", dialogRoom},
-        {comic(), "(äußerst dankbaren) Galgenmännchen das Leben gerettet!", dialogRoom},
-        {comic(), "Aber die Zeit ist ja noch nicht um. Was für ein Jammer!", dialogRoom},
-        {comic(), "Aber halb so wild: Es warten noch viele andere frische", dialogRoom},
-        {comic(), "Aber dabei wollen Sie es doch nicht belassen, oder?!", dialogRoom},
-        {comic(), "Leider haben Sie es nicht in den Highscore geschafft...", dialogRoom},
-        {comic(), "Hier können Sie sämtliche relevanten Einstellungen", 510 - 155 - 5},
-        {comic(), "Buchstaben-Joker", captionRoom},
-        {comic(), "Ausschluss-Joker", captionRoom},
-        {comic(), "Musik auswählen", captionRoom},
-        {comic(), "Geschwindigkeit: 30", captionRoom},
-        {comic(), "Ist ja schon gut...", captionRoom},
-        {comic(), "- nicht gefunden -", captionRoom},
-        {comicBold(), "Credits - Noosle", 505 - 125 - 40},
-        {comicBold(), "Klasse Leistung!", 540 - 205 - 5},
+        {comic(), Text::highscoreEntered, dialogRoom},
+        {comic(), Text::highscoreEnteredTimeUp, dialogRoom},
+        {comic(), Text::highscoreMissed1, dialogRoom},
+        {comic(), Text::highscoreMissed2, dialogRoom},
+        {comic(), Text::highscoreMissed3, dialogRoom},
+        {comic(), Text::roundSolved1, dialogRoom},
+        {comic(), Text::roundSolved2, dialogRoom},
+        {comic(), Text::roundSolvedGoOn1, dialogRoom},
+        {comic(), Text::roundSolvedTimedGoOn1, dialogRoom},
+        {comic(), Text::roundTimeUp1, dialogRoom},
+        {comic(), Text::roundTimeUp2, dialogRoom},
+        {comic(), Text::roundLost1, dialogRoom},
+        {comic(), Text::roundLost2, dialogRoom},
+        {comic(), Text::roundLost3, dialogRoom},
+        {comic(), Text::roundLostDeathMatch1, dialogRoom},
+        {comic(), Text::roundLostTimed1, dialogRoom},
+        {comic(), Text::roundLostTimed2, dialogRoom},
+        {comic(), Text::roundLostTimed3, dialogRoom},
+        {comic(), Text::optionsIntro1, 510 - 155 - 5},
+        {comic(), Text::soundIntro2, 505 - 155 - 5},
+        {comic(), Text::wordFileIntro4, 510 - 170 - 5},
+        {comic(), Text::gameModeIntro, 490 - 185 - 5},
+        {comic(), Text::graphicsSpeedIntro, 490 - 170 - 5},
+        {comic(), Text::creditsMore1, 505 - 155 - 5},
+        {comic(), Text::quitQuestion, 465 - 220 - 5},
+        {comic(), Text::buttonSpeedValue, captionRoom},
+        {comic(), Text::roundSolvedButton, captionRoom},
+        {comic(), Text::buttonWaitingForDialog, captionRoom},
+        {comic(), Text::buttonMusicOff, captionRoom},
+        {comic(), Text::buttonEffectsOff, captionRoom},
+        {comic(), Text::buttonFullScreen, captionRoom},
+        {comic(), Text::buttonWindowed, captionRoom},
+        {comic(), Text::groupNotFound, captionRoom},
+        {comicBold(), Text::titleCredits, 505 - 125 - 40},
+        {comicBold(), Text::roundSolvedTitle, 540 - 205 - 5},
+        {comicBold(), Text::roundTimeUpTitle, 540 - 205 - 5},
+        {comicBold(), Text::roundLostTitle, 540 - 230 - 5},
+        {comicBold(), Text::roundLostDeathMatchTitle, 540 - 275 - 5},
+        {comicBold(), Text::roundLostTimedTitle, 540 - 265 - 5},
+        {comicBold(), Text::lettersHeading, 345 - 110 - 5},
     };
     ASSERT_GT(comic().height, 0);
     ASSERT_GT(comicBold().height, 0);
     for (const Case& c : cases) {
-        EXPECT_LE(c.font.textWidth(cp1252(c.text)), c.room) << c.text;
+        const std::string shown = shownCount(c.text, 100);
+        EXPECT_LE(c.font.textWidth(shown), c.room) << shown;
     }
 }
 
@@ -515,7 +538,7 @@ TEST(ShippedFonts, FixedTextsFitTheirRoom) {
 TEST(ShippedFonts, TheGamesOwnCaptionsFitTheirRoom) {
     constexpr int captionRoom = 140;
     constexpr int highscoreTitleRoom = 600 - 40 - 40;
-    std::vector<std::string> captions = {std::string(allGroupsCaption), std::string(randomGroupCaption)};
+    std::vector<std::string> captions = {std::string(shownText(Text::groupAll)), std::string(shownText(Text::groupRandom))};
     resetProgram();
     settings.gameMode = 3;
     for (int screen = mainMenuScreen; screen <= graphicsScreen; ++screen) {
@@ -526,8 +549,8 @@ TEST(ShippedFonts, TheGamesOwnCaptionsFitTheirRoom) {
     }
     resetProgram();
     for (const GameMode& mode : gameModes) {
-        captions.emplace_back(mode.caption);
-        EXPECT_LE(comicBold().textWidth(std::string(mode.highscoreTitle)), highscoreTitleRoom) << mode.number;
+        captions.emplace_back(shownText(mode.caption));
+        EXPECT_LE(comicBold().textWidth(std::string(shownText(mode.highscoreTitle))), highscoreTitleRoom) << mode.number;
     }
     ASSERT_GT(captions.size(), 30u);
     for (const std::string& caption : captions) {

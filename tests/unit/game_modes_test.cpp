@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/game_modes.h"
+#include "platform/player_texts.h"
 
 namespace noosle {
 namespace {
@@ -32,7 +33,7 @@ TEST(GameModes, EachNumberKnowsItsClockAndItsTable) {
         EXPECT_EQ(hasScoreTable(c.number), c.table);
         if (mode != nullptr) {
             EXPECT_EQ(mode->timeLimit, c.timeLimit);
-            EXPECT_EQ(std::string(mode->caption), c.caption);
+            EXPECT_EQ(shownText(mode->caption), c.caption);
             // A mode with a table keeps it under its own number: the score file's header names it so.
             EXPECT_EQ(mode->scoreTable, c.table ? c.number : 0);
         }

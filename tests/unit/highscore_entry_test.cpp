@@ -55,6 +55,8 @@ TEST(HighscoreDecision, TheLinesTellTheResultOrConsole) {
         {true, 42, false, {"Sie haben es mit 42 Punkten sogar in den Highscore geschafft!"}, "Nicht schlecht!"},
         {true, 7, true, {"Aber Sie haben es mit 7 Punkten in den Highscore geschafft!"}, "Nicht schlecht!"},
         {true, -2, true, {"Aber Sie haben es mit -2 Punkten in den Highscore geschafft!"}, "Nicht schlecht!"},
+        {true, 1, false, {"Sie haben es mit 1 Punkt sogar in den Highscore geschafft!"}, "Nicht schlecht!"},
+        {true, -1, true, {"Aber Sie haben es mit -1 Punkt in den Highscore geschafft!"}, "Nicht schlecht!"},
         {false, 42, false,
          {"Leider haben Sie es nicht in den Highscore geschafft...",
           "Aber halb so wild: Es warten noch viele andere frische", std::string("Galgenmännchen auf Sie! Kopf hoch!"_cp)},
