@@ -138,16 +138,24 @@ click_at 320 100
 dialog_back_within_a_second "after a click on the game"
 import -window root "$ARTIFACTS/file_dialog_full_screen.png" 2> /dev/null || true
 expect_running "with the dialog over the full screen"
-xdotool windowfocus --sync "$chooser" 2> /dev/null || true
-xdotool key --window "$chooser" Escape
-for _ in $(seq 40); do
-  xdotool search --name "^$title\$" > /dev/null 2>&1 || break
-  sleep 0.05
+# GTK may still be settling its input (a session bus makes it slower to start): a key it missed is sent again.
+for attempt in $(seq 5); do
+  xdotool windowfocus --sync "$chooser" 2> /dev/null || true
+  xdotool key --window "$chooser" Escape
+  for _ in $(seq 20); do
+    xdotool search --name "^$title\$" > /dev/null 2>&1 || break 2
+    sleep 0.05
+  done
 done
 xdotool search --name "^$title\$" > /dev/null 2>&1 && fail "the file dialog stayed open"
-xdotool windowactivate "$WINDOW" 2> /dev/null || true
-xdotool windowfocus --sync "$WINDOW"
-xdotool key Escape
+# The window manager hands the focus back once the dialog has gone; until then a key may land nowhere.
+for _ in $(seq 10); do
+  xdotool windowactivate "$WINDOW" 2> /dev/null || true
+  xdotool windowfocus --sync "$WINDOW" 2> /dev/null || true
+  xdotool key Escape
+  sleep 0.3
+  kill -0 "$GAME_PID" 2> /dev/null || break
+done
 expect_exit 0
 kill "$wm" 2> /dev/null || true
 echo "file dialog: all passed"
