@@ -4,27 +4,26 @@
 
 namespace noosle {
 
-MouseState mouse;
-std::string currentKey;
 int titleImageY = 40;
 int textLevel = 0;
 int pictureLevel = 0;
 Colour textColour = 0;
 
-void pollMouse() {
-    const MouseReading reading = readMouse();
-    mouse.x = reading.x;
-    mouse.y = reading.y;
-    mouse.buttons = reading.buttons;
-    mouse.click = mouse.buttons;
-    if (mouse.click == mouse.previousButtons) {
-        mouse.click = 0;
+void FrameInput::read(const MouseReading& reading, KeyPress key) {
+    PointerState& p = pointerState;
+    p.x = reading.x;
+    p.y = reading.y;
+    p.buttons = reading.buttons;
+    p.click = p.buttons;
+    if (p.click == p.previousButtons) {
+        p.click = 0;
     } else {
-        mouse.previousButtons = mouse.click;
-        if (mouse.previousButtons & 1) {
-            mouse.click &= 1;
+        p.previousButtons = p.click;
+        if (p.previousButtons & 1) {
+            p.click &= 1;
         }
     }
+    pending = key;
 }
 
 namespace {
@@ -75,8 +74,6 @@ bool shutdownRequested() { return shutdownAsked; }
 
 void resetFrameState() {
     shutdownAsked = false;
-    mouse = MouseState{};
-    currentKey.clear();
     titleImageY = 40;
     textLevel = 0;
     pictureLevel = 0;

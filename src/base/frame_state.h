@@ -1,30 +1,44 @@
 // This frame's input and the shell's animation state, shared by every screen.
 #pragma once
 
-#include <string>
-
+#include "platform/key_press.h"
+#include "platform/platform.h"
 #include "platform/raster.h"
 
 namespace noosle {
 
-struct MouseState {
+// The pointer as this frame reads it: where it is, which buttons are held and whether the left button went
+// down in this very frame.
+struct PointerState {
     int x = 0;
     int y = 0;
     int previousButtons = 0;  // the button state when it last changed
-    int buttons = 0;          // this frame's state, bit 0 = left
-    int click = 0;            // 1 in the frame the state changed with the left button down
+    int buttons = 0;          // this frame's state, bit 0 = left; -1 while the pointer is outside
+    int click = 0;            // the buttons in the frame their state changed; only bit 0 once the left is down
+
+    bool leftWentDown() const { return (click & 1) != 0; }
+    bool noneHeld() const { return buttons == 0; }
+    bool inside(int x1, int y1, int x2, int y2) const { return x >= x1 && y >= y1 && x <= x2 && y <= y2; }
 };
 
-extern MouseState mouse;
-extern std::string currentKey;
+// What the player did in this frame: the pointer, and at most one key. The key belongs to whoever handles
+// it first: a handler that acts on it takes it, and those after see no key.
+class FrameInput {
+public:
+    // The frame's readings from the front end: the pointer's and the key waiting first.
+    void read(const MouseReading& reading, KeyPress key);
+    const PointerState& pointer() const { return pointerState; }
+    const KeyPress& key() const { return pending; }
+    void takeKey() { pending = {}; }
+
+private:
+    PointerState pointerState;
+    KeyPress pending;
+};
 extern int titleImageY;
 extern int textLevel;
 extern int pictureLevel;
 extern Colour textColour;
-
-constexpr char escapeKey = 27;
-constexpr char enterKey = 13;
-constexpr char backspaceKey = 8;
 
 // The grey that text takes at a fade level.
 constexpr Colour greyOf(int level) {
@@ -41,7 +55,6 @@ void placeTitle(int y);
 void lowerTitleTo(int y);  // a pixel down, unless already there
 void raiseTitleTo(int y);  // a pixel up, unless already there
 
-void pollMouse();
 void resetFrameState();
 
 // A screen asks for the shutdown; the current frame is then not shown any more.

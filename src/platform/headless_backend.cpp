@@ -24,11 +24,11 @@ const Image& HeadlessBackend::lastPresented() const {
     return presented != nullptr ? *presented : none;
 }
 
-std::string HeadlessBackend::pollKey() {
+KeyPress HeadlessBackend::pollKey() {
     if (keys.empty()) {
         return {};
     }
-    std::string key = keys.front();
+    const KeyPress key = keys.front();
     keys.pop_front();
     return key;
 }

@@ -15,7 +15,7 @@ public:
     bool openScreen(bool fullScreen) override;
     void present(const Image& page, const std::vector<PageRect>& changed) override;
     bool showing() override { return !hidden; }
-    std::string pollKey() override;
+    KeyPress pollKey() override;
     bool keyWaiting() override;
     MouseReading readMouse() override;
     void sleepMs(int milliseconds) override;
@@ -28,7 +28,7 @@ public:
     }
 
     // Script.
-    void queueKey(const std::string& key) { keys.push_back(key); }
+    void queueKey(KeyPress key) { keys.push_back(key); }
     void setMouse(int x, int y, int buttons) { mouse = {x, y, 0, buttons}; }
     void mouseOutside() { mouse = {-1, -1, -1, -1}; }
     void advanceClock(double seconds) { clockSeconds += seconds; }
@@ -48,7 +48,7 @@ public:
     int totalSleptMs = 0;
 
 private:
-    std::deque<std::string> keys;
+    std::deque<KeyPress> keys;
     MouseReading mouse{0, 0, 0, 0};
     double dayOffset = 12 * 3600.0;
     const Image* presented = nullptr;

@@ -53,7 +53,7 @@ void showFrame() {
 }
 
 bool windowShowing() { return backend().showing(); }
-std::string pollKey() { return backend().pollKey(); }
+KeyPress pollKey() { return backend().pollKey(); }
 MouseReading readMouse() { return backend().readMouse(); }
 void sleepMs(int milliseconds) { backend().sleepMs(milliseconds); }
 double timerSeconds() { return backend().timerSeconds(); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_press.h"
 #include "platform/page_view.h"
 #include "platform/raster.h"
 
@@ -19,15 +20,6 @@ struct MouseReading {
     int buttons = -1;  // bit 0: left button; all -1 when the pointer is outside or the window inactive
 };
 
-// Key strings: one byte for a key, 0xFF followed by a letter for a special key.
-inline const std::string closeKey = std::string("\xFF") + "k";
-inline const std::string tabKey = "\t";
-inline const std::string backTabKey = std::string("\xFF") + "T";  // Shift+Tab
-inline const std::string upKey = std::string("\xFF") + "H";
-inline const std::string downKey = std::string("\xFF") + "P";
-inline const std::string leftKey = std::string("\xFF") + "K";
-inline const std::string rightKey = std::string("\xFF") + "M";
-
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -36,7 +28,7 @@ public:
     virtual void present(const Image& page, const std::vector<PageRect>& changed) = 0;
     // False while nobody can see the window (minimised or hidden): frames then paint and send nothing.
     virtual bool showing() = 0;
-    virtual std::string pollKey() = 0;
+    virtual KeyPress pollKey() = 0;  // Key::None when no key waits
     virtual bool keyWaiting() = 0;
     virtual MouseReading readMouse() = 0;
     virtual void sleepMs(int milliseconds) = 0;
@@ -58,7 +50,7 @@ bool openScreen(int fullScreen);
 // changed is presented; while the window is not showing, nothing is painted or sent.
 void showFrame();
 bool windowShowing();  // false while the window is minimised or hidden
-std::string pollKey();
+KeyPress pollKey();
 MouseReading readMouse();
 void sleepMs(int milliseconds);
 double timerSeconds();

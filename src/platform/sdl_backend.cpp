@@ -17,6 +17,10 @@
 #include "platform/sdl_window_check.h"
 #include "platform/x11_dialog.h"
 
+// X11's, through SDL_syswm.h: here they are the typed key's names.
+#undef None
+#undef KeyPress
+
 namespace noosle {
 
 namespace {
@@ -34,6 +38,22 @@ int buttonBit(Uint8 button) {
     case SDL_BUTTON_RIGHT: return 2;
     case SDL_BUTTON_MIDDLE: return 4;
     default: return 0;
+    }
+}
+
+// The keys that mean something beyond the character they type; characters come as text input.
+Key keyOf(SDL_Keycode code, bool shift) {
+    switch (code) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return shift ? Key::BackTab : Key::Tab;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    default: return Key::None;
     }
 }
 
@@ -169,7 +189,7 @@ bool SdlBackend::pointerOnPage(int windowX, int windowY, int& x, int& y) const {
 
 void SdlBackend::pumpEvents() {
     if (terminateRequested.exchange(false)) {
-        keys.push_back(closeKey);
+        keys.push_back(pressedKey(Key::Close));
     }
     if (!videoReady) {
         return;
@@ -192,7 +212,7 @@ void SdlBackend::queueText(const char* utf8) {
         return;  // a character the game cannot show is not a key for it
     }
     for (const char b : bytes) {
-        keys.emplace_back(1, b);
+        keys.push_back(typedKey(b));
     }
 }
 
@@ -205,11 +225,11 @@ void SdlBackend::handleEvent(const void* raw) {
     const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
     switch (event.type) {
     case SDL_QUIT:
-        keys.push_back(closeKey);
+        keys.push_back(pressedKey(Key::Close));
         break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: keys.push_back(closeKey); break;
+        case SDL_WINDOWEVENT_CLOSE: keys.push_back(pressedKey(Key::Close)); break;
         case SDL_WINDOWEVENT_ENTER: pointerInside = true; break;
         case SDL_WINDOWEVENT_LEAVE: pointerInside = false; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
@@ -223,23 +243,8 @@ void SdlBackend::handleEvent(const void* raw) {
         }
         break;
     case SDL_KEYDOWN: {
-        const SDL_Keycode key = event.key.keysym.sym;
-        if (key == SDLK_ESCAPE) {
-            keys.emplace_back(1, '\x1B');
-        } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-            keys.emplace_back(1, '\r');
-        } else if (key == SDLK_BACKSPACE) {
-            keys.emplace_back(1, '\b');
-        } else if (key == SDLK_TAB) {
-            keys.push_back((event.key.keysym.mod & KMOD_SHIFT) != 0 ? backTabKey : tabKey);
-        } else if (key == SDLK_UP) {
-            keys.push_back(upKey);
-        } else if (key == SDLK_DOWN) {
-            keys.push_back(downKey);
-        } else if (key == SDLK_LEFT) {
-            keys.push_back(leftKey);
-        } else if (key == SDLK_RIGHT) {
-            keys.push_back(rightKey);
+        if (const Key key = keyOf(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0); key != Key::None) {
+            keys.push_back(pressedKey(key));
         }
         break;
     }
@@ -274,12 +279,12 @@ void SdlBackend::handleEvent(const void* raw) {
     }
 }
 
-std::string SdlBackend::pollKey() {
+KeyPress SdlBackend::pollKey() {
     pumpEvents();
     if (keys.empty()) {
         return {};
     }
-    std::string key = keys.front();
+    const KeyPress key = keys.front();
     keys.pop_front();
     return key;
 }

@@ -27,7 +27,7 @@ public:
     bool openScreen(bool fullScreen) override;
     void present(const Image& page, const std::vector<PageRect>& changed) override;
     bool showing() override;
-    std::string pollKey() override;
+    KeyPress pollKey() override;
     bool keyWaiting() override;
     MouseReading readMouse() override;
     void sleepMs(int milliseconds) override;
@@ -49,7 +49,7 @@ private:
 
     SDL_Window* window = nullptr;
     SdlPresenter presenter;
-    std::deque<std::string> keys;
+    std::deque<KeyPress> keys;
     int pointerX = -1;  // in window coordinates
     int pointerY = -1;
     bool pointerInside = false;

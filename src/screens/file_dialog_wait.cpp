@@ -49,12 +49,13 @@ bool openFileDialog(int widget, const std::string& title, const std::string& ini
 
 bool fileDialogOpen() { return fileDialogWait.dialog.isOpen(); }
 
-std::optional<FileChoice> fileDialogAnswer() {
+std::optional<FileChoice> fileDialogAnswer(FrameInput& input) {
     if (!fileDialogOpen()) {
         return std::nullopt;
     }
     std::optional<FileChoice> choice;
-    if (currentKey.size() == 1 && currentKey[0] == escapeKey) {
+    if (input.key().key == Key::Escape) {
+        input.takeKey();
         fileDialogWait.dialog.cancel();
         choice = FileChoice{};
     } else {

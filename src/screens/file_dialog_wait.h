@@ -14,8 +14,9 @@ namespace noosle {
 bool openFileDialog(int widget, const std::string& title, const std::string& initialFolder);
 bool fileDialogOpen();
 // Once a frame on the screen that opened it: the choice once the dialog has closed. Escape closes the dialog
-// as a cancel.
-std::optional<FileChoice> fileDialogAnswer();
+// as a cancel, and is taken.
+class FrameInput;
+std::optional<FileChoice> fileDialogAnswer(FrameInput& input);
 // The dialog goes without an answer: at shutdown and when the program starts anew.
 void closeFileDialog();
 void resetFileDialogWait();  // as closeFileDialog, for the floor's reset

@@ -27,9 +27,9 @@ void decideEntry() {
 
 // Once the name is confirmed it is stored; later keys must not change it or take the confirmation back.
 // Keys typed while the box still flies in were meant for the word just lost, not for the name.
-void editPlayerName(bool arrived) {
+void editPlayerName(const KeyPress& key, bool arrived) {
     if (dialogState.choice != 1 && arrived) {
-        editName(gameState.playerName, nameLimit, "Comic_Bold");
+        editName(gameState.playerName, key, nameLimit, "Comic_Bold");
     }
 }
 
@@ -52,8 +52,8 @@ void updateNameButton() {
 }
 
 // Enter confirms a given name as a click on the button does.
-void confirmNameOnEnter() {
-    if (dialogState.nameGiven == 1 && currentKey.size() == 1 && currentKey[0] == enterKey) {
+void confirmNameOnEnter(const KeyPress& key) {
+    if (dialogState.nameGiven == 1 && key.key == Key::Enter) {
         clickDialogButton();
     }
 }
@@ -70,17 +70,17 @@ HighscoreLines highscoreLines(bool entering, int points, bool timeUp) {
             shownText(Text::highscoreEnteredButton)};
 }
 
-void runHighscoreEntry(bool timeUp, bool arrived) {
+void runHighscoreEntry(const KeyPress& key, bool timeUp, bool arrived) {
     decideEntry();
     const HighscoreLines shown = highscoreLines(dialogState.nameWanted, gameState.score, timeUp);
     setDialogCaption(shown.caption);
     if (dialogState.nameWanted) {
-        editPlayerName(arrived);
+        editPlayerName(key, arrived);
     }
     drawEntry(shown);
     if (dialogState.nameWanted) {
         updateNameButton();
-        confirmNameOnEnter();
+        confirmNameOnEnter(key);
     }
 }
 

@@ -62,14 +62,15 @@ void handleMouse(LetterButton& b, const WidgetInput& in, bool running) {
     }
 }
 
-void handleKey(LetterButton& b, bool running) {
-    if (!running || currentKey.size() != 1 || b.caption.size() != 1 ||
-        lowerLetter(currentKey[0]) != lowerLetter(b.caption[0])) {
+void handleKey(FrameInput& input, LetterButton& b, bool running) {
+    const KeyPress& key = input.key();
+    if (!running || key.key != Key::Character || b.caption.size() != 1 ||
+        lowerLetter(key.typed) != lowerLetter(b.caption[0])) {
         return;
     }
-    // The letter is swallowed: a word lost by this key opens the name entry in this very frame, and the
+    // The letter is taken here: a word lost by this key opens the name entry in this very frame, and the
     // letter must not land in the name.
-    currentKey.clear();
+    input.takeKey();
     // Held with the mouse and chosen by key: the press goes with it, or the button would be chosen again
     // by the pointer alone once it is free in the next word.
     b.pressed = 0;
@@ -82,7 +83,7 @@ void handleKey(LetterButton& b, bool running) {
     b.available = 0;
 }
 
-void handleButton(int index, bool running) {
+void handleButton(FrameInput& input, int index, bool running) {
     LetterButton& b = letterBoard[static_cast<std::size_t>(index)];
     if (b.available == 0) {
         b.pressed = 0;  // taken by a joker while held: no release will come for it
@@ -95,7 +96,7 @@ void handleButton(int index, bool running) {
         drawPicture(b.x, b.y, buttonInactiveImage, BlitMode::AlphaBlend, pictureLevel);
     }
     // While the round is over no letter counts as under the pointer or the focus.
-    WidgetInput in = widgetInput(FocusGroup::Letters, index, running && letterHovered(b));
+    WidgetInput in = widgetInput(input, FocusGroup::Letters, index, running && letterHovered(input.pointer(), b));
     in.lit = in.lit && running;
     in.over = in.over && running;
     if (b.available != 0) {
@@ -107,13 +108,13 @@ void handleButton(int index, bool running) {
     if (in.focused && running) {
         drawFocusFrame(b.x, b.y, pictureWidth, pictureHeight, pictureRadius);
     }
-    handleKey(b, running);
+    handleKey(input, b, running);
 }
 
 }  // namespace
 
-bool letterHovered(const LetterButton& b) {
-    return mouseInRect(b.x + hoverLeft, b.y + hoverTop, b.x + hoverRight, b.y + hoverBottom) == 1;
+bool letterHovered(const PointerState& pointer, const LetterButton& b) {
+    return pointer.inside(b.x + hoverLeft, b.y + hoverTop, b.x + hoverRight, b.y + hoverBottom);
 }
 
 void buildLetterBoard() {
@@ -133,11 +134,11 @@ void buildLetterBoard() {
     }
 }
 
-void handleLetterBoard() {
+void handleLetterBoard(FrameInput& input) {
     // A letter that completes the word ends the round only at the frame's end test.
     const bool running = !roundOver();
     for (int i = 1; i <= letterCount; ++i) {
-        handleButton(i, running);
+        handleButton(input, i, running);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "base/frame_state.h"
+
 namespace noosle {
 
 struct LetterButton {
@@ -20,10 +22,10 @@ constexpr int letterCount = 26;
 extern std::array<LetterButton, letterCount + 1> letterBoard;
 
 // The pointer lies over the button's face (its hover area, the same for clicks and the keyboard focus).
-bool letterHovered(const LetterButton& b);
+bool letterHovered(const PointerState& pointer, const LetterButton& b);
 
 void buildLetterBoard();
-void handleLetterBoard();
+void handleLetterBoard(FrameInput& input);
 void resetLetterBoard();
 
 }  // namespace noosle

@@ -109,14 +109,14 @@ MenuInput menuInput() { return fileDialogOpen() ? MenuInput::Ignored : MenuInput
 
 }  // namespace
 
-void runSoundScreen(Session& /*session*/) {
-    handleMenu(menuInput());
+void runSoundScreen(Session& session) {
+    handleMenu(session.input, menuInput());
     drawTextLines(soundTexts);
     setWidgetCaption(1, onOff(settings.musicOn, Text::buttonMusicOn, Text::buttonMusicOff));
     setWidgetCaption(2, onOff(settings.effectsOn, Text::buttonEffectsOn, Text::buttonEffectsOff));
     // A cancelled dialog empties the music file, and saving then stops the music; a dialog that never
     // opened keeps the old choice.
-    if (const std::optional<FileChoice> choice = fileDialogAnswer();
+    if (const std::optional<FileChoice> choice = fileDialogAnswer(session.input);
         choice && (choice->kind == FileChoiceKind::Chosen || choice->kind == FileChoiceKind::Cancelled)) {
         settings.musicFile = choice->path;
     }
@@ -131,8 +131,8 @@ void runSoundScreen(Session& /*session*/) {
     }
 }
 
-void runWordFileScreen(Session& /*session*/) {
-    handleMenu(menuInput());
+void runWordFileScreen(Session& session) {
+    handleMenu(session.input, menuInput());
     drawTextLines(wordFileTexts);
     drawText(170, 300, filled(shownText(Text::wordFileChosen), {fileNameForDisplay(wordFileName)}), textColour,
              keyColour);
@@ -153,7 +153,8 @@ void runWordFileScreen(Session& /*session*/) {
         settings.wordGroup = std::string(randomGroupToken);
     }
     setWidgetInactive(2, n == 0);
-    if (const std::optional<FileChoice> choice = fileDialogAnswer(); choice && choice->kind == FileChoiceKind::Chosen) {
+    if (const std::optional<FileChoice> choice = fileDialogAnswer(session.input);
+        choice && choice->kind == FileChoiceKind::Chosen) {
         settings.wordFile = choice->path;
         wordFileName = fileNameOf(settings.wordFile);
         loadWordFile(settings.wordFile);
@@ -167,8 +168,8 @@ void runWordFileScreen(Session& /*session*/) {
     }
 }
 
-void runGameModeScreen(Session& /*session*/) {
-    handleMenu();
+void runGameModeScreen(Session& session) {
+    handleMenu(session.input);
     drawTextLines(gameModeTexts);
     if (const GameMode* mode = findGameMode(settings.gameMode)) {
         setWidgetCaption(1, shownText(mode->caption));
@@ -184,8 +185,8 @@ void runGameModeScreen(Session& /*session*/) {
     }
 }
 
-void runHighscoreScreen(Session& /*session*/) {
-    handleMenu();
+void runHighscoreScreen(Session& session) {
+    handleMenu(session.input);
     selectFont("Comic_Bold");
     // handleMenu has drawn the title already, so the mode's title shows from the next frame.
     if (hasScoreTable(settings.gameMode)) {
@@ -198,8 +199,8 @@ void runHighscoreScreen(Session& /*session*/) {
     }
 }
 
-void runGraphicsScreen(Session& /*session*/) {
-    handleMenu();
+void runGraphicsScreen(Session& session) {
+    handleMenu(session.input);
     drawTextLines(graphicsTexts);
     setWidgetCaption(1, onOff(settings.fullScreen, Text::buttonFullScreen, Text::buttonWindowed));
     setWidgetCaption(2, filled(shownText(Text::buttonSpeedValue), {std::to_string(settings.speed)}));

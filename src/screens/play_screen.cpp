@@ -82,11 +82,11 @@ void menuActions() {
 
 }  // namespace
 
-void runPlayScreen(Session& /*session*/) {
+void runPlayScreen(Session& session) {
     drawAnimatedPanel(lettersPanel);
     drawAnimatedPanel(gallowsPanel);
-    handleLetterBoard();
-    handleMenu();
+    handleLetterBoard(session.input);
+    handleMenu(session.input);
     drawUsedJoker(letterJokerWidget);
     drawUsedJoker(exclusionJokerWidget);
     drawGallows();
@@ -99,7 +99,7 @@ void runPlayScreen(Session& /*session*/) {
     drawWord();
     checkRoundEnd();
     closeDialogStep();
-    showRoundEndDialog();
+    showRoundEndDialog(session.input);
     menuActions();
 }
 

@@ -189,7 +189,7 @@ void drawTexts(RoundEnd c) {
 
 }  // namespace
 
-void showRoundEndDialog() {
+void showRoundEndDialog(const FrameInput& input) {
     closeNameField();
     const RoundEnd c = dueDialog();
     if (c == RoundEnd::None) {
@@ -204,11 +204,11 @@ void showRoundEndDialog() {
     fadeDialog();
     drawDialogPanel();
     const bool arrived = dialogArrived();  // before this frame's flight: a key of the arriving frame came too early
-    runDialogButtons();
+    runDialogButtons(input);
     if (dialogState.panel.fade > readableFade) {
         drawTexts(c);
         if (endsGame(c)) {
-            runHighscoreEntry(c == RoundEnd::TimeUp, arrived);
+            runHighscoreEntry(input.key(), c == RoundEnd::TimeUp, arrived);
             gameEndClick();
         }
     }

@@ -2,9 +2,12 @@
 // Each part belongs to the floor that defines its type; a screen passes on only the parts a call needs.
 #pragma once
 
+#include "base/frame_state.h"
+
 namespace noosle {
 
 struct Session {
+    FrameInput input;  // this frame's pointer and key, read by the shell before the screen runs
 };
 
 }  // namespace noosle

@@ -41,8 +41,8 @@ constexpr PlacedText quitTexts[] = {
 
 }  // namespace
 
-void runMainMenu(Session& /*session*/) {
-    handleMenu();
+void runMainMenu(Session& session) {
+    handleMenu(session.input);
     // Set after handleMenu, so they govern the next frame's clicks.
     setWidgetInactive(1, groupIndex == 0);
     const GameMode* mode = findGameMode(settings.gameMode);
@@ -61,8 +61,8 @@ void runMainMenu(Session& /*session*/) {
     }
 }
 
-void runOptionsMenu(Session& /*session*/) {
-    handleMenu();
+void runOptionsMenu(Session& session) {
+    handleMenu(session.input);
     drawTextLines(optionsTexts);
     if (leaveChosen(1)) {
         buildScreen(soundScreen);
@@ -84,16 +84,16 @@ void runOptionsMenu(Session& /*session*/) {
     }
 }
 
-void runCredits(Session& /*session*/) {
-    handleMenu();
+void runCredits(Session& session) {
+    handleMenu(session.input);
     drawTextLines(creditsTexts);
     if (leaveChosen(1)) {
         buildScreen(mainMenuScreen);
     }
 }
 
-void runQuitScreen(Session& /*session*/) {
-    handleMenu();
+void runQuitScreen(Session& session) {
+    handleMenu(session.input);
     drawTextLines(quitTexts);
     if (menuChoice == 1) {
         // "Ja" ends at once, without a fly-out; the frame is not shown any more.

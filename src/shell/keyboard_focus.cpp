@@ -32,32 +32,34 @@ struct Stop {
 int lastPointerX = -1;
 int lastPointerY = -1;
 
-void addWidgets(std::vector<Stop>& stops, FocusGroup group, const std::vector<Widget>& widgets) {
+void addWidgets(std::vector<Stop>& stops, const PointerState& pointer, FocusGroup group,
+                const std::vector<Widget>& widgets) {
     for (int i = 1; i <= lastWidgetIndex(widgets); ++i) {
         const Widget& w = widgets[static_cast<std::size_t>(i)];
-        stops.push_back({{group, i}, w.homeY, w.homeX, w.inactive == 0, widgetHovered(w), widgetReachable(w)});
+        stops.push_back({{group, i}, w.homeY, w.homeX, w.inactive == 0, widgetHovered(pointer, w),
+                         widgetReachable(w)});
     }
 }
 
-void addLetters(std::vector<Stop>& stops) {
+void addLetters(std::vector<Stop>& stops, const PointerState& pointer) {
     for (int i = 1; i <= letterCount; ++i) {
         const LetterButton& b = letterBoard[static_cast<std::size_t>(i)];
-        stops.push_back({{FocusGroup::Letters, i}, b.y, b.x, b.available != 0, letterHovered(b), true});
+        stops.push_back({{FocusGroup::Letters, i}, b.y, b.x, b.available != 0, letterHovered(pointer, b), true});
     }
 }
 
 // The widgets that take input now, in reading order: while a word ends only the message box's button;
 // otherwise the screen's widgets, and on the play screen the letter board among them.
-std::vector<Stop> currentStops() {
+std::vector<Stop> currentStops(const PointerState& pointer) {
     std::vector<Stop> stops;
     if (screenNumber == playScreen && roundOver()) {
-        addWidgets(stops, FocusGroup::Dialog, dialogWidgets);
+        addWidgets(stops, pointer, FocusGroup::Dialog, dialogWidgets);
         return stops;
     }
     if (screenNumber == playScreen) {
-        addLetters(stops);
+        addLetters(stops, pointer);
     }
-    addWidgets(stops, FocusGroup::Menu, menuWidgets);
+    addWidgets(stops, pointer, FocusGroup::Menu, menuWidgets);
     std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
         return a.top != b.top ? a.top < b.top : a.left < b.left;
     });
@@ -86,35 +88,31 @@ void moveFocus(const std::vector<Stop>& stops, int step) {
     }
 }
 
-int stepOf(const std::string& key) {
-    if (key == tabKey || key == downKey || key == rightKey) {
-        return 1;
+int stepOf(const KeyPress& key) {
+    switch (key.key) {
+    case Key::Tab:
+    case Key::Down:
+    case Key::Right: return 1;
+    case Key::BackTab:
+    case Key::Up:
+    case Key::Left: return -1;
+    default: return 0;
     }
-    if (key == backTabKey || key == upKey || key == leftKey) {
-        return -1;
-    }
-    return 0;
 }
 
-std::optional<Arrow> arrowOf(const std::string& key) {
-    if (key == leftKey) {
-        return Arrow::Left;
+std::optional<Arrow> arrowOf(const KeyPress& key) {
+    switch (key.key) {
+    case Key::Left: return Arrow::Left;
+    case Key::Right: return Arrow::Right;
+    case Key::Up: return Arrow::Up;
+    case Key::Down: return Arrow::Down;
+    default: return std::nullopt;
     }
-    if (key == rightKey) {
-        return Arrow::Right;
-    }
-    if (key == upKey) {
-        return Arrow::Up;
-    }
-    if (key == downKey) {
-        return Arrow::Down;
-    }
-    return std::nullopt;
 }
 
 // On the letter board an arrow moves the focus in space, not in reading order; true when it did.
-bool walkLetterBoard() {
-    const std::optional<Arrow> arrow = arrowOf(currentKey);
+bool walkLetterBoard(FrameInput& input) {
+    const std::optional<Arrow> arrow = arrowOf(input.key());
     if (!arrow || keyboardFocus.group != FocusGroup::Letters) {
         return false;
     }
@@ -124,17 +122,17 @@ bool walkLetterBoard() {
         spots.push_back({b.x, b.y, b.available != 0});
     }
     keyboardFocus.index = spotInDirection(spots, keyboardFocus.index - 1, *arrow) + 1;
-    currentKey.clear();
+    input.takeKey();
     return true;
 }
 
-bool isPressKey(const std::string& key) { return key == std::string(1, enterKey) || key == " "; }
+bool isPressKey(const KeyPress& key) { return key.key == Key::Enter || key == typedKey(' '); }
 
 // Once the keyboard has a focus, the pointer takes it along to the widget it moves onto.
-void followPointer(const std::vector<Stop>& stops) {
-    const bool moved = mouse.x != lastPointerX || mouse.y != lastPointerY;
-    lastPointerX = mouse.x;
-    lastPointerY = mouse.y;
+void followPointer(const std::vector<Stop>& stops, const PointerState& pointer) {
+    const bool moved = pointer.x != lastPointerX || pointer.y != lastPointerY;
+    lastPointerX = pointer.x;
+    lastPointerY = pointer.y;
     if (!moved || keyboardFocus.group == FocusGroup::None) {
         return;
     }
@@ -146,11 +144,11 @@ void followPointer(const std::vector<Stop>& stops) {
 
 // Enter or Space presses the focused widget; in a message box without a name field Enter presses its
 // button even before anything is focused. The name field keeps both keys for itself.
-void pressWithKey(const std::vector<Stop>& stops) {
-    if (!isPressKey(currentKey) || nameEntryActive()) {
+void pressWithKey(FrameInput& input, const std::vector<Stop>& stops) {
+    if (!isPressKey(input.key()) || nameEntryActive()) {
         return;
     }
-    if (currentKey[0] == enterKey && keyboardFocus.group == FocusGroup::None && !stops.empty() &&
+    if (input.key().key == Key::Enter && keyboardFocus.group == FocusGroup::None && !stops.empty() &&
         stops.front().target.group == FocusGroup::Dialog) {
         keyboardFocus = stops.front().target;
     }
@@ -158,34 +156,35 @@ void pressWithKey(const std::vector<Stop>& stops) {
     if (at == stops.end()) {
         return;
     }
-    currentKey.clear();
+    input.takeKey();
     focusPressed = at->onPage;
 }
 
 }  // namespace
 
-void updateKeyboardFocus() {
+void updateKeyboardFocus(FrameInput& input) {
     focusPressed = false;
+    const PointerState& pointer = input.pointer();
     // Most frames have no focus and no key for it: the screen's widgets need not be gathered then.
-    if (keyboardFocus.group == FocusGroup::None && stepOf(currentKey) == 0 && !isPressKey(currentKey)) {
-        lastPointerX = mouse.x;
-        lastPointerY = mouse.y;
+    if (keyboardFocus.group == FocusGroup::None && stepOf(input.key()) == 0 && !isPressKey(input.key())) {
+        lastPointerX = pointer.x;
+        lastPointerY = pointer.y;
         return;
     }
-    const std::vector<Stop> stops = currentStops();
+    const std::vector<Stop> stops = currentStops(pointer);
     if (findFocus(stops) == stops.end()) {
         keyboardFocus = {};  // the widget went with its screen or its message box
     }
-    followPointer(stops);
-    if (walkLetterBoard()) {
+    followPointer(stops, pointer);
+    if (walkLetterBoard(input)) {
         return;
     }
-    if (const int step = stepOf(currentKey); step != 0) {
-        currentKey.clear();
+    if (const int step = stepOf(input.key()); step != 0) {
+        input.takeKey();
         moveFocus(stops, step);
         return;
     }
-    pressWithKey(stops);
+    pressWithKey(input, stops);
 }
 
 void resetKeyboardFocus() {

@@ -5,9 +5,11 @@
 
 namespace noosle {
 
-// Once a frame, after the input is read and before the screen's work: reads currentKey and the pointer,
-// moves the focus and decides whether a key presses it this frame. Keys it uses are swallowed.
-void updateKeyboardFocus();
+class FrameInput;
+
+// Once a frame, after the input is read and before the screen's work: reads the key and the pointer, moves
+// the focus and decides whether a key presses it this frame. It takes the keys it uses.
+void updateKeyboardFocus(FrameInput& input);
 void resetKeyboardFocus();
 
 }  // namespace noosle

@@ -54,8 +54,8 @@ constexpr int titleLiftedY = 30;
 
 // Escape while the highscore name is typed empties the name: ending here would lose the entry. While the file
 // dialog is open, Escape closes the dialog as a cancel.
-bool isQuitKey(const std::string& key) {
-    return (key.size() == 1 && key[0] == escapeKey && !nameEntryActive() && !fileDialogOpen()) || key == closeKey;
+bool isQuitKey(const KeyPress& key) {
+    return (key.key == Key::Escape && !nameEntryActive() && !fileDialogOpen()) || key.key == Key::Close;
 }
 
 void moveTitle() {
@@ -100,9 +100,9 @@ bool startUp(Program& program) {
 }
 
 FrameResult runFrame(Program& program) {
-    pollMouse();
-    currentKey = pollKey();
-    if (isQuitKey(currentKey)) {
+    FrameInput& input = program.session.input;
+    input.read(readMouse(), pollKey());
+    if (isQuitKey(input.key())) {
         return FrameResult::Shutdown;
     }
     beginFrameSteps(windowShowing());
@@ -110,7 +110,7 @@ FrameResult runFrame(Program& program) {
     moveTitle();
     flyScreenOut();
     fade();
-    updateKeyboardFocus();
+    updateKeyboardFocus(input);
     rememberMenuChoice();
     const int screenBefore = screenNumber;
     dispatchScreen(program.session, screenNumber);

@@ -75,7 +75,7 @@ bool currentFontHolds(unsigned char code) {
 
 }  // namespace
 
-void handleDialogButtons(int& choice) {
+void handleDialogButtons(const FrameInput& frame, int& choice) {
     dialogState.home = 0;
     const int last = lastWidgetIndex(dialogWidgets);
     for (int i = 1; i <= last; ++i) {
@@ -83,7 +83,7 @@ void handleDialogButtons(int& choice) {
         if (dialogState.opening == 1) {
             flyIn(w);
         }
-        const WidgetInput in = widgetInput(FocusGroup::Dialog, i, widgetHovered(w));
+        const WidgetInput in = widgetInput(frame, FocusGroup::Dialog, i, widgetHovered(frame.pointer(), w));
         if (w.inactive != 0) {
             // A press held while the button turned inactive must not complete a click once it is active again.
             w.pressed = 0;
@@ -100,28 +100,24 @@ void handleDialogButtons(int& choice) {
     }
 }
 
-std::string editText(std::string& text, int limit, std::string_view fontName) {
-    const std::string& k = currentKey;
-    if (k.size() != 1) {
-        return text;
-    }
-    const auto code = static_cast<unsigned char>(k[0]);
-    if (code == static_cast<unsigned char>(backspaceKey)) {
+std::string editText(std::string& text, const KeyPress& k, int limit, std::string_view fontName) {
+    const auto code = static_cast<unsigned char>(k.typed);
+    if (k.key == Key::Backspace) {
         if (text.empty()) {
             playInactiveSound();
         } else {
             text.pop_back();
             playPressSound();
         }
-    } else if (code == static_cast<unsigned char>(escapeKey)) {
+    } else if (k.key == Key::Escape) {
         text.clear();
         playPressSound();
-    } else if (code >= firstTextCode) {
+    } else if (k.key == Key::Character && code >= firstTextCode) {
         const std::string remembered = currentFontName();
         selectFont(fontName);
         if (code <= lastTextCode || currentFontHolds(code)) {
-            if (textWidth(text + k) < limit) {
-                text += k;
+            if (textWidth(text + k.typed) < limit) {
+                text += k.typed;
                 playPressSound();
             } else {
                 playInactiveSound();
@@ -164,9 +160,9 @@ void fadeDialog() {
 
 void drawDialogPanel() { drawAnimatedPanel(dialogState.panel); }
 
-void runDialogButtons() {
+void runDialogButtons(const FrameInput& frame) {
     dialogState.previousChoice = dialogState.choice;
-    handleDialogButtons(dialogState.choice);
+    handleDialogButtons(frame, dialogState.choice);
 }
 
 bool dialogArrived() {
@@ -218,8 +214,8 @@ void setNameWanted(bool wanted) { dialogState.nameWanted = wanted; }
 
 void closeNameField() { dialogState.nameFieldOpen = false; }
 
-void editName(std::string& name, int limit, std::string_view fontName) {
-    editText(name, limit, fontName);
+void editName(std::string& name, const KeyPress& key, int limit, std::string_view fontName) {
+    editText(name, key, limit, fontName);
     dialogState.nameFieldOpen = true;
 }
 

@@ -10,12 +10,13 @@ namespace noosle {
 FocusTarget keyboardFocus;
 bool focusPressed = false;
 
-WidgetInput widgetInput(FocusGroup group, int index, bool pointerOver) {
+WidgetInput widgetInput(const FrameInput& frame, FocusGroup group, int index, bool pointerOver) {
     const bool focused = keyboardFocus == FocusTarget{group, index};
     if (focused && focusPressed) {
         return {true, true, true, true, true};
     }
-    return {pointerOver || focused, pointerOver, (mouse.click & 1) != 0, mouse.buttons == 0, focused};
+    const PointerState& pointer = frame.pointer();
+    return {pointerOver || focused, pointerOver, pointer.leftWentDown(), pointer.noneHeld(), focused};
 }
 
 namespace {

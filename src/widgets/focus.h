@@ -28,7 +28,8 @@ struct WidgetInput {
 };
 
 // A key press is a whole click in one frame: down and up at once, with the sounds of both.
-WidgetInput widgetInput(FocusGroup group, int index, bool pointerOver);
+class FrameInput;
+WidgetInput widgetInput(const FrameInput& frame, FocusGroup group, int index, bool pointerOver);
 
 void clearFocus();
 void resetFocus();  // nothing focused, as a program just started

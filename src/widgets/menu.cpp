@@ -72,8 +72,8 @@ void playPressSound() { playEffect("pressdown"); }
 void playActiveSound() { playEffect("active"); }
 void playInactiveSound() { playEffect("inactive"); }
 
-bool widgetHovered(const Widget& w) {
-    return mouseInRect(w.x + hoverLeft, w.y + hoverTop, w.x + hoverRight, w.y + hoverBottom) == 1;
+bool widgetHovered(const PointerState& pointer, const Widget& w) {
+    return pointer.inside(w.x + hoverLeft, w.y + hoverTop, w.x + hoverRight, w.y + hoverBottom);
 }
 
 bool widgetReachable(const Widget& w) {
@@ -93,10 +93,6 @@ void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, const W
     if (in.focused) {
         drawFocusFrame(w.x, w.y, pictureWidth, pictureHeight, pictureRadius);
     }
-}
-
-int mouseInRect(int x1, int y1, int x2, int y2) {
-    return (mouse.x >= x1 && mouse.y >= y1 && mouse.x <= x2 && mouse.y <= y2) ? 1 : 0;
 }
 
 int stepToward(int& value, int target, int n) {
@@ -168,7 +164,7 @@ void resetMenu() {
     previousChoice = 0;
 }
 
-void handleMenu(MenuInput input) {
+void handleMenu(const FrameInput& frame, MenuInput input) {
     if (screenNumber != playScreen) {
         drawMenuPanel();
     }
@@ -178,8 +174,9 @@ void handleMenu(MenuInput input) {
         if (enteringScreen == 1) {
             flyIn(w);
         }
-        const WidgetInput in =
-            input == MenuInput::Taken ? widgetInput(FocusGroup::Menu, i, widgetHovered(w)) : WidgetInput{};
+        const WidgetInput in = input == MenuInput::Taken
+                                   ? widgetInput(frame, FocusGroup::Menu, i, widgetHovered(frame.pointer(), w))
+                                   : WidgetInput{};
         if (in.over && leavingScreen == 0 && enteringScreen == 0) {
             pressOrRelease(w, i, in);
         }

@@ -19,20 +19,21 @@ extern int previousChoice;
 // One frame of the current screen's menu widgets: fly-in, hover, press, release, drawing; a completed click
 // becomes menuChoice. While the screen waits for something outside the game, its widgets take no input.
 enum class MenuInput { Taken, Ignored };
-void handleMenu(MenuInput input = MenuInput::Taken);
+class FrameInput;
+void handleMenu(const FrameInput& frame, MenuInput input = MenuInput::Taken);
 // At the start of a frame: a choice made from now on is new.
 void rememberMenuChoice();
 // A choice that was acted on, or refused, is taken back.
 void clearMenuChoice();
 void resetMenu();
-int mouseInRect(int x1, int y1, int x2, int y2);
 int stepToward(int& value, int target, int n);
 
 struct Widget;
 
 // One geometry for drawing and hit testing a button of the menu or the message box: the pointer is over it
 // inside x + 5..x + 144, y + 5..y + 24; its shadow, picture and caption are drawn from the same corner.
-bool widgetHovered(const Widget& w);
+struct PointerState;
+bool widgetHovered(const PointerState& pointer, const Widget& w);
 // Its hover area lies wholly on the page, where a pointer can reach it.
 bool widgetReachable(const Widget& w);
 struct WidgetInput;

@@ -46,7 +46,7 @@ public:
         game.driver.frames(n);
         game.driver.backend().hidden = false;
     }
-    void key(const std::string& k) {
+    void key(KeyPress k) {
         game.driver.key(k);
         frames(1);
     }
@@ -147,13 +147,13 @@ const Situation situations[] = {
      [](Walk& w) {
          w.frames(60);
          for (int i = 0; i < 8; ++i) {
-             w.key(tabKey);
+             w.key(pressedKey(Key::Tab));
          }
-         w.key(backTabKey);
-         w.key("\r");
+         w.key(pressedKey(Key::BackTab));
+         w.key(pressedKey(Key::Enter));
          w.frames(100);
-         for (const std::string& k : {rightKey, rightKey, downKey, leftKey, upKey}) {
-             w.key(k);
+         for (const Key k : {Key::Right, Key::Right, Key::Down, Key::Left, Key::Up}) {
+             w.key(pressedKey(k));
          }
          w.frames(5);
      }},

@@ -213,7 +213,7 @@ TEST_P(RefusedStoredFiles, AfterTheRefusalTheGameSavesAndTheOriginalBytesStay) {
         driver.start();
         ASSERT_TRUE(driver.settle());
         saveInTheOptions(driver);
-        driver.key("\x1B");
+        driver.key(pressedKey(Key::Escape));
         ASSERT_EQ(driver.frame(), FrameResult::Shutdown);
         driver.restart();
         ASSERT_TRUE(driver.settle());

@@ -47,7 +47,7 @@ const Names folderNames[] = {
 class GameFolderNames : public ::testing::TestWithParam<Names> {
 protected:
     void restart() {
-        driver.key("\x1B");
+        driver.key(pressedKey(Key::Escape));
         ASSERT_EQ(driver.frame(), FrameResult::Shutdown);
         driver.restart();
         ASSERT_TRUE(driver.settle());

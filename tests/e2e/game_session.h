@@ -23,8 +23,8 @@
 
 namespace noosle::testing {
 
-inline const std::string escape(1, '\x1B');
-inline const std::string enter(1, '\r');
+inline constexpr KeyPress escape = pressedKey(Key::Escape);
+inline constexpr KeyPress enter = pressedKey(Key::Enter);
 
 // A word file of three short words, and a full DeathMatch table whose last place scores 1.
 inline constexpr const char* threeWords = "Ab\r\nCd\r\nEf\r\n";
@@ -66,7 +66,7 @@ public:
     }
 
     void typeLetter(char c) {
-        driver.key(std::string(1, c));
+        driver.key(typedKey(c));
         driver.frame();
     }
     void clickLetter(char c) {
@@ -119,7 +119,7 @@ public:
 inline void playWordByKeys(FrameDriver& driver, bool hits) {
     for (char c = 'A'; c <= 'Z' && gameState.won == 0 && gameState.lost == 0; ++c) {
         if (containsLetter(gameState.word, c) == hits && !containsLetter(gameState.guessed, c)) {
-            driver.key(std::string(1, static_cast<char>(c - 'A' + 'a')));
+            driver.key(typedKey(static_cast<char>(c - 'A' + 'a')));
             driver.frame();
         }
     }

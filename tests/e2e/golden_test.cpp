@@ -94,7 +94,7 @@ TEST_F(Golden, MainMenuFocusedAndPressed) {
         writeSetup(driver, 2, 30);
         driver.start();
         goThrough(driver, {});
-        driver.key(tabKey);
+        driver.key(pressedKey(Key::Tab));
         driver.frames(restFrames);
         EXPECT_TRUE(matchesGolden(driver.capture(), "main_menu_focus"));
     }
@@ -156,18 +156,19 @@ TEST_F(Golden, PlayScreenAtTheStartOfAGame) {
 // The focus frame on a letter, reached by the arrows in space, and on a joker, reached back round the end.
 TEST_F(Golden, PlayScreenWithTheFocus) {
     const struct {
-        std::vector<std::string> keys;
+        std::vector<KeyPress> keys;
         const char* picture;
     } cases[] = {
-        {{tabKey, downKey, rightKey}, "play_screen_focus_letter"},
-        {{tabKey, backTabKey, backTabKey, backTabKey}, "play_screen_focus_joker"},
+        {{pressedKey(Key::Tab), pressedKey(Key::Down), pressedKey(Key::Right)}, "play_screen_focus_letter"},
+        {{pressedKey(Key::Tab), pressedKey(Key::BackTab), pressedKey(Key::BackTab), pressedKey(Key::BackTab)},
+         "play_screen_focus_joker"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
         GameSession game(2, "ABC\r\n");
         game.startFromMenu();
         game.driver.pointAt(630, 470);
-        for (const std::string& key : c.keys) {
+        for (const KeyPress& key : c.keys) {
             game.driver.key(key);
             game.driver.frame();
         }

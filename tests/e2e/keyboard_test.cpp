@@ -22,7 +22,7 @@ using testing::RecordingMedia;
 using testing::scoreFile;
 using testing::scoreLine;
 
-const std::string space = " ";
+constexpr KeyPress space = typedKey(' ');
 const std::string back("Zurück"_cp);
 
 std::string focusedCaption() {
@@ -37,13 +37,13 @@ std::string focusedCaption() {
 }
 
 // One key in its own frame, then the caption of the focused widget.
-std::string after(GameSession& game, const std::string& key) {
+std::string after(GameSession& game, KeyPress key) {
     game.driver.key(key);
     game.driver.frame();
     return focusedCaption();
 }
 
-std::vector<std::string> walk(GameSession& game, const std::string& key, int steps) {
+std::vector<std::string> walk(GameSession& game, KeyPress key, int steps) {
     std::vector<std::string> captions;
     for (int i = 0; i < steps; ++i) {
         captions.push_back(after(game, key));
@@ -83,12 +83,12 @@ protected:
     }
     void focusOn(const std::string& caption) {
         for (int i = 0; i < 40 && focusedCaption() != caption; ++i) {
-            after(*game, tabKey);
+            after(*game, pressedKey(Key::Tab));
         }
         ASSERT_EQ(focusedCaption(), caption);
     }
     // Tab to the widget with the caption and press it with the key.
-    void pressByCaption(const std::string& caption, const std::string& key = testing::enter) {
+    void pressByCaption(const std::string& caption, KeyPress key = testing::enter) {
         focusOn(caption);
         game->driver.key(key);
         game->driver.frame();
@@ -106,26 +106,26 @@ TEST_F(Keyboard, TabAndArrowsWalkTheMainMenuInReadingOrderRoundTheEnds) {
 
     const std::vector<std::string> forward = {"Spiel Starten", "Optionen", "Credits", "Highscore", "Beenden",
                                               "Spiel Starten"};
-    EXPECT_EQ(walk(*game, tabKey, 6), forward);
-    EXPECT_EQ(after(*game, backTabKey), "Beenden");
-    EXPECT_EQ(after(*game, upKey), "Highscore");
-    EXPECT_EQ(after(*game, leftKey), "Credits");
-    EXPECT_EQ(after(*game, downKey), "Highscore");
-    EXPECT_EQ(after(*game, rightKey), "Beenden");
+    EXPECT_EQ(walk(*game, pressedKey(Key::Tab), 6), forward);
+    EXPECT_EQ(after(*game, pressedKey(Key::BackTab)), "Beenden");
+    EXPECT_EQ(after(*game, pressedKey(Key::Up)), "Highscore");
+    EXPECT_EQ(after(*game, pressedKey(Key::Left)), "Credits");
+    EXPECT_EQ(after(*game, pressedKey(Key::Down)), "Highscore");
+    EXPECT_EQ(after(*game, pressedKey(Key::Right)), "Beenden");
 }
 
 TEST_F(Keyboard, TheFirstKeyFocusesTheFirstActiveWidget) {
     struct Case {
         int mode;
         std::string words;
-        std::string key;
+        KeyPress key;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
         // "Highscore" refuses clicks in Just For Fun, so the focus passes it by.
-        {1, "Ab\r\n", tabKey, {"Spiel Starten", "Optionen", "Credits", "Beenden", "Spiel Starten"}},
+        {1, "Ab\r\n", pressedKey(Key::Tab), {"Spiel Starten", "Optionen", "Credits", "Beenden", "Spiel Starten"}},
         // Without a group "Spiel Starten" is inactive; Shift+Tab as the first key also starts at the top.
-        {2, "", backTabKey, {"Optionen", "Beenden", "Highscore", "Credits", "Optionen"}},
+        {2, "", pressedKey(Key::BackTab), {"Optionen", "Beenden", "Highscore", "Credits", "Optionen"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -141,39 +141,39 @@ TEST_F(Keyboard, ANewScreenStartsUnfocusedAndOrdersItsWidgetsAsTheyStand) {
     ASSERT_TRUE(game->driver.settle());
     EXPECT_EQ(keyboardFocus.group, FocusGroup::None);
     const std::vector<std::string> options = {"Sound", "Grafik", "Begriffe", "Spiel-Modus", "Speichern", back};
-    EXPECT_EQ(walk(*game, tabKey, 6), options);
+    EXPECT_EQ(walk(*game, pressedKey(Key::Tab), 6), options);
 }
 
 TEST_F(Keyboard, ThePlayScreenWalksTheBoardThenTheJokersAndSkipsUsedLetters) {
     start(1, "Abc\r\n");
     game->startFromMenu();
-    EXPECT_EQ(after(*game, tabKey), "A");
-    EXPECT_EQ(after(*game, backTabKey), back);  // the last widget in reading order
-    EXPECT_EQ(after(*game, upKey), "Ausschluss-Joker");
-    EXPECT_EQ(after(*game, leftKey), "Buchstaben-Joker");
-    EXPECT_EQ(after(*game, leftKey), "Z");
+    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "A");
+    EXPECT_EQ(after(*game, pressedKey(Key::BackTab)), back);  // the last widget in reading order
+    EXPECT_EQ(after(*game, pressedKey(Key::Up)), "Ausschluss-Joker");
+    EXPECT_EQ(after(*game, pressedKey(Key::Left)), "Buchstaben-Joker");
+    EXPECT_EQ(after(*game, pressedKey(Key::Left)), "Z");
     // On the board the arrows move in space: along the row and round its end, up and down to the nearest
     // letter of the next row, round the board's edges; Tab keeps reading order.
-    EXPECT_EQ(after(*game, rightKey), "V");
-    EXPECT_EQ(after(*game, leftKey), "Z");
-    EXPECT_EQ(after(*game, upKey), "S");
-    EXPECT_EQ(after(*game, downKey), "Z");
-    EXPECT_EQ(after(*game, downKey), "E");
-    EXPECT_EQ(after(*game, upKey), "Z");
-    EXPECT_EQ(after(*game, tabKey), "Buchstaben-Joker");
+    EXPECT_EQ(after(*game, pressedKey(Key::Right)), "V");
+    EXPECT_EQ(after(*game, pressedKey(Key::Left)), "Z");
+    EXPECT_EQ(after(*game, pressedKey(Key::Up)), "S");
+    EXPECT_EQ(after(*game, pressedKey(Key::Down)), "Z");
+    EXPECT_EQ(after(*game, pressedKey(Key::Down)), "E");
+    EXPECT_EQ(after(*game, pressedKey(Key::Up)), "Z");
+    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Buchstaben-Joker");
 
     game->typeLetter('b');  // letters keep choosing letters
     EXPECT_TRUE(containsLetter(gameState.guessed, 'B'));
     EXPECT_EQ(focusedCaption(), "Buchstaben-Joker");  // typing a letter leaves the focus alone
     for (int i = 0; i < 3; ++i) {
-        after(*game, tabKey);
+        after(*game, pressedKey(Key::Tab));
     }
     EXPECT_EQ(focusedCaption(), "A");
-    EXPECT_EQ(after(*game, tabKey), "C");  // B is used
-    EXPECT_EQ(after(*game, upKey), "X");
-    EXPECT_EQ(after(*game, leftKey), "W");
-    EXPECT_EQ(after(*game, downKey), "C");  // B, right above W, is used: C is nearer than A
-    EXPECT_EQ(after(*game, leftKey), "A");
+    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "C");  // B is used
+    EXPECT_EQ(after(*game, pressedKey(Key::Up)), "X");
+    EXPECT_EQ(after(*game, pressedKey(Key::Left)), "W");
+    EXPECT_EQ(after(*game, pressedKey(Key::Down)), "C");  // B, right above W, is used: C is nearer than A
+    EXPECT_EQ(after(*game, pressedKey(Key::Left)), "A");
 }
 
 TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
@@ -190,8 +190,8 @@ TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
     ASSERT_EQ(clickSounds.size(), 3u);  // press, choice, release
     EXPECT_EQ(gameState.stage, 1);
 
-    for (const std::string& key : {testing::enter, space}) {
-        SCOPED_TRACE(static_cast<int>(key[0]));
+    for (const KeyPress& key : {testing::enter, space}) {
+        SCOPED_TRACE(key == space ? "Space" : "Enter");
         focusOn(key == space ? "F" : "E");
         media.clear();
         game->driver.key(key);
@@ -232,15 +232,15 @@ TEST_F(Keyboard, TheFocusedWidgetLooksAsItDoesUnderThePointerAndWearsTheFrame) {
     ASSERT_FALSE(hovered.empty());
     EXPECT_EQ(menuFrame(), 0u);  // the pointer lights, only the focus wears the frame
     game->driver.pointOutside();
-    game->driver.key(tabKey);
+    game->driver.key(pressedKey(Key::Tab));
     game->driver.frame();
     EXPECT_EQ(menuButton(), hovered);
     EXPECT_GT(menuFrame(), 300u);  // a ring round all of the button
-    game->driver.key(tabKey);
+    game->driver.key(pressedKey(Key::Tab));
     game->driver.frame();
     EXPECT_EQ(menuFrame(), 0u);  // it went along with the focus
     EXPECT_GT(framePixels(*game, menuWidgets[2].x, menuWidgets[2].y, 150, 28), 300u);
-    game->driver.key(backTabKey);
+    game->driver.key(pressedKey(Key::BackTab));
     game->driver.frame();
 
     game->driver.key(testing::enter);
@@ -257,7 +257,7 @@ TEST_F(Keyboard, TheFocusedWidgetLooksAsItDoesUnderThePointerAndWearsTheFrame) {
     game->driver.frame();
     EXPECT_TRUE(letterA().empty());
     EXPECT_EQ(framePixels(*game, a.x, a.y, 28, 29), 0u);
-    game->driver.key(tabKey);
+    game->driver.key(pressedKey(Key::Tab));
     game->driver.frame();
     EXPECT_EQ(letterA(), hoveredLetter);
     EXPECT_GT(framePixels(*game, a.x, a.y, 28, 29), 100u);
@@ -272,11 +272,11 @@ TEST_F(Keyboard, ThePointerTakesTheFocusAlongOnceTheKeyboardHasOne) {
     };
     over(3);
     EXPECT_EQ(keyboardFocus.group, FocusGroup::None);  // hovering alone focuses nothing
-    EXPECT_EQ(after(*game, tabKey), "Spiel Starten");
-    EXPECT_EQ(after(*game, tabKey), "Optionen");  // a resting pointer does not pull the focus back
+    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Spiel Starten");
+    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Optionen");  // a resting pointer does not pull the focus back
     over(4);
     EXPECT_EQ(focusedCaption(), "Highscore");
-    EXPECT_EQ(after(*game, tabKey), "Beenden");
+    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Beenden");
 }
 
 TEST_F(Keyboard, EnterWaitsForTheTimeUpButtonToArrive) {
@@ -298,16 +298,16 @@ TEST_F(Keyboard, EnterWaitsForTheTimeUpButtonToArrive) {
 // From the main menu through two words, the round-end dialogs, the highscore name and back, keys only.
 TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     start(2, "Ab\r\n", scoreFile("\"Eva\",10\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n"));
-    after(*game, downKey);
+    after(*game, pressedKey(Key::Down));
     game->driver.key(space);
     ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == playScreen; }, 200));
     ASSERT_TRUE(game->driver.settle());
 
     // A by the focus and Enter, B one step to the right and Space.
-    EXPECT_EQ(after(*game, tabKey), "A");
+    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "A");
     game->driver.key(testing::enter);
     game->driver.frame();
-    EXPECT_EQ(after(*game, rightKey), "B");
+    EXPECT_EQ(after(*game, pressedKey(Key::Right)), "B");
     game->driver.key(space);
     game->driver.frames(2);
     ASSERT_EQ(gameState.won, 2);
@@ -322,7 +322,7 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     // Eleven misses, each a Tab to the next letter not in the word and Enter.
     for (int keys = 0; gameState.lost == 0; ++keys) {
         ASSERT_LT(keys, 60);
-        ASSERT_NE(after(*game, tabKey), "(none)");
+        ASSERT_NE(after(*game, pressedKey(Key::Tab)), "(none)");
         const std::string letter = focusedCaption();
         if (letter.size() == 1 && !containsLetter(gameState.word, letter[0])) {
             game->driver.key(testing::enter);
@@ -334,7 +334,7 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     game->driver.type("Jo Jo");  // Space is a character here
     game->driver.frames(6);
     EXPECT_EQ(gameState.playerName, "Jo Jo");
-    EXPECT_EQ(after(*game, tabKey), "Nicht schlecht!");
+    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Nicht schlecht!");
     EXPECT_EQ(gameState.playerName, "Jo Jo");  // Tab types nothing
     game->driver.key(testing::enter);
     game->driver.frame();
@@ -343,7 +343,7 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     EXPECT_EQ(scoreLine(game->read("data/score.dat"), 2, 2), "\"Jo Jo\",4");
 
     ASSERT_TRUE(game->driver.settle());
-    EXPECT_EQ(after(*game, leftKey), back);
+    EXPECT_EQ(after(*game, pressedKey(Key::Left)), back);
     game->driver.key(testing::enter);
     ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == mainMenuScreen; }, 200));
     game->driver.key(testing::escape);  // Escape still ends the program

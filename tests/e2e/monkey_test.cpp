@@ -213,7 +213,7 @@ private:
         const std::string& word = gameState.word;
         return word.empty() ? 'e' : lowerLetter(word[static_cast<std::size_t>(pick(static_cast<int>(word.size())))]);
     }
-    void typeKey(char c) { driver.key(std::string(1, c)); }
+    void typeKey(char c) { driver.key(typedKey(c)); }
     void typeWordLetter() {
         for (int i = 1 + pick(4); i > 0 && !driver.ended(); --i) {
             typeKey(pick(4) == 0 ? static_cast<char>('a' + pick(26)) : wordLetter());
@@ -223,17 +223,17 @@ private:
     void typeSomething() {
         const int kind = pick(24);
         if (kind == 0) {
-            driver.key(std::string(1, '\x1B'));
+            driver.key(pressedKey(Key::Escape));
         } else if (kind == 1) {
-            driver.key(std::string(1, static_cast<char>(pick(256))));
+            driver.key(typedKey(static_cast<char>(pick(256))));
         } else if (kind == 2) {
-            driver.key(std::string(1, '\r'));
+            driver.key(pressedKey(Key::Enter));
         } else if (kind == 3) {
-            driver.key(std::string(1, '\b'));
+            driver.key(pressedKey(Key::Backspace));
         } else if (kind == 4) {
-            driver.key(std::string("\xFF") + static_cast<char>('A' + pick(26)));
+            driver.key(pressedKey(static_cast<Key>(pick(static_cast<int>(Key::Close) + 1))));
         } else if (kind == 5) {
-            driver.key(std::string(1, pick(2) == 0 ? '\t' : ' '));
+            driver.key(pick(2) == 0 ? pressedKey(Key::Tab) : typedKey(' '));
         } else {
             typeKey(static_cast<char>((pick(2) ? 'a' : 'A') + pick(26)));
         }

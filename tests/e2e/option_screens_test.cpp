@@ -190,7 +190,7 @@ TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClick
         driver.clickWidget(widget);
         driver.frame();
     }
-    for (const std::string& key : {tabKey, std::string(1, enterKey), tabKey, std::string(" ")}) {
+    for (const KeyPress& key : {pressedKey(Key::Tab), pressedKey(Key::Enter), pressedKey(Key::Tab), typedKey(' ')}) {
         driver.key(key);
         driver.frame();
     }
@@ -220,10 +220,10 @@ TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClick
 TEST_F(OptionScreensTest, EscapeCancelsTheOpenDialogAndTheCloseKeyEndsBoth) {
     struct Case {
         const char* what;
-        std::string key;
+        KeyPress key;
         bool ends;
     };
-    const Case cases[] = {{"Escape", std::string(1, escapeKey), false}, {"the close key", closeKey, true}};
+    const Case cases[] = {{"Escape", pressedKey(Key::Escape), false}, {"the close key", pressedKey(Key::Close), true}};
     FakeDialog dialog;
     startOn(wordFileScreen, defaults());
     for (const Case& c : cases) {
@@ -249,7 +249,7 @@ TEST_F(OptionScreensTest, EscapeCancelsTheOpenDialogAndTheCloseKeyEndsBoth) {
         // The dialog's process is gone, reaped: no such process is left at all.
         EXPECT_NE(::kill(process, 0), 0) << c.what;
         if (!c.ends) {
-            driver.key(std::string(1, escapeKey));
+            driver.key(pressedKey(Key::Escape));
             driver.frame();
             EXPECT_TRUE(driver.ended()) << c.what << ": Escape ends the game once the dialog is closed";
         }

@@ -49,13 +49,13 @@ TEST(PlayerFiles, ADataFolderThatCannotBeWrittenSendsSettingsAndScoresToThePlaye
     ASSERT_TRUE(driver.runUntil([] { return dialogState.opening == 0 && dialogWidgets[1].x == dialogWidgets[1].homeX; }, 300));
     driver.type("Ada");
     ASSERT_TRUE(driver.runUntil([] { return dialogWidgets[1].inactive == 0; }, 300));
-    driver.key("\r");
+    driver.key(pressedKey(Key::Enter));
     ASSERT_TRUE(driver.runUntil([] { return screenNumber == highscoreScreen; }, 400));
     const std::string stored = readWholeFile(driver.folder().playerFile("score.dat"));
     EXPECT_EQ(stored.substr(0, stored.find("\r\n", 20) + 2),
               "[SpielModus = 2]\r\n\"Ada\"," + std::to_string(points) + "\r\n");
 
-    driver.key("\x1B");
+    driver.key(pressedKey(Key::Escape));
     ASSERT_EQ(driver.frame(), FrameResult::Shutdown);
     driver.restart();
     EXPECT_EQ(highscores[2][1], (ScoreEntry{"Ada", points}));

@@ -67,7 +67,7 @@ bool playToNameEntry(FrameDriver& driver, const std::string& name) {
 }
 
 bool confirmName(FrameDriver& driver) {
-    driver.key("\r");
+    driver.key(pressedKey(Key::Enter));
     return driver.runUntil([] { return screenNumber == highscoreScreen; }, 400);
 }
 
@@ -180,7 +180,7 @@ TEST(ScoreSaving, AResultThatCannotBeWrittenIsKeptSaidAndWrittenLater) {
             }
             blocker.unblock(folder);
             if (atShutdown) {
-                driver.key("\x1B");
+                driver.key(pressedKey(Key::Escape));
                 ASSERT_EQ(driver.frame(), FrameResult::Shutdown);
                 EXPECT_EQ(driver.shutDownNow(), 0);
             } else {

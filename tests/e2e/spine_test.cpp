@@ -15,7 +15,7 @@ using testing::ProgramFolder;
 constexpr int pictureCount = 18;
 
 TEST(Spine, QuitKeysInTheFirstFrameDestroyAllPicturesAndExitZero) {
-    for (const std::string& key : {std::string(1, '\x1B'), closeKey}) {
+    for (const KeyPress& key : {pressedKey(Key::Escape), pressedKey(Key::Close)}) {
         FrameDriver driver;
         driver.start();
         driver.key(key);
@@ -36,7 +36,7 @@ TEST(Spine, StartsAndEndsWithoutAnyPictures) {
     EXPECT_EQ(backgroundImage.at(0, 0), keyColour);  // a missing picture stays transparent
     EXPECT_EQ(driver.frames(5), 5);
     EXPECT_EQ(driver.capture().at(0, 0), 0u);  // nothing drawn there: the cleared page shows black
-    driver.key(std::string(1, '\x1B'));
+    driver.key(pressedKey(Key::Escape));
     EXPECT_EQ(driver.frame(), FrameResult::Shutdown);
     EXPECT_EQ(driver.shutDownNow(), 0);
     EXPECT_EQ(destroyedPictureCount(), pictureCount);
@@ -68,6 +68,7 @@ TEST(Spine, EachFrameWaitsTheSpeedSetting) {
 class PollMouseTest : public ::testing::Test {
 protected:
     FrameDriver driver;
+    const PointerState& pointer() { return driver.game().session.input.pointer(); }
     void SetUp() override {
         driver.start();
         screenNumber = 0;  // an empty screen: only the loop's own steps run
@@ -77,18 +78,18 @@ protected:
 TEST_F(PollMouseTest, HoldingGivesOneClickAndReleasingNone) {
     driver.pointAt(100, 100);
     driver.frame();
-    EXPECT_EQ(mouse.click, 0);
+    EXPECT_EQ(pointer().click, 0);
     driver.press();
     driver.frame();
-    EXPECT_EQ(mouse.click, 1);
-    EXPECT_EQ(mouse.buttons, 1);
+    EXPECT_EQ(pointer().click, 1);
+    EXPECT_EQ(pointer().buttons, 1);
     driver.frame();
-    EXPECT_EQ(mouse.click, 0);  // held: the press counts once
-    EXPECT_EQ(mouse.buttons, 1);
+    EXPECT_EQ(pointer().click, 0);  // held: the press counts once
+    EXPECT_EQ(pointer().buttons, 1);
     driver.release();
     driver.frame();
-    EXPECT_EQ(mouse.click, 0);
-    EXPECT_EQ(mouse.buttons, 0);
+    EXPECT_EQ(pointer().click, 0);
+    EXPECT_EQ(pointer().buttons, 0);
 }
 
 TEST_F(PollMouseTest, LeavingTheWindowReadsMinusOneAndComingBackIsQuiet) {
@@ -96,24 +97,24 @@ TEST_F(PollMouseTest, LeavingTheWindowReadsMinusOneAndComingBackIsQuiet) {
     driver.frame();
     driver.pointOutside();
     driver.frame();
-    EXPECT_EQ(mouse.x, -1);
-    EXPECT_EQ(mouse.y, -1);
-    EXPECT_EQ(mouse.buttons, -1);
-    EXPECT_EQ(mouse.click, 1);
+    EXPECT_EQ(pointer().x, -1);
+    EXPECT_EQ(pointer().y, -1);
+    EXPECT_EQ(pointer().buttons, -1);
+    EXPECT_EQ(pointer().click, 1);
     driver.frame();
-    EXPECT_EQ(mouse.click, 0);
+    EXPECT_EQ(pointer().click, 0);
     driver.pointAt(50, 60);
     driver.frame();
-    EXPECT_EQ(mouse.click, 0);
-    EXPECT_EQ(mouse.x, 50);
+    EXPECT_EQ(pointer().click, 0);
+    EXPECT_EQ(pointer().x, 50);
 }
 
 TEST_F(PollMouseTest, RightButtonKeepsItsState) {
     driver.pointAt(10, 10);
     driver.backend().setMouse(10, 10, 2);
     driver.frame();
-    EXPECT_EQ(mouse.click, 2);  // not a left press: no widget takes it
-    EXPECT_EQ(mouse.click & 1, 0);
+    EXPECT_EQ(pointer().click, 2);  // not a left press: no widget takes it
+    EXPECT_EQ(pointer().click & 1, 0);
 }
 
 TEST_F(PollMouseTest, FadeTrailsTheLevelByOneFrame) {

@@ -71,7 +71,7 @@ TEST(StrayPress, AHighscoreNameIsNotConfirmedByAPressHeldWhileTheButtonWasInacti
     game.driver.pointAt(w.x + 75, w.y + 14);
     game.driver.press();
     game.driver.frame();
-    game.driver.key(std::string(1, '\b'));
+    game.driver.key(pressedKey(Key::Backspace));
     game.driver.frames(3);
     EXPECT_EQ(dialogWidgets[1].inactive, 1);
     game.driver.release();

@@ -151,11 +151,11 @@ void FrameDriver::clickDialogButton() {
     click(w.x + widgetCentreX, w.y + widgetCentreY);
 }
 
-void FrameDriver::key(const std::string& k) { headless.queueKey(k); }
+void FrameDriver::key(KeyPress k) { headless.queueKey(k); }
 
-void FrameDriver::type(const std::string& keys) {
-    for (const char c : keys) {
-        headless.queueKey(std::string(1, c));
+void FrameDriver::type(const std::string& text) {
+    for (const char c : text) {
+        headless.queueKey(typedKey(c));
     }
 }
 

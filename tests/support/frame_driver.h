@@ -62,8 +62,8 @@ public:
     // dialog program runs beside them) until the screen has taken the dialog's answer. False when no dialog
     // opened or it never closed.
     bool chooseThroughDialog(int i);
-    void key(const std::string& key);
-    void type(const std::string& keys);  // one key per byte, each read in its own frame when frames run
+    void key(KeyPress key);
+    void type(const std::string& text);  // one typed character per byte, each read in its own frame when frames run
 
     bool ended() const { return shutdown; }
     // After a shutdown: the program starts again in the same folder, as a player would start it anew.

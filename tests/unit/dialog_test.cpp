@@ -35,9 +35,8 @@ protected:
     void TearDown() override { resetProgram(); }
 
     std::vector<std::string> sounds() const { return media.played(); }
-    std::string edit(std::string text, const std::string& key, int limit = 190) {
-        currentKey = key;
-        const std::string result = editText(text, limit, "Comic_Bold");
+    std::string edit(std::string text, const KeyPress& key, int limit = 190) {
+        const std::string result = editText(text, key, limit, "Comic_Bold");
         EXPECT_EQ(result, text);
         return text;
     }
@@ -49,36 +48,40 @@ protected:
 TEST_F(DialogTest, TextFieldKeys) {
     struct Case {
         const char* before;
-        std::string key;
+        KeyPress key;
         const char* after;
         const char* sound;  // empty: none
     };
     const Case cases[] = {
-        {"Ada", "\b", "Ad", "pressdown"},
-        {"", "\b", "", "inactive"},
-        {"Ada", "\x1B", "", "pressdown"},
-        {"Ad", "a", "Ada", "pressdown"},
-        {"Ad", " ", "Ad ", "pressdown"},
-        {"Ad", "\"", "Ad\"", "pressdown"},
-        {"Ad", "\x1F", "Ad\x1F", "pressdown"},  // code 31 is taken, though it has no glyph
-        {"Ad", "\x7F", "Ad\x7F", "pressdown"},
-        {"J", "\xF6", "J\xF6", "pressdown"},  // umlauts, ß, é, € and the like are the code page's own
-        {"Gro", "\xDF", "Gro\xDF", "pressdown"},
-        {"Ren", "\xE9", "Ren\xE9", "pressdown"},
-        {"Ad", "\x80", "Ad\x80", "pressdown"},
-        {"Ad", "\xFF", "Ad\xFF", "pressdown"},
-        {"Ad", "\x81", "Ad", ""},          // a gap of the code page is refused silently
-        {"Ad", "\x9D", "Ad", ""},
-        {"Ad", "\r", "Ad", ""},            // Enter is the caller's
-        {"Ad", "\xFFu", "Ad", ""},         // special keys
-        {"Ad", "", "Ad", ""},
+        {"Ada", pressedKey(Key::Backspace), "Ad", "pressdown"},
+        {"", pressedKey(Key::Backspace), "", "inactive"},
+        {"Ada", pressedKey(Key::Escape), "", "pressdown"},
+        {"Ad", typedKey('a'), "Ada", "pressdown"},
+        {"Ad", typedKey(' '), "Ad ", "pressdown"},
+        {"Ad", typedKey('"'), "Ad\"", "pressdown"},
+        {"Ad", typedKey('\x1F'), "Ad\x1F", "pressdown"},  // code 31 is taken, though it has no glyph
+        {"Ad", typedKey('\x7F'), "Ad\x7F", "pressdown"},
+        {"J", typedKey('\xF6'), "J\xF6", "pressdown"},  // umlauts, ß, é, € and the like are the code page's own
+        {"Gro", typedKey('\xDF'), "Gro\xDF", "pressdown"},
+        {"Ren", typedKey('\xE9'), "Ren\xE9", "pressdown"},
+        {"Ad", typedKey('\x80'), "Ad\x80", "pressdown"},
+        {"Ad", typedKey('\xFF'), "Ad\xFF", "pressdown"},
+        {"Ad", typedKey('\x81'), "Ad", ""},          // a gap of the code page is refused silently
+        {"Ad", typedKey('\x9D'), "Ad", ""},
+        {"Ad", typedKey('\r'), "Ad", ""},            // a control character is no text
+        {"Ad", pressedKey(Key::Enter), "Ad", ""},     // Enter is the caller's
+        {"Ad", pressedKey(Key::Up), "Ad", ""},        // keys that type nothing
+        {"Ad", pressedKey(Key::Tab), "Ad", ""},
+        {"Ad", pressedKey(Key::Close), "Ad", ""},
+        {"Ad", KeyPress{}, "Ad", ""},
     };
     for (const Case& c : cases) {
         media.clear();
-        EXPECT_EQ(edit(c.before, c.key), c.after) << static_cast<int>(c.key.empty() ? 0 : c.key[0]);
+        const int shown = static_cast<int>(c.key.key) * 1000 + static_cast<unsigned char>(c.key.typed);
+        EXPECT_EQ(edit(c.before, c.key), c.after) << shown;
         const std::vector<std::string> expected =
             std::string(c.sound).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sound};
-        EXPECT_EQ(sounds(), expected) << c.before << " + " << static_cast<int>(c.key.empty() ? 0 : c.key[0]);
+        EXPECT_EQ(sounds(), expected) << c.before << " + " << shown;
     }
 }
 
@@ -87,9 +90,9 @@ TEST_F(DialogTest, ACharacterTheFieldsFontLacksIsRefusedSilently) {
     fontTable[static_cast<std::size_t>(currentFont)].widths[0xE9 - firstGlyphCode] = 0;
     selectFont("Comic");
     media.clear();
-    EXPECT_EQ(edit("Ren", "\xE9"), "Ren");
+    EXPECT_EQ(edit("Ren", typedKey('\xE9')), "Ren");
     EXPECT_TRUE(sounds().empty());
-    EXPECT_EQ(edit("Ren", "\xE8"), "Ren\xE8");  // its neighbour is still there
+    EXPECT_EQ(edit("Ren", typedKey('\xE8')), "Ren\xE8");  // its neighbour is still there
 }
 
 TEST_F(DialogTest, WidthTestIsStrictAndMeasuresInTheGivenFont) {
@@ -99,9 +102,9 @@ TEST_F(DialogTest, WidthTestIsStrictAndMeasuresInTheGivenFont) {
     ASSERT_GT(exact, 0);
     EXPECT_NE(textWidth("WWWW"), exact);  // the regular font measures differently
     media.clear();
-    EXPECT_EQ(edit("WWW", "W", exact), "WWW");
+    EXPECT_EQ(edit("WWW", typedKey('W'), exact), "WWW");
     EXPECT_EQ(sounds(), std::vector<std::string>{"inactive"});
-    EXPECT_EQ(edit("WWW", "W", exact + 1), "WWWW");
+    EXPECT_EQ(edit("WWW", typedKey('W'), exact + 1), "WWWW");
     EXPECT_EQ(fontName(), "Comic");  // the previous font is current again
 }
 
@@ -127,22 +130,19 @@ protected:
         // Aim where the button will stand after this frame's flight step.
         const Widget& w = dialogWidgets[1];
         const int flight = dialogState.opening == 1 ? 1 : 0;
-        mouse.x = w.x - flight * w.stepX + 75;
-        mouse.y = w.y - flight * w.stepY + 14;
-        mouse.click = buttons != mouse.previousButtons ? buttons : 0;
-        mouse.previousButtons = buttons;
-        mouse.buttons = buttons;
-        handleDialogButtons(choice);
+        input.read(MouseReading{w.x - flight * w.stepX + 75, w.y - flight * w.stepY + 14, 0, buttons}, {});
+        handleDialogButtons(input, choice);
     }
     int choice = 0;
+    FrameInput input;
 };
 
 TEST_F(DialogButtonTest, FliesHomeInTwentyFiveFrames) {
     for (int i = 0; i < 24; ++i) {
-        handleDialogButtons(choice);
+        handleDialogButtons(input, choice);
     }
     EXPECT_EQ(dialogState.opening, 1);
-    handleDialogButtons(choice);
+    handleDialogButtons(input, choice);
     EXPECT_EQ(dialogState.opening, 0);
     EXPECT_EQ(dialogWidgets[1].x, 240);
     EXPECT_EQ(dialogWidgets[1].y, 290);
@@ -188,12 +188,8 @@ TEST_F(DialogButtonTest, TheHoverAreaHasTheMenuButtonsEdges) {
         w.x = w.homeX;
         w.y = w.homeY;
         for (const int buttons : {1, 0}) {
-            mouse.x = 240 + p.dx;
-            mouse.y = 290 + p.dy;
-            mouse.click = buttons != mouse.previousButtons ? buttons : 0;
-            mouse.previousButtons = buttons;
-            mouse.buttons = buttons;
-            handleDialogButtons(choice);
+            input.read(MouseReading{240 + p.dx, 290 + p.dy, 0, buttons}, {});
+            handleDialogButtons(input, choice);
         }
         EXPECT_EQ(choice, p.inside ? 1 : 0) << p.dx << "," << p.dy;
         choice = 0;

@@ -61,18 +61,14 @@ protected:
 
     std::vector<std::string> sounds() const { return media.played(); }
     // One frame of the board with this input.
-    void frame(int x, int y, int buttons, const std::string& key = "") {
-        mouse.x = x;
-        mouse.y = y;
-        mouse.click = buttons != mouse.previousButtons ? buttons : 0;
-        mouse.previousButtons = buttons;
-        mouse.buttons = buttons;
-        currentKey = key;
-        handleLetterBoard();
+    void frame(int x, int y, int buttons, KeyPress key = {}) {
+        input.read(MouseReading{x, y, 0, buttons}, key);
+        handleLetterBoard(input);
     }
     static LetterButton& button(char letter) { return letterBoard[letter - 'A' + 1]; }
 
     testing::RecordingMedia media;
+    FrameInput input;
 };
 
 TEST_F(LetterBoardTest, NewGameDealsAWordAndSetsTheClock) {
@@ -136,10 +132,10 @@ TEST_F(LetterBoardTest, TheHoverBoxHasItsFourEdgesIncluded) {
 }
 
 TEST_F(LetterBoardTest, UsedLetterRefusesClickAndKeyWithTheInactiveSound) {
-    frame(0, 0, 0, "q");
+    frame(0, 0, 0, typedKey('q'));
     EXPECT_EQ(button('Q').available, 0);
     media.clear();
-    frame(0, 0, 0, "Q");
+    frame(0, 0, 0, typedKey('Q'));
     const LetterButton& q = button('Q');
     frame(q.x + 10, q.y + 10, 1);
     frame(q.x + 10, q.y + 10, 0);
@@ -149,12 +145,12 @@ TEST_F(LetterBoardTest, UsedLetterRefusesClickAndKeyWithTheInactiveSound) {
 }
 
 TEST_F(LetterBoardTest, KeysOfEitherCaseChooseAndOthersMatchNothing) {
-    frame(0, 0, 0, "a");
-    EXPECT_TRUE(currentKey.empty());  // a letter the board took reaches nothing after it
-    frame(0, 0, 0, "B");
-    frame(0, 0, 0, "1");
-    EXPECT_EQ(currentKey, "1");
-    frame(0, 0, 0, "\xE4");
+    frame(0, 0, 0, typedKey('a'));
+    EXPECT_EQ(input.key(), KeyPress{});  // a letter the board took reaches nothing after it
+    frame(0, 0, 0, typedKey('B'));
+    frame(0, 0, 0, typedKey('1'));
+    EXPECT_EQ(input.key(), typedKey('1'));
+    frame(0, 0, 0, typedKey('\xE4'));
     EXPECT_EQ(gameState.guessed, "AB");
     EXPECT_EQ(sounds(), (std::vector<std::string>{"active", "active"}));
 }
@@ -162,7 +158,7 @@ TEST_F(LetterBoardTest, KeysOfEitherCaseChooseAndOthersMatchNothing) {
 TEST_F(LetterBoardTest, NothingIsTakenWhileTheRoundIsOver) {
     gameState.lost = 2;
     const LetterButton& q = button('Q');
-    frame(0, 0, 0, "c");
+    frame(0, 0, 0, typedKey('c'));
     frame(q.x + 10, q.y + 10, 1);
     frame(q.x + 10, q.y + 10, 0);
     EXPECT_TRUE(gameState.guessed.empty());

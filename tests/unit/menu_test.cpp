@@ -33,14 +33,8 @@ protected:
 
     // One frame of the menu with the pointer at (x, y) and the left button as given.
     void frame(int x, int y, int buttons) {
-        mouse.x = x;
-        mouse.y = y;
-        mouse.buttons = buttons;
-        mouse.click = buttons == mouse.previousButtons ? 0 : buttons;
-        if (buttons != mouse.previousButtons) {
-            mouse.previousButtons = buttons;
-        }
-        handleMenu();
+        input.read(MouseReading{x, y, 0, buttons}, {});
+        handleMenu(input);
     }
 
     // Builds the screen and flies its widgets home.
@@ -56,6 +50,7 @@ protected:
     std::vector<std::string> plays() const { return media.played(); }
 
     RecordingMedia media;
+    FrameInput input;
 };
 
 TEST(StepToward, MovesUpToNAndReportsArrival) {
@@ -70,16 +65,14 @@ TEST(StepToward, MovesUpToNAndReportsArrival) {
     }
 }
 
-TEST(MouseInRect, BoundsAreInclusive) {
-    mouse.x = 10;
-    mouse.y = 20;
-    EXPECT_EQ(mouseInRect(10, 20, 10, 20), 1);
-    EXPECT_EQ(mouseInRect(0, 0, 10, 20), 1);
-    EXPECT_EQ(mouseInRect(11, 0, 30, 30), 0);
-    EXPECT_EQ(mouseInRect(0, 21, 30, 30), 0);
-    EXPECT_EQ(mouseInRect(0, 0, 9, 30), 0);
-    EXPECT_EQ(mouseInRect(0, 0, 30, 19), 0);
-    mouse = MouseState{};
+TEST(PointerInside, BoundsAreInclusive) {
+    const PointerState pointer{10, 20};
+    EXPECT_TRUE(pointer.inside(10, 20, 10, 20));
+    EXPECT_TRUE(pointer.inside(0, 0, 10, 20));
+    EXPECT_FALSE(pointer.inside(11, 0, 30, 30));
+    EXPECT_FALSE(pointer.inside(0, 21, 30, 30));
+    EXPECT_FALSE(pointer.inside(0, 0, 9, 30));
+    EXPECT_FALSE(pointer.inside(0, 0, 30, 19));
 }
 
 TEST_F(MenuTest, WidgetsFlyHomeInTheirFlightLength) {

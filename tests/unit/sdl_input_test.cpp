@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         window = std::make_unique<SdlBackend>();
         ASSERT_TRUE(window->openScreen(false));
-        while (!window->pollKey().empty()) {
+        while (window->pollKey() != KeyPress{}) {
         }
     }
     void TearDown() override { window.reset(); }
@@ -145,7 +145,7 @@ TEST_F(SdlInputTest, OutsideTheWindowOrInactiveReadsMinusOne) {
     EXPECT_EQ(window->readMouse().x, 639);
 }
 
-TEST_F(SdlInputTest, KeysArriveAsTheGameSpellsThem) {
+TEST_F(SdlInputTest, KeysArriveTyped) {
     keyDown(SDLK_ESCAPE);
     keyDown(SDLK_RETURN);
     keyDown(SDLK_KP_ENTER);
@@ -158,14 +158,16 @@ TEST_F(SdlInputTest, KeysArriveAsTheGameSpellsThem) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     push(quit);
-    const std::string expected[] = {"\x1B", "\r", "\r", "\b", "a", "\xC4", "\x80", closeKey, closeKey};
-    for (const std::string& key : expected) {
+    const KeyPress expected[] = {pressedKey(Key::Escape), pressedKey(Key::Enter), pressedKey(Key::Enter),
+                                 pressedKey(Key::Backspace), typedKey('a'), typedKey('\xC4'), typedKey('\x80'),
+                                 pressedKey(Key::Close), pressedKey(Key::Close)};
+    for (const KeyPress& key : expected) {
         EXPECT_EQ(window->pollKey(), key);
     }
-    EXPECT_EQ(window->pollKey(), "");
+    EXPECT_EQ(window->pollKey(), KeyPress{});
 }
 
-TEST_F(SdlInputTest, FocusKeysHaveCodesOfTheirOwn) {
+TEST_F(SdlInputTest, FocusKeysAreKeysOfTheirOwn) {
     keyDown(SDLK_TAB);
     keyDown(SDLK_TAB, KMOD_LSHIFT);
     keyDown(SDLK_TAB, KMOD_RSHIFT | KMOD_NUM);
@@ -176,12 +178,13 @@ TEST_F(SdlInputTest, FocusKeysHaveCodesOfTheirOwn) {
     keyDown(SDLK_RIGHT);
     keyDown(SDLK_SPACE);  // Space is a character: it comes as text input, once
     text(" ");
-    const std::string expected[] = {"\t",    "\xFFT", "\xFFT", "\t",   "\xFFH",
-                                    "\xFFP", "\xFFK", "\xFFM", " "};
-    for (const std::string& key : expected) {
+    const KeyPress expected[] = {pressedKey(Key::Tab),  pressedKey(Key::BackTab), pressedKey(Key::BackTab),
+                                 pressedKey(Key::Tab),  pressedKey(Key::Up),      pressedKey(Key::Down),
+                                 pressedKey(Key::Left), pressedKey(Key::Right),   typedKey(' ')};
+    for (const KeyPress& key : expected) {
         EXPECT_EQ(window->pollKey(), key);
     }
-    EXPECT_EQ(window->pollKey(), "");
+    EXPECT_EQ(window->pollKey(), KeyPress{});
 }
 
 TEST_F(SdlInputTest, TimeOfDayHasTwoDigitFields) {
