@@ -6,6 +6,7 @@
 #include "bench_program.h"
 #include "shell/main_loop.h"
 #include "widgets/screen_layout.h"
+#include "screens/session.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void BM_FrameFlyIn(benchmark::State& state) {
     for (auto _ : state) {
         if (enteringScreen == 0 && leavingScreen == 0) {
             state.PauseTiming();
-            buildScreen(screens[next]);
+            enterScreen(program.game.session, screens[next]);
             next = 1 - next;
             state.ResumeTiming();
         }

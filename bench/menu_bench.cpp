@@ -10,6 +10,7 @@
 #include "platform/raster.h"
 #include "shell/main_loop.h"
 #include "widgets/screen_layout.h"
+#include "screens/session.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ public:
 
     // Builds the screen and runs frames until its widgets and its panel have come to rest.
     bool settleOn(int screen) {
-        buildScreen(screen);
+        enterScreen(program.game.session, screen);
         for (int i = 0; i < 500; ++i) {
             if (runFrame(program.game) != FrameResult::Continue) {
                 return false;

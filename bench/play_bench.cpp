@@ -12,6 +12,7 @@
 #include "shell/main_loop.h"
 #include "widgets/dialog.h"
 #include "widgets/screen_layout.h"
+#include "screens/session.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void startPlaying(bench::BenchProgram& program, bool withDialog) {
     startUp(program.game);
     seedRandom(1);
     startRound(1);
-    buildScreen(playScreen);
+    enterScreen(program.game.session, playScreen);
     headless.setMouse(600, 20, 0);
     for (int i = 0; i < 100; ++i) {
         runFrame(program.game);

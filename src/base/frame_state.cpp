@@ -4,11 +4,6 @@
 
 namespace noosle {
 
-int titleImageY = 40;
-int textLevel = 0;
-int pictureLevel = 0;
-Colour textColour = 0;
-
 void FrameInput::read(const MouseReading& reading, KeyPress key) {
     PointerState& p = pointerState;
     p.x = reading.x;
@@ -26,58 +21,40 @@ void FrameInput::read(const MouseReading& reading, KeyPress key) {
     pending = key;
 }
 
-namespace {
-
-bool shutdownAsked = false;
-
-}  // namespace
-
-void fadeInStep() {
-    textColour = greyOf(textLevel);
-    if (textLevel < fadeTop) {
-        textLevel += fadeStep;
+void Looks::fadeInStep() {
+    colour = greyOf(text);
+    if (text < fadeTop) {
+        text += fadeStep;
     }
-    if (pictureLevel < fadeTop) {
-        pictureLevel += fadeStep;
+    if (picture < fadeTop) {
+        picture += fadeStep;
     }
 }
 
-void fadeOutStep() {
-    textColour = greyOf(textLevel);
-    if (textLevel > textFadeFloor) {
-        textLevel -= fadeStep;
+void Looks::fadeOutStep() {
+    colour = greyOf(text);
+    if (text > textFadeFloor) {
+        text -= fadeStep;
     }
-    if (pictureLevel > pictureFadeFloor) {
-        pictureLevel -= fadeStep;
-    }
-}
-
-void startTextFade(int level) { textLevel = level; }
-
-void placeTitle(int y) { titleImageY = y; }
-
-void lowerTitleTo(int y) {
-    if (titleImageY < y) {
-        ++titleImageY;
+    if (picture > pictureFadeFloor) {
+        picture -= fadeStep;
     }
 }
 
-void raiseTitleTo(int y) {
-    if (titleImageY > y) {
-        --titleImageY;
+void Looks::startTextFade() { text = textFadeFloor; }
+
+void Looks::placeTitle(int y) { title = y; }
+
+void Looks::lowerTitleTo(int y) {
+    if (title < y) {
+        ++title;
     }
 }
 
-void requestShutdown() { shutdownAsked = true; }
-
-bool shutdownRequested() { return shutdownAsked; }
-
-void resetFrameState() {
-    shutdownAsked = false;
-    titleImageY = 40;
-    textLevel = 0;
-    pictureLevel = 0;
-    textColour = 0;
+void Looks::raiseTitleTo(int y) {
+    if (title > y) {
+        --title;
+    }
 }
 
 }  // namespace noosle

@@ -35,10 +35,6 @@ private:
     PointerState pointerState;
     KeyPress pending;
 };
-extern int titleImageY;
-extern int textLevel;
-extern int pictureLevel;
-extern Colour textColour;
 
 // The grey that text takes at a fade level.
 constexpr Colour greyOf(int level) {
@@ -46,20 +42,29 @@ constexpr Colour greyOf(int level) {
     return (v << 16) | (v << 8) | v;
 }
 
-// The fade levels and the title's height are written only here. Each fade step gives the text the colour of
-// the level before the step, so the text lags the pictures by one frame.
-void fadeInStep();
-void fadeOutStep();
-void startTextFade(int level);  // a new screen's text fades in from here
-void placeTitle(int y);
-void lowerTitleTo(int y);  // a pixel down, unless already there
-void raiseTitleTo(int y);  // a pixel up, unless already there
+// How the screens look as they fly in and out: the fade levels of texts and pictures, the texts' grey and the
+// title's height. They change only through the steps below. Each fade step gives the text the colour of the
+// level before the step, so the text lags the pictures by one frame.
+class Looks {
+public:
+    int titleY() const { return title; }
+    int textLevel() const { return text; }
+    int pictureLevel() const { return picture; }
+    Colour textColour() const { return colour; }
 
-void resetFrameState();
+    void fadeInStep();
+    void fadeOutStep();
+    void startTextFade();  // a new screen's text fades in from the floor
+    void placeTitle(int y);
+    void lowerTitleTo(int y);  // a pixel down, unless already there
+    void raiseTitleTo(int y);  // a pixel up, unless already there
 
-// A screen asks for the shutdown; the current frame is then not shown any more.
-void requestShutdown();
-bool shutdownRequested();
+private:
+    int title = 40;
+    int text = 0;
+    int picture = 0;
+    Colour colour = 0;
+};
 
 // Blend levels while a screen flies in and out.
 constexpr int fadeStep = 5;

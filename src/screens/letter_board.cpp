@@ -83,24 +83,25 @@ void handleKey(FrameInput& input, LetterButton& b, bool running) {
     b.available = 0;
 }
 
-void handleButton(FrameInput& input, int index, bool running) {
+void handleButton(FrameInput& input, const KeyboardFocus& focus, const Looks& looks, int index, bool running) {
     LetterButton& b = letterBoard[static_cast<std::size_t>(index)];
     if (b.available == 0) {
         b.pressed = 0;  // taken by a joker while held: no release will come for it
     }
     drawPanel(b.x + shadowOffset, b.y + shadowOffset, b.x + shadowRight, b.y + shadowBottom, shadowRadius, keyColour,
               shadowColour, shadowAlpha);
-    drawPicture(b.x, b.y, buttonImage, BlitMode::AlphaBlend, pictureLevel);
+    drawPicture(b.x, b.y, buttonImage, BlitMode::AlphaBlend, looks.pictureLevel());
     if (b.available == 0) {
-        drawCaption(b, textColour);
-        drawPicture(b.x, b.y, buttonInactiveImage, BlitMode::AlphaBlend, pictureLevel);
+        drawCaption(b, looks.textColour());
+        drawPicture(b.x, b.y, buttonInactiveImage, BlitMode::AlphaBlend, looks.pictureLevel());
     }
     // While the round is over no letter counts as under the pointer or the focus.
-    WidgetInput in = widgetInput(input, FocusGroup::Letters, index, running && letterHovered(input.pointer(), b));
+    WidgetInput in =
+        widgetInput(input, focus, FocusGroup::Letters, index, running && letterHovered(input.pointer(), b));
     in.lit = in.lit && running;
     in.over = in.over && running;
     if (b.available != 0) {
-        drawCaption(b, in.lit ? hoverColour : textColour);
+        drawCaption(b, in.lit ? hoverColour : looks.textColour());
         handleMouse(b, in, running);
     } else if (in.over && in.down) {
         playInactiveSound();
@@ -134,11 +135,11 @@ void buildLetterBoard() {
     }
 }
 
-void handleLetterBoard(FrameInput& input) {
+void handleLetterBoard(FrameInput& input, const KeyboardFocus& focus, const Looks& looks) {
     // A letter that completes the word ends the round only at the frame's end test.
     const bool running = !roundOver();
     for (int i = 1; i <= letterCount; ++i) {
-        handleButton(input, i, running);
+        handleButton(input, focus, looks, i, running);
     }
 }
 

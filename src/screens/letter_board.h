@@ -25,7 +25,8 @@ extern std::array<LetterButton, letterCount + 1> letterBoard;
 bool letterHovered(const PointerState& pointer, const LetterButton& b);
 
 void buildLetterBoard();
-void handleLetterBoard(FrameInput& input);
+struct KeyboardFocus;
+void handleLetterBoard(FrameInput& input, const KeyboardFocus& focus, const Looks& looks);
 void resetLetterBoard();
 
 }  // namespace noosle

@@ -85,7 +85,7 @@ Colour darker(Colour colour) {
     return result;
 }
 
-void drawHighscoreTable() {
+void drawHighscoreTable(Colour textColour) {
     // Any mode with a place in the tables shows one, an empty one when it keeps none.
     if (settings.gameMode < 0 || settings.gameMode >= static_cast<int>(highscores.size())) {
         return;
@@ -110,8 +110,8 @@ MenuInput menuInput() { return fileDialogOpen() ? MenuInput::Ignored : MenuInput
 }  // namespace
 
 void runSoundScreen(Session& session) {
-    handleMenu(session.input, menuInput());
-    drawTextLines(soundTexts);
+    handleMenu(session.input, session.focus, session.looks.textColour(), menuInput());
+    drawTextLines(soundTexts, session.looks.textColour());
     setWidgetCaption(1, onOff(settings.musicOn, Text::buttonMusicOn, Text::buttonMusicOff));
     setWidgetCaption(2, onOff(settings.effectsOn, Text::buttonEffectsOn, Text::buttonEffectsOff));
     // A cancelled dialog empties the music file, and saving then stops the music; a dialog that never
@@ -127,14 +127,15 @@ void runSoundScreen(Session& session) {
     } else if (actChosen(3)) {
         openFileDialog(3, std::string(shownText(Text::dialogTitleMusic)), programDir + "/data/snd");
     } else if (leaveChosen(4)) {
-        buildScreen(optionsMenuScreen);
+        enterScreen(session, optionsMenuScreen);
     }
 }
 
 void runWordFileScreen(Session& session) {
-    handleMenu(session.input, menuInput());
-    drawTextLines(wordFileTexts);
-    drawText(170, 300, filled(shownText(Text::wordFileChosen), {fileNameForDisplay(wordFileName)}), textColour,
+    handleMenu(session.input, session.focus, session.looks.textColour(), menuInput());
+    drawTextLines(wordFileTexts, session.looks.textColour());
+    drawText(170, 300, filled(shownText(Text::wordFileChosen), {fileNameForDisplay(wordFileName)}),
+             session.looks.textColour(),
              keyColour);
     const int n = groupCount();
     const bool listed = groupIndex >= 0 && groupIndex <= n && groupIndex < static_cast<int>(groupList.size());
@@ -164,13 +165,13 @@ void runWordFileScreen(Session& session) {
     } else if (actChosen(2)) {
         groupIndex = groupIndex + 1 > n + 2 ? 1 : groupIndex + 1;
     } else if (leaveChosen(3)) {
-        buildScreen(optionsMenuScreen);
+        enterScreen(session, optionsMenuScreen);
     }
 }
 
 void runGameModeScreen(Session& session) {
-    handleMenu(session.input);
-    drawTextLines(gameModeTexts);
+    handleMenu(session.input, session.focus, session.looks.textColour());
+    drawTextLines(gameModeTexts, session.looks.textColour());
     if (const GameMode* mode = findGameMode(settings.gameMode)) {
         setWidgetCaption(1, shownText(mode->caption));
     }
@@ -181,27 +182,27 @@ void runGameModeScreen(Session& session) {
             settings.timeLimit = mode->timeLimit;
         }
     } else if (leaveChosen(2)) {
-        buildScreen(optionsMenuScreen);
+        enterScreen(session, optionsMenuScreen);
     }
 }
 
 void runHighscoreScreen(Session& session) {
-    handleMenu(session.input);
+    handleMenu(session.input, session.focus, session.looks.textColour());
     selectFont("Comic_Bold");
     // handleMenu has drawn the title already, so the mode's title shows from the next frame.
     if (hasScoreTable(settings.gameMode)) {
         screenTitle = std::string(shownText(findGameMode(settings.gameMode)->highscoreTitle));
     }
-    drawHighscoreTable();
+    drawHighscoreTable(session.looks.textColour());
     selectFont("Comic");
     if (leaveChosen(1)) {
-        buildScreen(mainMenuScreen);
+        enterScreen(session, mainMenuScreen);
     }
 }
 
 void runGraphicsScreen(Session& session) {
-    handleMenu(session.input);
-    drawTextLines(graphicsTexts);
+    handleMenu(session.input, session.focus, session.looks.textColour());
+    drawTextLines(graphicsTexts, session.looks.textColour());
     setWidgetCaption(1, onOff(settings.fullScreen, Text::buttonFullScreen, Text::buttonWindowed));
     setWidgetCaption(2, filled(shownText(Text::buttonSpeedValue), {std::to_string(settings.speed)}));
     if (actChosen(1)) {
@@ -209,7 +210,7 @@ void runGraphicsScreen(Session& session) {
     } else if (actChosen(2)) {
         settings.speed = settings.speed + 1 > slowestSpeed ? 1 : settings.speed + 1;
     } else if (leaveChosen(3)) {
-        buildScreen(optionsMenuScreen);
+        enterScreen(session, optionsMenuScreen);
     }
 }
 

@@ -38,29 +38,29 @@ constexpr int lettersLabelY = 180;
 
 bool hasWidget(int i) { return i < static_cast<int>(menuWidgets.size()); }
 
-void drawUsedJoker(int i) {
+void drawUsedJoker(const Looks& looks, int i) {
     if (hasWidget(i) && menuWidgets[static_cast<std::size_t>(i)].inactive != 0) {
         const Widget& w = menuWidgets[static_cast<std::size_t>(i)];
-        drawPicture(w.x, w.y, menuButtonInactiveImage, BlitMode::AlphaBlend, pictureLevel);
+        drawPicture(w.x, w.y, menuButtonInactiveImage, BlitMode::AlphaBlend, looks.pictureLevel());
     }
 }
 
-void drawGallows() {
+void drawGallows(const Looks& looks) {
     if (gameState.stage >= 1 && gameState.stage <= fullGallows) {
         drawPicture(gallowsX, gallowsY, gallowsImages[static_cast<std::size_t>(gameState.stage)],
-             BlitMode::AlphaBlend, pictureLevel);
+             BlitMode::AlphaBlend, looks.pictureLevel());
     }
 }
 
-void drawWord() {
-    drawPicture(displayX, displayY, displayImage, BlitMode::AlphaBlend, textLevel);
+void drawWord(const Looks& looks) {
+    drawPicture(displayX, displayY, displayImage, BlitMode::AlphaBlend, looks.textLevel());
     selectFont("Comic_Bold");
-    drawTextCentered(wordLeft, wordRight, wordTop, wordBottom, gameState.display, textColour, keyColour);
-    drawText(lettersLabelX, lettersLabelY, shownText(Text::lettersHeading), textColour, keyColour);
+    drawTextCentered(wordLeft, wordRight, wordTop, wordBottom, gameState.display, looks.textColour(), keyColour);
+    drawText(lettersLabelX, lettersLabelY, shownText(Text::lettersHeading), looks.textColour(), keyColour);
     selectFont("Comic");
 }
 
-void menuActions() {
+void menuActions(Session& session) {
     const bool newChoice = menuChoice != previousChoice;
     // A choice made in the frame the word ended is void: the end comes first, and a joker acting now would
     // change a finished word, a leaving screen would take the message box and its highscore with it.
@@ -71,7 +71,7 @@ void menuActions() {
     if (menuChoice == backWidget && newChoice) {
         startFlyOut();
     } else if (menuChoice == backWidget && leavingScreen == 0) {
-        buildScreen(mainMenuScreen);
+        enterScreen(session, mainMenuScreen);
         clearMenuChoice();
     } else if (menuChoice == letterJokerWidget && newChoice) {
         useLetterJoker();
@@ -83,24 +83,25 @@ void menuActions() {
 }  // namespace
 
 void runPlayScreen(Session& session) {
-    drawAnimatedPanel(lettersPanel);
-    drawAnimatedPanel(gallowsPanel);
-    handleLetterBoard(session.input);
-    handleMenu(session.input);
-    drawUsedJoker(letterJokerWidget);
-    drawUsedJoker(exclusionJokerWidget);
-    drawGallows();
+    const Looks& looks = session.looks;
+    drawAnimatedPanel(lettersPanel, looks.textLevel());
+    drawAnimatedPanel(gallowsPanel, looks.textLevel());
+    handleLetterBoard(session.input, session.focus, looks);
+    handleMenu(session.input, session.focus, looks.textColour());
+    drawUsedJoker(looks, letterJokerWidget);
+    drawUsedJoker(looks, exclusionJokerWidget);
+    drawGallows(looks);
     setWidgetCaption(scoreWidget, formatPoints());
     if (isTimedMode(settings.gameMode)) {
         advanceClock();
     }
     blinkCursor();
     buildDisplay();
-    drawWord();
+    drawWord(looks);
     checkRoundEnd();
     closeDialogStep();
-    showRoundEndDialog(session.input);
-    menuActions();
+    showRoundEndDialog(session);
+    menuActions(session);
 }
 
 }  // namespace noosle

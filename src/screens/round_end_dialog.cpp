@@ -15,6 +15,7 @@
 #include "rules/round_setup.h"
 #include "screens/highscore_entry.h"
 #include "screens/round.h"
+#include "screens/session.h"
 #include "widgets/dialog.h"
 #include "widgets/menu.h"
 #include "widgets/screen_layout.h"
@@ -124,15 +125,15 @@ std::string_view buttonOf(RoundEnd c) {
     }
 }
 
-void endGame(int nextScreen) {
+void endGame(Session& session, int nextScreen) {
     startRound(1);
-    buildScreen(nextScreen);
+    enterScreen(session, nextScreen);
     dismissDialog();
     clearMenuChoice();
 }
 
 // Time up and DeathMatch lost: the game ends, with the highscore screen after a new entry.
-void gameEndClick() {
+void gameEndClick(Session& session) {
     if (dialogState.nameWanted && dialogState.nameGiven != 1) {
         return;
     }
@@ -147,7 +148,7 @@ void gameEndClick() {
         if (takeLeaveAfterClose()) {
             startFlyOut();
         } else if (leavingScreen == 0) {
-            endGame(dialogState.nameWanted ? highscoreScreen : mainMenuScreen);
+            endGame(session, dialogState.nameWanted ? highscoreScreen : mainMenuScreen);
         }
     }
 }
@@ -161,7 +162,7 @@ void nextWordAfter(RoundEnd c) {
     clearDialogChoice();
 }
 
-void wordEndClick(RoundEnd c) {
+void wordEndClick(Session& session, RoundEnd c) {
     if (dialogClicked()) {
         startClosingDialog();
         return;
@@ -170,17 +171,17 @@ void wordEndClick(RoundEnd c) {
         return;
     }
     if (c == RoundEnd::LostJustForFun) {
-        endGame(mainMenuScreen);
+        endGame(session, mainMenuScreen);
         return;
     }
     nextWordAfter(c);
 }
 
-void drawTexts(RoundEnd c) {
+void drawTexts(const Looks& looks, RoundEnd c) {
     const Title title = titleOf(c);
     selectFont("Comic_Bold");
-    drawText(title.x, titleY, shownText(title.text), c == RoundEnd::LostDeathMatch ? textColour : dialogState.textColour,
-             keyColour);
+    drawText(title.x, titleY, shownText(title.text),
+             c == RoundEnd::LostDeathMatch ? looks.textColour() : dialogState.textColour, keyColour);
     selectFont("Comic");
     for (const Line& line : linesOf(c)) {
         drawText(lineX, line.y, line.text, dialogState.textColour, keyColour);
@@ -189,7 +190,7 @@ void drawTexts(RoundEnd c) {
 
 }  // namespace
 
-void showRoundEndDialog(const FrameInput& input) {
+void showRoundEndDialog(Session& session) {
     closeNameField();
     const RoundEnd c = dueDialog();
     if (c == RoundEnd::None) {
@@ -202,18 +203,18 @@ void showRoundEndDialog(const FrameInput& input) {
         setDialogCaption(buttonOf(c));
     }
     fadeDialog();
-    drawDialogPanel();
+    drawDialogPanel(session.looks.textLevel());
     const bool arrived = dialogArrived();  // before this frame's flight: a key of the arriving frame came too early
-    runDialogButtons(input);
+    runDialogButtons(session.input, session.focus, session.looks.textColour());
     if (dialogState.panel.fade > readableFade) {
-        drawTexts(c);
+        drawTexts(session.looks, c);
         if (endsGame(c)) {
-            runHighscoreEntry(input.key(), c == RoundEnd::TimeUp, arrived);
-            gameEndClick();
+            runHighscoreEntry(session.input.key(), c == RoundEnd::TimeUp, arrived);
+            gameEndClick(session);
         }
     }
     if (!endsGame(c)) {
-        wordEndClick(c);
+        wordEndClick(session, c);
     }
 }
 

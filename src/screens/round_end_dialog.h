@@ -3,8 +3,8 @@
 
 namespace noosle {
 
-class FrameInput;
-void showRoundEndDialog(const FrameInput& input);
+struct Session;
+void showRoundEndDialog(Session& session);
 // True while the highscore name field is shown and takes keys; Escape then empties the name instead of
 // ending the program.
 bool nameEntryActive();

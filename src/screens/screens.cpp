@@ -1,6 +1,14 @@
 #include "screens/screens.h"
 
+#include "widgets/screen_layout.h"
+
 namespace noosle {
+
+void enterScreen(Session& session, int screen) {
+    buildScreen(screen);
+    session.looks.startTextFade();
+    session.focus.clear();  // a new screen starts with nothing focused, as the first one does
+}
 
 void dispatchScreen(Session& session, int number) {
     switch (number) {

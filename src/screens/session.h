@@ -3,11 +3,18 @@
 #pragma once
 
 #include "base/frame_state.h"
+#include "widgets/focus.h"
 
 namespace noosle {
 
 struct Session {
     FrameInput input;  // this frame's pointer and key, read by the shell before the screen runs
+    Looks looks;       // the fades and the title's height, stepped by the shell, drawn by the screens
+    KeyboardFocus focus;  // the widget Tab and the arrows rest on
+    bool shutdownRequested = false;  // "Ja" on the quit screen: the program ends without showing the frame
 };
+
+// Builds a screen; its texts fade in anew and nothing is focused.
+void enterScreen(Session& session, int screen);
 
 }  // namespace noosle

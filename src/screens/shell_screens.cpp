@@ -42,65 +42,65 @@ constexpr PlacedText quitTexts[] = {
 }  // namespace
 
 void runMainMenu(Session& session) {
-    handleMenu(session.input);
+    handleMenu(session.input, session.focus, session.looks.textColour());
     // Set after handleMenu, so they govern the next frame's clicks.
     setWidgetInactive(1, groupIndex == 0);
     const GameMode* mode = findGameMode(settings.gameMode);
     setWidgetInactive(4, mode != nullptr && !mode->hasTable());
     if (leaveChosen(1)) {
         startRound(1);
-        buildScreen(playScreen);
+        enterScreen(session, playScreen);
     } else if (leaveChosen(2)) {
-        buildScreen(optionsMenuScreen);
+        enterScreen(session, optionsMenuScreen);
     } else if (leaveChosen(3)) {
-        buildScreen(creditsScreen);
+        enterScreen(session, creditsScreen);
     } else if (leaveChosen(4)) {
-        buildScreen(highscoreScreen);
+        enterScreen(session, highscoreScreen);
     } else if (leaveChosen(5)) {
-        buildScreen(quitScreen);
+        enterScreen(session, quitScreen);
     }
 }
 
 void runOptionsMenu(Session& session) {
-    handleMenu(session.input);
-    drawTextLines(optionsTexts);
+    handleMenu(session.input, session.focus, session.looks.textColour());
+    drawTextLines(optionsTexts, session.looks.textColour());
     if (leaveChosen(1)) {
-        buildScreen(soundScreen);
+        enterScreen(session, soundScreen);
     } else if (leaveChosen(2)) {
         saveSettings();
-        buildScreen(graphicsScreen);
+        enterScreen(session, graphicsScreen);
     } else if (leaveChosen(3)) {
         saveSettings();
-        buildScreen(wordFileScreen);
+        enterScreen(session, wordFileScreen);
     } else if (leaveChosen(4)) {
-        buildScreen(gameModeScreen);
+        enterScreen(session, gameModeScreen);
     } else if (leaveChosen(5)) {
         saveSettings();
-        buildScreen(mainMenuScreen);
+        enterScreen(session, mainMenuScreen);
     } else if (leaveChosen(6)) {
         // Reading the file back drops every change not yet saved.
         loadSettings();
-        buildScreen(mainMenuScreen);
+        enterScreen(session, mainMenuScreen);
     }
 }
 
 void runCredits(Session& session) {
-    handleMenu(session.input);
-    drawTextLines(creditsTexts);
+    handleMenu(session.input, session.focus, session.looks.textColour());
+    drawTextLines(creditsTexts, session.looks.textColour());
     if (leaveChosen(1)) {
-        buildScreen(mainMenuScreen);
+        enterScreen(session, mainMenuScreen);
     }
 }
 
 void runQuitScreen(Session& session) {
-    handleMenu(session.input);
-    drawTextLines(quitTexts);
+    handleMenu(session.input, session.focus, session.looks.textColour());
+    drawTextLines(quitTexts, session.looks.textColour());
     if (menuChoice == 1) {
         // "Ja" ends at once, without a fly-out; the frame is not shown any more.
         sleepMs(quitPauseMs);
-        requestShutdown();
+        session.shutdownRequested = true;
     } else if (leaveChosen(2)) {
-        buildScreen(mainMenuScreen);
+        enterScreen(session, mainMenuScreen);
     }
 }
 

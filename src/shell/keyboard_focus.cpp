@@ -29,9 +29,6 @@ struct Stop {
     bool onPage = false;  // a key may press only what a pointer could reach
 };
 
-int lastPointerX = -1;
-int lastPointerY = -1;
-
 void addWidgets(std::vector<Stop>& stops, const PointerState& pointer, FocusGroup group,
                 const std::vector<Widget>& widgets) {
     for (int i = 1; i <= lastWidgetIndex(widgets); ++i) {
@@ -66,15 +63,15 @@ std::vector<Stop> currentStops(const PointerState& pointer) {
     return stops;
 }
 
-std::vector<Stop>::const_iterator findFocus(const std::vector<Stop>& stops) {
-    return std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.target == keyboardFocus; });
+std::vector<Stop>::const_iterator findFocus(const std::vector<Stop>& stops, const FocusTarget& focused) {
+    return std::find_if(stops.begin(), stops.end(), [&](const Stop& s) { return s.target == focused; });
 }
 
 // The next active stop after the focus (backwards for step -1), round the end; the first one when
 // nothing is focused yet.
-void moveFocus(const std::vector<Stop>& stops, int step) {
+void moveFocus(KeyboardFocus& focus, const std::vector<Stop>& stops, int step) {
     const auto count = static_cast<int>(stops.size());
-    const auto at = findFocus(stops);
+    const auto at = findFocus(stops, focus.target);
     int from = at == stops.end() ? -1 : static_cast<int>(at - stops.begin());
     if (from < 0) {
         step = 1;
@@ -82,7 +79,7 @@ void moveFocus(const std::vector<Stop>& stops, int step) {
     for (int n = 1; n <= count; ++n) {
         const int i = ((from + step * n) % count + count) % count;
         if (stops[static_cast<std::size_t>(i)].active) {
-            keyboardFocus = stops[static_cast<std::size_t>(i)].target;
+            focus.target = stops[static_cast<std::size_t>(i)].target;
             return;
         }
     }
@@ -111,9 +108,9 @@ std::optional<Arrow> arrowOf(const KeyPress& key) {
 }
 
 // On the letter board an arrow moves the focus in space, not in reading order; true when it did.
-bool walkLetterBoard(FrameInput& input) {
+bool walkLetterBoard(FrameInput& input, KeyboardFocus& focus) {
     const std::optional<Arrow> arrow = arrowOf(input.key());
-    if (!arrow || keyboardFocus.group != FocusGroup::Letters) {
+    if (!arrow || focus.target.group != FocusGroup::Letters) {
         return false;
     }
     std::vector<BoardSpot> spots;
@@ -121,7 +118,7 @@ bool walkLetterBoard(FrameInput& input) {
         const LetterButton& b = letterBoard[static_cast<std::size_t>(i)];
         spots.push_back({b.x, b.y, b.available != 0});
     }
-    keyboardFocus.index = spotInDirection(spots, keyboardFocus.index - 1, *arrow) + 1;
+    focus.target.index = spotInDirection(spots, focus.target.index - 1, *arrow) + 1;
     input.takeKey();
     return true;
 }
@@ -129,68 +126,60 @@ bool walkLetterBoard(FrameInput& input) {
 bool isPressKey(const KeyPress& key) { return key.key == Key::Enter || key == typedKey(' '); }
 
 // Once the keyboard has a focus, the pointer takes it along to the widget it moves onto.
-void followPointer(const std::vector<Stop>& stops, const PointerState& pointer) {
-    const bool moved = pointer.x != lastPointerX || pointer.y != lastPointerY;
-    lastPointerX = pointer.x;
-    lastPointerY = pointer.y;
-    if (!moved || keyboardFocus.group == FocusGroup::None) {
+void followPointer(KeyboardFocus& focus, const std::vector<Stop>& stops, const PointerState& pointer) {
+    const bool moved = pointer.x != focus.lastPointerX || pointer.y != focus.lastPointerY;
+    focus.rememberPointer(pointer.x, pointer.y);
+    if (!moved || focus.target.group == FocusGroup::None) {
         return;
     }
     const auto over = std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.pointerOver && s.active; });
     if (over != stops.end()) {
-        keyboardFocus = over->target;
+        focus.target = over->target;
     }
 }
 
 // Enter or Space presses the focused widget; in a message box without a name field Enter presses its
 // button even before anything is focused. The name field keeps both keys for itself.
-void pressWithKey(FrameInput& input, const std::vector<Stop>& stops) {
+void pressWithKey(FrameInput& input, KeyboardFocus& focus, const std::vector<Stop>& stops) {
     if (!isPressKey(input.key()) || nameEntryActive()) {
         return;
     }
-    if (input.key().key == Key::Enter && keyboardFocus.group == FocusGroup::None && !stops.empty() &&
+    if (input.key().key == Key::Enter && focus.target.group == FocusGroup::None && !stops.empty() &&
         stops.front().target.group == FocusGroup::Dialog) {
-        keyboardFocus = stops.front().target;
+        focus.target = stops.front().target;
     }
-    const auto at = findFocus(stops);
+    const auto at = findFocus(stops, focus.target);
     if (at == stops.end()) {
         return;
     }
     input.takeKey();
-    focusPressed = at->onPage;
+    focus.pressed = at->onPage;
 }
 
 }  // namespace
 
-void updateKeyboardFocus(FrameInput& input) {
-    focusPressed = false;
+void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus) {
+    focus.pressed = false;
     const PointerState& pointer = input.pointer();
     // Most frames have no focus and no key for it: the screen's widgets need not be gathered then.
-    if (keyboardFocus.group == FocusGroup::None && stepOf(input.key()) == 0 && !isPressKey(input.key())) {
-        lastPointerX = pointer.x;
-        lastPointerY = pointer.y;
+    if (focus.target.group == FocusGroup::None && stepOf(input.key()) == 0 && !isPressKey(input.key())) {
+        focus.rememberPointer(pointer.x, pointer.y);
         return;
     }
     const std::vector<Stop> stops = currentStops(pointer);
-    if (findFocus(stops) == stops.end()) {
-        keyboardFocus = {};  // the widget went with its screen or its message box
+    if (findFocus(stops, focus.target) == stops.end()) {
+        focus.target = {};  // the widget went with its screen or its message box
     }
-    followPointer(stops, pointer);
-    if (walkLetterBoard(input)) {
+    followPointer(focus, stops, pointer);
+    if (walkLetterBoard(input, focus)) {
         return;
     }
     if (const int step = stepOf(input.key()); step != 0) {
         input.takeKey();
-        moveFocus(stops, step);
+        moveFocus(focus, stops, step);
         return;
     }
-    pressWithKey(input, stops);
-}
-
-void resetKeyboardFocus() {
-    clearFocus();
-    lastPointerX = -1;
-    lastPointerY = -1;
+    pressWithKey(input, focus, stops);
 }
 
 }  // namespace noosle

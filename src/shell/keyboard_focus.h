@@ -6,10 +6,10 @@
 namespace noosle {
 
 class FrameInput;
+struct KeyboardFocus;
 
 // Once a frame, after the input is read and before the screen's work: reads the key and the pointer, moves
 // the focus and decides whether a key presses it this frame. It takes the keys it uses.
-void updateKeyboardFocus(FrameInput& input);
-void resetKeyboardFocus();
+void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus);
 
 }  // namespace noosle

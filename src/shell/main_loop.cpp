@@ -58,21 +58,21 @@ bool isQuitKey(const KeyPress& key) {
     return (key.key == Key::Escape && !nameEntryActive() && !fileDialogOpen()) || key.key == Key::Close;
 }
 
-void moveTitle() {
+void moveTitle(Looks& looks) {
     if (screenNumber != playScreen) {
-        placeTitle(titleHomeY);
+        looks.placeTitle(titleHomeY);
     } else if (leavingScreen == 1) {
-        lowerTitleTo(titleHomeY);
+        looks.lowerTitleTo(titleHomeY);
     } else {
-        raiseTitleTo(titleLiftedY);
+        looks.raiseTitleTo(titleLiftedY);
     }
 }
 
-void fade() {
+void fade(Looks& looks) {
     if (enteringScreen == 1) {
-        fadeInStep();
+        looks.fadeInStep();
     } else if (leavingScreen == 1) {
-        fadeOutStep();
+        looks.fadeOutStep();
     }
 }
 
@@ -93,31 +93,32 @@ bool startUp(Program& program) {
     loadPictures();
     program.backgroundCoversPage = coversPageOpaquely(backgroundImage);
     selectFont("Comic");
-    buildScreen(mainMenuScreen);
+    enterScreen(program.session, mainMenuScreen);
     currentPanel = targetPanel;
     buildLetterBoard();
     return true;
 }
 
 FrameResult runFrame(Program& program) {
-    FrameInput& input = program.session.input;
+    Session& session = program.session;
+    FrameInput& input = session.input;
     input.read(readMouse(), pollKey());
     if (isQuitKey(input.key())) {
         return FrameResult::Shutdown;
     }
     beginFrameSteps(windowShowing());
-    drawBackdrop(backgroundImage, titleImage, titleX, titleImageY, program.backgroundCoversPage);
-    moveTitle();
+    drawBackdrop(backgroundImage, titleImage, titleX, session.looks.titleY(), program.backgroundCoversPage);
+    moveTitle(session.looks);
     flyScreenOut();
-    fade();
-    updateKeyboardFocus(input);
+    fade(session.looks);
+    updateKeyboardFocus(input, session.focus);
     rememberMenuChoice();
     const int screenBefore = screenNumber;
-    dispatchScreen(program.session, screenNumber);
+    dispatchScreen(session, screenNumber);
     if (screenNumber != screenBefore) {
         dropPresses();
     }
-    if (shutdownRequested()) {
+    if (session.shutdownRequested) {
         dropFrameSteps();
         return FrameResult::Shutdown;
     }
@@ -142,7 +143,6 @@ void resetProgram() {
     resetRulesFloor();
     resetWidgetsFloor();
     resetScreensFloor();
-    resetKeyboardFocus();
 }
 
 }  // namespace noosle

@@ -75,7 +75,7 @@ bool currentFontHolds(unsigned char code) {
 
 }  // namespace
 
-void handleDialogButtons(const FrameInput& frame, int& choice) {
+void handleDialogButtons(const FrameInput& frame, const KeyboardFocus& focus, Colour textColour, int& choice) {
     dialogState.home = 0;
     const int last = lastWidgetIndex(dialogWidgets);
     for (int i = 1; i <= last; ++i) {
@@ -83,7 +83,7 @@ void handleDialogButtons(const FrameInput& frame, int& choice) {
         if (dialogState.opening == 1) {
             flyIn(w);
         }
-        const WidgetInput in = widgetInput(frame, FocusGroup::Dialog, i, widgetHovered(frame.pointer(), w));
+        const WidgetInput in = widgetInput(frame, focus, FocusGroup::Dialog, i, widgetHovered(frame.pointer(), w));
         if (w.inactive != 0) {
             // A press held while the button turned inactive must not complete a click once it is active again.
             w.pressed = 0;
@@ -93,7 +93,7 @@ void handleDialogButtons(const FrameInput& frame, int& choice) {
         } else if (trackPress(w, in)) {
             choice = i;
         }
-        drawWidget(w, dialogShadowColour, dialogShadowColour, in);
+        drawWidget(w, dialogShadowColour, dialogShadowColour, in, textColour);
     }
     if (dialogState.home == last) {
         finishOpeningDialog();
@@ -158,11 +158,11 @@ void fadeDialog() {
     dialogState.textColour = greyOf(halfToEven(fade + 2 * textGreyBase, 2));
 }
 
-void drawDialogPanel() { drawAnimatedPanel(dialogState.panel); }
+void drawDialogPanel(int textLevel) { drawAnimatedPanel(dialogState.panel, textLevel); }
 
-void runDialogButtons(const FrameInput& frame) {
+void runDialogButtons(const FrameInput& frame, const KeyboardFocus& focus, Colour textColour) {
     dialogState.previousChoice = dialogState.choice;
-    handleDialogButtons(frame, dialogState.choice);
+    handleDialogButtons(frame, focus, textColour, dialogState.choice);
 }
 
 bool dialogArrived() {

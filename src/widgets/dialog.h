@@ -35,7 +35,8 @@ constexpr int dialogShadowColour = 0x323232;
 // One frame of the dialog widgets: fly-in, hover, press, release, drawing. A completed click writes the
 // widget's number into choice.
 class FrameInput;
-void handleDialogButtons(const FrameInput& frame, int& choice);
+struct KeyboardFocus;
+void handleDialogButtons(const FrameInput& frame, const KeyboardFocus& focus, Colour textColour, int& choice);
 
 // Applies a key to the text: Backspace, Escape (empties it) and typed codes 31..127 and the code page's
 // letters while the text stays narrower than limit pixels in the given font. Returns the text.
@@ -50,9 +51,9 @@ void startClosingDialog();
 void closeDialogStep();
 // The panel fades in while the box stands and out while it or the screen leaves; the texts' grey follows.
 void fadeDialog();
-void drawDialogPanel();
+void drawDialogPanel(int textLevel);
 // One frame of the box's buttons, the choice of the frame before kept for dialogClicked.
-void runDialogButtons(const FrameInput& frame);
+void runDialogButtons(const FrameInput& frame, const KeyboardFocus& focus, Colour textColour);
 // The fly-in is over and the button stands at home.
 bool dialogArrived();
 // The button's click completed in this frame.

@@ -7,12 +7,10 @@
 
 namespace noosle {
 
-FocusTarget keyboardFocus;
-bool focusPressed = false;
-
-WidgetInput widgetInput(const FrameInput& frame, FocusGroup group, int index, bool pointerOver) {
-    const bool focused = keyboardFocus == FocusTarget{group, index};
-    if (focused && focusPressed) {
+WidgetInput widgetInput(const FrameInput& frame, const KeyboardFocus& focus, FocusGroup group, int index,
+                        bool pointerOver) {
+    const bool focused = focus.target == FocusTarget{group, index};
+    if (focused && focus.pressed) {
         return {true, true, true, true, true};
     }
     const PointerState& pointer = frame.pointer();
@@ -63,12 +61,5 @@ void drawFocusFrame(int x, int y, int width, int height, int radius) {
     pageStep(onPage(f.x1, f.y1, static_cast<long long>(f.x2) + 1, static_cast<long long>(f.y2) + 1), f,
              paintFocusFrame);
 }
-
-void clearFocus() {
-    keyboardFocus = {};
-    focusPressed = false;
-}
-
-void resetFocus() { clearFocus(); }
 
 }  // namespace noosle

@@ -15,8 +15,23 @@ struct FocusTarget {
     bool operator==(const FocusTarget&) const = default;
 };
 
-extern FocusTarget keyboardFocus;
-extern bool focusPressed;  // Enter or Space presses the focused widget in this frame
+// Where the keyboard's focus rests, and whether a key presses it in this frame.
+struct KeyboardFocus {
+    FocusTarget target;
+    bool pressed = false;  // Enter or Space presses the focused widget in this frame
+    // Where the pointer was last frame: once the keyboard has a focus, a pointer that moves takes it along.
+    int lastPointerX = -1;
+    int lastPointerY = -1;
+
+    void clear() {
+        target = {};
+        pressed = false;
+    }
+    void rememberPointer(int x, int y) {
+        lastPointerX = x;
+        lastPointerY = y;
+    }
+};
 
 // This frame's input as one widget sees it.
 struct WidgetInput {
@@ -29,10 +44,8 @@ struct WidgetInput {
 
 // A key press is a whole click in one frame: down and up at once, with the sounds of both.
 class FrameInput;
-WidgetInput widgetInput(const FrameInput& frame, FocusGroup group, int index, bool pointerOver);
-
-void clearFocus();
-void resetFocus();  // nothing focused, as a program just started
+WidgetInput widgetInput(const FrameInput& frame, const KeyboardFocus& focus, FocusGroup group, int index,
+                        bool pointerOver);
 
 // The focus frame: a ring two pixels wide, rounded by radius, around a widget's picture whose top-left corner
 // is at (x, y) and which is width by height pixels, in a colour none of the buttons has.

@@ -81,7 +81,7 @@ bool widgetReachable(const Widget& w) {
            w.y + hoverBottom < pageHeight;
 }
 
-void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, const WidgetInput& in) {
+void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, const WidgetInput& in, Colour textColour) {
     drawPanel(w.x + shadowLeft, w.y + shadowTop, w.x + shadowRight, w.y + shadowBottom, shadowRadius, shadowBorder,
               shadowFill, shadowAlpha);
     drawPicture(w.x, w.y, menuButtonImage, BlitMode::AlphaBlend, w.alpha);
@@ -118,9 +118,9 @@ void setWidgetInactive(int widget, bool inactive) {
     }
 }
 
-void drawTextLines(std::span<const PlacedText> lines) {
+void drawTextLines(std::span<const PlacedText> lines, Colour colour) {
     for (const PlacedText& line : lines) {
-        drawText(line.x, line.y, shownText(line.text), textColour, keyColour);
+        drawText(line.x, line.y, shownText(line.text), colour, keyColour);
     }
 }
 
@@ -164,9 +164,9 @@ void resetMenu() {
     previousChoice = 0;
 }
 
-void handleMenu(const FrameInput& frame, MenuInput input) {
+void handleMenu(const FrameInput& frame, const KeyboardFocus& focus, Colour textColour, MenuInput input) {
     if (screenNumber != playScreen) {
-        drawMenuPanel();
+        drawMenuPanel(textColour);
     }
     widgetsHome = 0;
     for (int i = 1; i <= lastWidgetIndex(menuWidgets); ++i) {
@@ -175,7 +175,7 @@ void handleMenu(const FrameInput& frame, MenuInput input) {
             flyIn(w);
         }
         const WidgetInput in = input == MenuInput::Taken
-                                   ? widgetInput(frame, FocusGroup::Menu, i, widgetHovered(frame.pointer(), w))
+                                   ? widgetInput(frame, focus, FocusGroup::Menu, i, widgetHovered(frame.pointer(), w))
                                    : WidgetInput{};
         if (in.over && leavingScreen == 0 && enteringScreen == 0) {
             pressOrRelease(w, i, in);
@@ -184,7 +184,7 @@ void handleMenu(const FrameInput& frame, MenuInput input) {
             w.pressed = 0;
             playPressSound();
         }
-        drawWidget(w, keyColour, buttonShadowColour, in);
+        drawWidget(w, keyColour, buttonShadowColour, in, textColour);
     }
     if (widgetsHome == lastWidgetIndex(menuWidgets)) {
         finishEntering();

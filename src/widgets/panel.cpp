@@ -245,7 +245,7 @@ void pulsePanel(Panel& p) {
     }
 }
 
-PanelLook animatedPanelLook(const Panel& panel) {
+PanelLook animatedPanelLook(const Panel& panel, int textLevel) {
     if (panel.fade == 0) {
         return PanelLook{halfToEven(textLevel, 6), keyColour, halfToEven(textLevel, 3)};
     }
@@ -254,13 +254,13 @@ PanelLook animatedPanelLook(const Panel& panel) {
 
 PanelLook menuPanelLook() { return PanelLook{menuShadowAlpha, keyColour, menuBodyAlpha}; }
 
-void drawAnimatedPanel(Panel& panel) {
-    drawShadowAndBody(panel, animatedPanelLook(panel));
+void drawAnimatedPanel(Panel& panel, int textLevel) {
+    drawShadowAndBody(panel, animatedPanelLook(panel, textLevel));
     swingPanel(panel);
     pulsePanel(panel);
 }
 
-void drawMenuPanel() {
+void drawMenuPanel(Colour titleColour) {
     drawShadowAndBody(currentPanel, menuPanelLook());
     if (panelSettled < morphFields) {
         morphMenuPanel();
@@ -271,7 +271,7 @@ void drawMenuPanel() {
     }
     selectFont("Comic_Bold");
     const Panel& p = currentPanel;
-    drawTextCentered(p.x1, p.x2 + textWidth(screenTitle) % 2, p.titleY, p.titleY, screenTitle, textColour,
+    drawTextCentered(p.x1, p.x2 + textWidth(screenTitle) % 2, p.titleY, p.titleY, screenTitle, titleColour,
                      keyColour);
     selectFont("Comic");
 }

@@ -42,12 +42,12 @@ struct PanelLook {
     int bodyAlpha;
     bool operator==(const PanelLook&) const = default;
 };
-PanelLook animatedPanelLook(const Panel& panel);  // by its fade, or while 0 by the texts' fade level
+PanelLook animatedPanelLook(const Panel& panel, int textLevel);  // by its fade, or while 0 by the texts' fade level
 PanelLook menuPanelLook();
-void drawAnimatedPanel(Panel& panel);
+void drawAnimatedPanel(Panel& panel, int textLevel);
 void swingPanel(Panel& panel);
 void pulsePanel(Panel& panel);
-void drawMenuPanel();  // the menu panel's draw, morph, swing, pulse and title
+void drawMenuPanel(Colour titleColour);  // the menu panel's draw, morph, swing, pulse and title
 void resetPanels();
 
 }  // namespace noosle

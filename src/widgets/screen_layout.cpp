@@ -9,7 +9,6 @@
 #include "files/settings.h"
 #include "platform/player_texts.h"
 #include "widgets/dialog.h"
-#include "widgets/focus.h"
 #include "widgets/panel.h"
 
 namespace noosle {
@@ -24,7 +23,6 @@ int widgetsHome = 0;
 
 namespace {
 
-constexpr int startTextLevel = 128;
 constexpr int lastScreen = 10;
 // The message box's button is listed with the play screen's widgets under this number.
 constexpr int messageBoxScreen = -playScreen;
@@ -217,7 +215,6 @@ void flyScreenOut() {
 
 void buildScreen(int n) {
     startEntering();
-    clearFocus();  // a new screen starts with nothing focused, as the first one does
     if (n < 1 || n > lastScreen) {
         screenNumber = 0;
         screenTitle.clear();
@@ -225,7 +222,6 @@ void buildScreen(int n) {
         return;
     }
     buildPanels(n);
-    startTextFade(startTextLevel);
     screenNumber = n;
     screenTitle = std::string(titleOf(n));
     menuWidgets = widgetsOf(n);

@@ -1,7 +1,6 @@
 #include "widgets/widgets_reset.h"
 
 #include "widgets/dialog.h"
-#include "widgets/focus.h"
 #include "widgets/menu.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
@@ -13,7 +12,6 @@ void resetWidgetsFloor() {
     resetScreenLayout();
     resetDialog();
     resetMenu();
-    resetFocus();
 }
 
 }  // namespace noosle

@@ -44,6 +44,7 @@ TEST(Credits, ClosingLinesPointToTheManualPage) {
     };
     const Line lines[] = {{325, shownText(Text::creditsMore1)}, {345, shownText(Text::creditsMore2)}};
     EXPECT_NE(shownText(Text::creditsMore2).find("man noosle"), std::string_view::npos);
+    const Colour textColour = driver.game().session.looks.textColour();
     for (const Line& line : lines) {
         SCOPED_TRACE(line.y);
         // The same line alone on an empty page, in the same font and colour.

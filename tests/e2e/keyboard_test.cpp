@@ -25,9 +25,10 @@ using testing::scoreLine;
 constexpr KeyPress space = typedKey(' ');
 const std::string back("Zurück"_cp);
 
-std::string focusedCaption() {
-    const auto i = static_cast<std::size_t>(keyboardFocus.index);
-    switch (keyboardFocus.group) {
+std::string focusedCaption(GameSession& game) {
+    const FocusTarget& focused = game.driver.game().session.focus.target;
+    const auto i = static_cast<std::size_t>(focused.index);
+    switch (focused.group) {
     case FocusGroup::Menu: return menuWidgets.at(i).caption;
     case FocusGroup::Letters: return letterBoard.at(i).caption;
     case FocusGroup::Dialog: return dialogWidgets.at(i).caption;
@@ -40,7 +41,7 @@ std::string focusedCaption() {
 std::string after(GameSession& game, KeyPress key) {
     game.driver.key(key);
     game.driver.frame();
-    return focusedCaption();
+    return focusedCaption(game);
 }
 
 std::vector<std::string> walk(GameSession& game, KeyPress key, int steps) {
@@ -82,10 +83,10 @@ protected:
         ASSERT_TRUE(game->driver.settle());
     }
     void focusOn(const std::string& caption) {
-        for (int i = 0; i < 40 && focusedCaption() != caption; ++i) {
+        for (int i = 0; i < 40 && focusedCaption(*game) != caption; ++i) {
             after(*game, pressedKey(Key::Tab));
         }
-        ASSERT_EQ(focusedCaption(), caption);
+        ASSERT_EQ(focusedCaption(*game), caption);
     }
     // Tab to the widget with the caption and press it with the key.
     void pressByCaption(const std::string& caption, KeyPress key = testing::enter) {
@@ -98,11 +99,11 @@ protected:
 
 TEST_F(Keyboard, TabAndArrowsWalkTheMainMenuInReadingOrderRoundTheEnds) {
     start(2);
-    EXPECT_EQ(keyboardFocus.group, FocusGroup::None);
+    EXPECT_EQ(game->driver.game().session.focus.target.group, FocusGroup::None);
     game->driver.key(testing::enter);  // nothing is focused yet: Enter does nothing
     game->driver.frames(30);
     EXPECT_EQ(screenNumber, mainMenuScreen);
-    EXPECT_EQ(focusedCaption(), "(none)");
+    EXPECT_EQ(focusedCaption(*game), "(none)");
 
     const std::vector<std::string> forward = {"Spiel Starten", "Optionen", "Credits", "Highscore", "Beenden",
                                               "Spiel Starten"};
@@ -139,7 +140,7 @@ TEST_F(Keyboard, ANewScreenStartsUnfocusedAndOrdersItsWidgetsAsTheyStand) {
     pressByCaption("Optionen");
     ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == optionsMenuScreen; }, 200));
     ASSERT_TRUE(game->driver.settle());
-    EXPECT_EQ(keyboardFocus.group, FocusGroup::None);
+    EXPECT_EQ(game->driver.game().session.focus.target.group, FocusGroup::None);
     const std::vector<std::string> options = {"Sound", "Grafik", "Begriffe", "Spiel-Modus", "Speichern", back};
     EXPECT_EQ(walk(*game, pressedKey(Key::Tab), 6), options);
 }
@@ -164,11 +165,11 @@ TEST_F(Keyboard, ThePlayScreenWalksTheBoardThenTheJokersAndSkipsUsedLetters) {
 
     game->typeLetter('b');  // letters keep choosing letters
     EXPECT_TRUE(containsLetter(gameState.guessed, 'B'));
-    EXPECT_EQ(focusedCaption(), "Buchstaben-Joker");  // typing a letter leaves the focus alone
+    EXPECT_EQ(focusedCaption(*game), "Buchstaben-Joker");  // typing a letter leaves the focus alone
     for (int i = 0; i < 3; ++i) {
         after(*game, pressedKey(Key::Tab));
     }
-    EXPECT_EQ(focusedCaption(), "A");
+    EXPECT_EQ(focusedCaption(*game), "A");
     EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "C");  // B is used
     EXPECT_EQ(after(*game, pressedKey(Key::Up)), "X");
     EXPECT_EQ(after(*game, pressedKey(Key::Left)), "W");
@@ -211,7 +212,7 @@ TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
 
     pressByCaption("Buchstaben-Joker", space);
     EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
-    EXPECT_EQ(focusedCaption(), "Buchstaben-Joker");
+    EXPECT_EQ(focusedCaption(*game), "Buchstaben-Joker");
     media.clear();
     game->driver.key(testing::enter);  // a used joker stays where it is and refuses
     game->driver.frame();
@@ -271,11 +272,11 @@ TEST_F(Keyboard, ThePointerTakesTheFocusAlongOnceTheKeyboardHasOne) {
         game->driver.frame();
     };
     over(3);
-    EXPECT_EQ(keyboardFocus.group, FocusGroup::None);  // hovering alone focuses nothing
+    EXPECT_EQ(game->driver.game().session.focus.target.group, FocusGroup::None);  // hovering alone focuses nothing
     EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Spiel Starten");
     EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Optionen");  // a resting pointer does not pull the focus back
     over(4);
-    EXPECT_EQ(focusedCaption(), "Highscore");
+    EXPECT_EQ(focusedCaption(*game), "Highscore");
     EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Beenden");
 }
 
@@ -312,7 +313,8 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     game->driver.frames(2);
     ASSERT_EQ(gameState.won, 2);
     EXPECT_EQ(gameState.score, 4);
-    EXPECT_EQ(keyboardFocus.group, FocusGroup::None);  // the board took no input under the message box
+    // the board took no input under the message box
+    EXPECT_EQ(game->driver.game().session.focus.target.group, FocusGroup::None);
 
     // Enter presses the message box's button without a focus, once it is on the page.
     ASSERT_TRUE(game->driver.runUntil([] { return widgetReachable(dialogWidgets[1]); }, 60));
@@ -323,7 +325,7 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     for (int keys = 0; gameState.lost == 0; ++keys) {
         ASSERT_LT(keys, 60);
         ASSERT_NE(after(*game, pressedKey(Key::Tab)), "(none)");
-        const std::string letter = focusedCaption();
+        const std::string letter = focusedCaption(*game);
         if (letter.size() == 1 && !containsLetter(gameState.word, letter[0])) {
             game->driver.key(testing::enter);
             game->driver.frame();

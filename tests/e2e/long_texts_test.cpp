@@ -103,7 +103,7 @@ Shown screenWith(const TextTable* table, int widget) {
     }
     driver.pointAt(630, 470);
     driver.frames(60);
-    Shown shown{driver.capture(), textColour};
+    Shown shown{driver.capture(), driver.game().session.looks.textColour()};
     usePlayerTexts(nullptr);
     return shown;
 }

@@ -22,6 +22,7 @@
 #include "support/frame_driver.h"
 #include "support/recording_media.h"
 #include "widgets/screen_layout.h"
+#include "screens/session.h"
 
 namespace noosle {
 namespace {
@@ -43,7 +44,7 @@ protected:
         media.realFiles = true;
         writeFile(driver.folder().file("data/settings.dat"), formatSettings(stored));
         driver.start();
-        buildScreen(screen);
+        enterScreen(driver.game().session, screen);
         ASSERT_TRUE(driver.settle());
         media.clear();
     }
@@ -227,7 +228,7 @@ TEST_F(OptionScreensTest, EscapeCancelsTheOpenDialogAndTheCloseKeyEndsBoth) {
     FakeDialog dialog;
     startOn(wordFileScreen, defaults());
     for (const Case& c : cases) {
-        buildScreen(wordFileScreen);
+        enterScreen(driver.game().session, wordFileScreen);
         ASSERT_TRUE(driver.settle());
         const std::string wordFile = settings.wordFile;
         dialog.answer(driver.folder().file("Begriffe/Anderes.txt"));  // an answer that comes too late
@@ -285,7 +286,7 @@ TEST_F(OptionScreensTest, WithoutGroupsTheGroupButtonRefusesFromTheFirstFrame) {
     media.realFiles = true;
     writeFile(driver.folder().file("data/settings.dat"), formatSettings(s));
     driver.start();
-    buildScreen(wordFileScreen);
+    enterScreen(driver.game().session, wordFileScreen);
     driver.frame();
     EXPECT_EQ(menuWidgets[2].inactive, 1);
     EXPECT_EQ(caption(2), "- nicht gefunden -");
@@ -326,7 +327,7 @@ TEST_F(OptionScreensTest, AMissingDialogKeepsTheOldChoice) {
     ::setenv("PATH", driver.folder().file("no-programs-here").c_str(), 1);
     act(3);
     EXPECT_EQ(settings.musicFile, s.musicFile);
-    buildScreen(wordFileScreen);
+    enterScreen(driver.game().session, wordFileScreen);
     ASSERT_TRUE(driver.settle());
     act(1);
     EXPECT_EQ(settings.wordFile, s.wordFile);
@@ -334,7 +335,7 @@ TEST_F(OptionScreensTest, AMissingDialogKeepsTheOldChoice) {
 }
 
 // The ink of a text drawn alone on an empty page at the place of the file name.
-std::vector<std::pair<int, int>> inkOf(std::string_view text) {
+std::vector<std::pair<int, int>> inkOf(std::string_view text, Colour textColour) {
     const Image saved = workPage();
     workPage() = createImage(pageWidth, pageHeight);
     drawText(170, 300, text, textColour, keyColour);
@@ -360,8 +361,9 @@ TEST_F(OptionScreensTest, AFileNameFromTheFileSystemIsDrawnAsTheCodePageShowsIt)
     EXPECT_EQ(settings.wordFile, chosen);  // the path keeps its bytes
     driver.frames(2);
     const Image page = driver.capture();
+    const Colour textColour = driver.game().session.looks.textColour();
     const auto shows = [&](std::string_view text) {
-        for (const auto& [x, y] : inkOf(text)) {
+        for (const auto& [x, y] : inkOf(text, textColour)) {
             if ((page.at(x, y) & rgbMask) != (textColour & rgbMask)) {
                 return false;
             }
@@ -420,8 +422,8 @@ TEST_F(OptionScreensTest, TheHighscoreScreenShowsTheTableOfTheModeWithRankOneBri
     selectFont("Comic_Bold");
     const int h = fontTable.at(static_cast<std::size_t>(currentFont)).height;
     selectFont("Comic");
-    const Colour bright = textColour;
-    const Colour dark = textColour - 0x282828;
+    const Colour bright = driver.game().session.looks.textColour();
+    const Colour dark = bright - 0x282828;
     auto count = [&](int rank, Colour colour) {
         int n = 0;
         for (int y = 110 + rank * h; y < 110 + (rank + 1) * h; ++y) {
@@ -443,7 +445,7 @@ TEST_F(OptionScreensTest, TheHighscoreTitleComesFromTheSecondFrame) {
     media.realFiles = true;
     writeFile(driver.folder().file("data/settings.dat"), formatSettings(s));
     driver.start();
-    buildScreen(highscoreScreen);
+    enterScreen(driver.game().session, highscoreScreen);
     EXPECT_EQ(screenTitle, "Highscore");
     driver.frame();
     EXPECT_EQ(screenTitle, "Highscore: DeathMatch");

@@ -39,7 +39,7 @@ TEST(Play, AWordWithCharactersWithoutButtonIsWonByItsLetters) {
 TEST(Play, WordsSolvedByKeyboardThenLostInJustForFun) {
     GameSession game(1, threeWords);
     game.startFromMenu();
-    EXPECT_EQ(titleImageY, 30);  // the title was lifted while the screen flew in
+    EXPECT_EQ(game.driver.game().session.looks.titleY(), 30);  // the title was lifted while the screen flew in
     EXPECT_EQ(menuWidgets.size(), 5u);  // no time label without a time limit
     const std::string first = gameState.word;
     game.typeLetter('x');
@@ -139,7 +139,7 @@ TEST(Play, BackLeavesTheGameForTheMainMenuAfterTheFlyOut) {
     EXPECT_EQ(leavingScreen, 1);
     EXPECT_EQ(screenNumber, playScreen);
     ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == mainMenuScreen; }, 100));
-    EXPECT_EQ(titleImageY, 40);
+    EXPECT_EQ(game.driver.game().session.looks.titleY(), 40);
 }
 
 TEST(Play, EscapeInTheMiddleOfAGameEndsTheProgram) {

@@ -117,27 +117,27 @@ TEST_F(PollMouseTest, RightButtonKeepsItsState) {
     EXPECT_EQ(pointer().click & 1, 0);
 }
 
+// The frame fades in while a screen enters and out while it leaves; the started game's texts begin at 128.
 TEST_F(PollMouseTest, FadeTrailsTheLevelByOneFrame) {
+    const Looks& looks = driver.game().session.looks;
     startEntering();
     endFlyOut();
-    textLevel = 128;
-    pictureLevel = 245;
     driver.frame();
-    EXPECT_EQ(textColour, 0x808080u);
-    EXPECT_EQ(textLevel, 133);
-    EXPECT_EQ(pictureLevel, 250);
+    EXPECT_EQ(looks.textColour(), 0x808080u);
+    EXPECT_EQ(looks.textLevel(), 133);
+    EXPECT_EQ(looks.pictureLevel(), 5);
     driver.frame();
-    EXPECT_EQ(textColour, 0x858585u);
-    EXPECT_EQ(pictureLevel, 250);  // stops at the top
+    EXPECT_EQ(looks.textColour(), 0x858585u);
+    EXPECT_EQ(looks.pictureLevel(), 10);
     Widget flying;
     flying.startX = 1000;  // far from its start: the fly-out keeps going
     menuWidgets = {Widget{}, flying};
     finishEntering();
     startFlyOut();
-    textLevel = 130;
     driver.frame();
-    EXPECT_EQ(textColour, 0x828282u);
-    EXPECT_EQ(textLevel, 125);
+    EXPECT_EQ(looks.textColour(), 0x8A8A8Au);
+    EXPECT_EQ(looks.textLevel(), 133);
+    EXPECT_EQ(looks.pictureLevel(), 10);  // the pictures' floor
 }
 
 TEST_F(PollMouseTest, FlyOutBringsWidgetsBackAndEndsTheLeaving) {
@@ -165,10 +165,10 @@ TEST_F(PollMouseTest, TitleLiftsOnThePlayScreenOnly) {
     screenNumber = 5;
     endFlyOut();
     driver.frames(12);
-    EXPECT_EQ(titleImageY, 30);
+    EXPECT_EQ(driver.game().session.looks.titleY(), 30);
     screenNumber = 0;
     driver.frame();
-    EXPECT_EQ(titleImageY, 40);
+    EXPECT_EQ(driver.game().session.looks.titleY(), 40);
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ protected:
         const Widget& w = dialogWidgets[1];
         const int flight = dialogState.opening == 1 ? 1 : 0;
         input.read(MouseReading{w.x - flight * w.stepX + 75, w.y - flight * w.stepY + 14, 0, buttons}, {});
-        handleDialogButtons(input, choice);
+        handleDialogButtons(input, KeyboardFocus{}, 0, choice);
     }
     int choice = 0;
     FrameInput input;
@@ -139,10 +139,10 @@ protected:
 
 TEST_F(DialogButtonTest, FliesHomeInTwentyFiveFrames) {
     for (int i = 0; i < 24; ++i) {
-        handleDialogButtons(input, choice);
+        handleDialogButtons(input, KeyboardFocus{}, 0, choice);
     }
     EXPECT_EQ(dialogState.opening, 1);
-    handleDialogButtons(input, choice);
+    handleDialogButtons(input, KeyboardFocus{}, 0, choice);
     EXPECT_EQ(dialogState.opening, 0);
     EXPECT_EQ(dialogWidgets[1].x, 240);
     EXPECT_EQ(dialogWidgets[1].y, 290);
@@ -189,7 +189,7 @@ TEST_F(DialogButtonTest, TheHoverAreaHasTheMenuButtonsEdges) {
         w.y = w.homeY;
         for (const int buttons : {1, 0}) {
             input.read(MouseReading{240 + p.dx, 290 + p.dy, 0, buttons}, {});
-            handleDialogButtons(input, choice);
+            handleDialogButtons(input, KeyboardFocus{}, 0, choice);
         }
         EXPECT_EQ(choice, p.inside ? 1 : 0) << p.dx << "," << p.dy;
         choice = 0;

@@ -32,7 +32,6 @@ struct Case {
 
 // Shadow and body as two plain boxes, the way drawAnimatedPanel is specified to draw them.
 void drawPlainPanel(const Case& c, int shift) {
-    textLevel = c.textLevel;
     const int shadowAlpha = c.fade == 0 ? halfToEven(c.textLevel, 6) : halfToEven(c.fade, 2);
     const int bodyAlpha = c.fade == 0 ? halfToEven(c.textLevel, 3) : c.fade;
     const Colour shadowBorder = c.fade == 0 ? keyColour : shadowColour;
@@ -41,10 +40,9 @@ void drawPlainPanel(const Case& c, int shift) {
 }
 
 void drawKeptPanel(const Case& c, int shift) {
-    textLevel = c.textLevel;
     Panel p;
     p.x1 = c.x1 + shift, p.y1 = c.y1, p.x2 = c.x2, p.y2 = c.y2 + shift, p.radius = c.radius, p.fade = c.fade;
-    drawAnimatedPanel(p);
+    drawAnimatedPanel(p, c.textLevel);
 }
 
 class KeptBlendTest : public ::testing::Test {

@@ -63,7 +63,7 @@ protected:
     // One frame of the board with this input.
     void frame(int x, int y, int buttons, KeyPress key = {}) {
         input.read(MouseReading{x, y, 0, buttons}, key);
-        handleLetterBoard(input);
+        handleLetterBoard(input, KeyboardFocus{}, Looks{});
     }
     static LetterButton& button(char letter) { return letterBoard[letter - 'A' + 1]; }
 

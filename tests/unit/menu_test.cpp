@@ -34,7 +34,7 @@ protected:
     // One frame of the menu with the pointer at (x, y) and the left button as given.
     void frame(int x, int y, int buttons) {
         input.read(MouseReading{x, y, 0, buttons}, {});
-        handleMenu(input);
+        handleMenu(input, KeyboardFocus{}, textColour);
     }
 
     // Builds the screen and flies its widgets home.
@@ -51,6 +51,7 @@ protected:
 
     RecordingMedia media;
     FrameInput input;
+    Colour textColour = 0;
 };
 
 TEST(StepToward, MovesUpToNAndReportsArrival) {

@@ -45,10 +45,9 @@ TEST_F(PanelOverlapTest, OnePassEqualsShadowThenBody) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2 << " r " << c.radius
                                           << " fade " << c.fade << " level " << c.textLevel);
-        textLevel = c.textLevel;
         Panel p;
         p.x1 = c.x1, p.y1 = c.y1, p.x2 = c.x2, p.y2 = c.y2, p.radius = c.radius, p.fade = c.fade;
-        const PanelLook look = animatedPanelLook(p);
+        const PanelLook look = animatedPanelLook(p, c.textLevel);
         constexpr int o = panelShadowOffset;
         paintBackground();
         drawPanel(c.x1 + o, c.y1 + o, c.x2 + o, c.y2 + o, c.radius, look.shadowBorder, shadowColour,
@@ -56,7 +55,7 @@ TEST_F(PanelOverlapTest, OnePassEqualsShadowThenBody) {
         drawPanel(c.x1, c.y1, c.x2, c.y2, c.radius, panelBorderColour, panelFillColour, look.bodyAlpha);
         const std::vector<Colour> expected = workPage().pixels;
         paintBackground();
-        drawAnimatedPanel(p);
+        drawAnimatedPanel(p, c.textLevel);
         EXPECT_TRUE(expected == workPage().pixels);
     }
 }

@@ -198,7 +198,6 @@ TEST_F(PanelTest, AnimatedPanelBlendsByTheTextLevelOrByItsFade) {
                  {255, 0, 42, 85}, {128, 200, 100, 200}, {128, 1, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "textLevel " << c.textLevel << " fade " << c.fade);
-        textLevel = c.textLevel;
         Panel q = p;
         q.fade = c.fade;
         paintBackground();
@@ -206,7 +205,7 @@ TEST_F(PanelTest, AnimatedPanelBlendsByTheTextLevelOrByItsFade) {
         referencePanel(200, 200, 400, 400, 20, 0xFFFFFF, 0x7878FF, c.bodyAlpha);
         const std::vector<Colour> expected = workPage().pixels;
         paintBackground();
-        drawAnimatedPanel(q);
+        drawAnimatedPanel(q, c.textLevel);
         EXPECT_TRUE(expected == workPage().pixels);
         // Drawn first with the old geometry, then moved on by one swing and one pulse step.
         EXPECT_EQ(q.x1, 201);
@@ -227,7 +226,7 @@ TEST_F(PanelTest, MenuPanelMorphsThreeAFrameAndPulsesOnlyWhenArrived) {
     int frames = 0;
     while (panelSettled != 23 && frames < 100) {
         const Panel before = currentPanel;
-        drawMenuPanel();
+        drawMenuPanel(0);
         ++frames;
         // Each edge moves up to 3 toward its goal, then swings by one.
         const int morphed = currentPanel.x1 - currentPanel.stepX1;
@@ -245,7 +244,7 @@ TEST_F(PanelTest, MenuPanelMorphsThreeAFrameAndPulsesOnlyWhenArrived) {
     EXPECT_EQ(currentPanel.titleY, target.titleY);
     const int radius = currentPanel.radius;
     EXPECT_EQ(radius, target.radius + 5);  // the pulse ran in the frame of arrival
-    drawMenuPanel();
+    drawMenuPanel(0);
     EXPECT_EQ(currentPanel.radius, radius + 5);
 }
 
@@ -265,7 +264,7 @@ TEST_F(PanelTest, SixtyPixelsOfEdgeTakeTwentyFramesOfMorph) {
     panelSettled = 0;
     int frames = 0;
     while (panelSettled != 23 && frames < 100) {
-        drawMenuPanel();
+        drawMenuPanel(0);
         ++frames;
     }
     EXPECT_EQ(frames, 20);

@@ -8,6 +8,7 @@
 #include "base/frame_state.h"
 #include "files/settings.h"
 #include "platform/encoding.h"
+#include "screens/session.h"
 #include "shell/main_loop.h"
 #include "widgets/dialog.h"
 #include "widgets/panel.h"
@@ -53,12 +54,13 @@ TEST_F(ScreenLayoutTest, EveryScreenHasItsTitleAndCaptions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
-        buildScreen(c.screen);
+        Session session;
+        enterScreen(session, c.screen);
         EXPECT_EQ(screenNumber, c.screen);
         EXPECT_EQ(screenTitle, c.title);
         EXPECT_EQ(captions(), c.captions);
         EXPECT_EQ(enteringScreen, 1);
-        EXPECT_EQ(textLevel, 128);
+        EXPECT_EQ(session.looks.textLevel(), 128);  // its texts fade in from the floor
     }
 }
 
