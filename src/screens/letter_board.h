@@ -23,7 +23,8 @@ extern std::array<LetterButton, letterCount + 1> letterBoard;
 bool letterHovered(const LetterButton& b);
 
 void buildLetterBoard();
-void handleLetterBoard();
+struct Resources;
+void handleLetterBoard(const Resources& resources);
 void resetLetterBoard();
 
 }  // namespace noosle

@@ -85,38 +85,36 @@ Colour darker(Colour colour) {
     return result;
 }
 
-void drawHighscoreTable() {
+void drawHighscoreTable(const Font& font) {
     // Any mode with a place in the tables shows one, an empty one when it keeps none.
     if (settings.gameMode < 0 || settings.gameMode >= static_cast<int>(highscores.size())) {
         return;
     }
-    const int lineHeight = currentFont >= 0 && currentFont < static_cast<int>(fontTable.size())
-                               ? fontTable[static_cast<std::size_t>(currentFont)].height
-                               : 0;
+    const int lineHeight = font.height;
     const auto& table = highscores[static_cast<std::size_t>(settings.gameMode)];
     for (int rank = 1; rank <= ranks; ++rank) {
         const ScoreEntry& entry = table[static_cast<std::size_t>(rank)];
         const int y = highscoreTop + rank * lineHeight;
         const Colour colour = rank == 1 ? textColour : darker(textColour);
-        drawText(rankX, y, filled(shownText(Text::highscoreRank), {std::to_string(rank)}), colour, keyColour);
-        drawText(nameX, y, entry.name, colour, keyColour);
-        drawText(pointsX, y, shownCount(Text::highscorePoints, entry.points), colour, keyColour);
+        drawText(font, rankX, y, filled(shownText(Text::highscoreRank), {std::to_string(rank)}), colour, keyColour);
+        drawText(font, nameX, y, entry.name, colour, keyColour);
+        drawText(font, pointsX, y, shownCount(Text::highscorePoints, entry.points), colour, keyColour);
     }
 }
 
 // While the file dialog is open the screen goes on drawing but takes no clicks.
-MenuInput menuInput() { return fileDialogOpen() ? MenuInput::Ignored : MenuInput::Taken; }
+MenuInput menuInput(const FileDialogWait& wait) { return fileDialogOpen(wait) ? MenuInput::Ignored : MenuInput::Taken; }
 
 }  // namespace
 
-void runSoundScreen(Session& /*session*/) {
-    handleMenu(menuInput());
-    drawTextLines(soundTexts);
+void runSoundScreen(Session& session) {
+    handleMenu(session.resources, menuInput(session.fileDialog));
+    drawTextLines(session.resources.fonts.regular, soundTexts);
     setWidgetCaption(1, onOff(settings.musicOn, Text::buttonMusicOn, Text::buttonMusicOff));
     setWidgetCaption(2, onOff(settings.effectsOn, Text::buttonEffectsOn, Text::buttonEffectsOff));
     // A cancelled dialog empties the music file, and saving then stops the music; a dialog that never
     // opened keeps the old choice.
-    if (const std::optional<FileChoice> choice = fileDialogAnswer();
+    if (const std::optional<FileChoice> choice = fileDialogAnswer(session.fileDialog);
         choice && (choice->kind == FileChoiceKind::Chosen || choice->kind == FileChoiceKind::Cancelled)) {
         settings.musicFile = choice->path;
     }
@@ -125,17 +123,17 @@ void runSoundScreen(Session& /*session*/) {
     } else if (actChosen(2)) {
         settings.effectsOn = switched(settings.effectsOn);
     } else if (actChosen(3)) {
-        openFileDialog(3, std::string(shownText(Text::dialogTitleMusic)), programDir + "/data/snd");
+        openFileDialog(session.fileDialog, 3, std::string(shownText(Text::dialogTitleMusic)), programDir + "/data/snd");
     } else if (leaveChosen(4)) {
         buildScreen(optionsMenuScreen);
     }
 }
 
-void runWordFileScreen(Session& /*session*/) {
-    handleMenu(menuInput());
-    drawTextLines(wordFileTexts);
-    drawText(170, 300, filled(shownText(Text::wordFileChosen), {fileNameForDisplay(wordFileName)}), textColour,
-             keyColour);
+void runWordFileScreen(Session& session) {
+    handleMenu(session.resources, menuInput(session.fileDialog));
+    drawTextLines(session.resources.fonts.regular, wordFileTexts);
+    drawText(session.resources.fonts.regular, 170, 300,
+             filled(shownText(Text::wordFileChosen), {fileNameForDisplay(wordFileName)}), textColour, keyColour);
     const int n = groupCount();
     const bool listed = groupIndex >= 0 && groupIndex <= n && groupIndex < static_cast<int>(groupList.size());
     if (listed) {
@@ -153,13 +151,13 @@ void runWordFileScreen(Session& /*session*/) {
         settings.wordGroup = std::string(randomGroupToken);
     }
     setWidgetInactive(2, n == 0);
-    if (const std::optional<FileChoice> choice = fileDialogAnswer(); choice && choice->kind == FileChoiceKind::Chosen) {
+    if (const std::optional<FileChoice> choice = fileDialogAnswer(session.fileDialog); choice && choice->kind == FileChoiceKind::Chosen) {
         settings.wordFile = choice->path;
         wordFileName = fileNameOf(settings.wordFile);
-        loadWordFile(settings.wordFile);
+        loadWordFile(settings.wordFile, session.resources.fonts);
     }
     if (actChosen(1)) {
-        openFileDialog(1, std::string(shownText(Text::dialogTitleWordFile)), programDir + "/Begriffe");
+        openFileDialog(session.fileDialog, 1, std::string(shownText(Text::dialogTitleWordFile)), programDir + "/Begriffe");
     } else if (actChosen(2)) {
         groupIndex = groupIndex + 1 > n + 2 ? 1 : groupIndex + 1;
     } else if (leaveChosen(3)) {
@@ -167,9 +165,9 @@ void runWordFileScreen(Session& /*session*/) {
     }
 }
 
-void runGameModeScreen(Session& /*session*/) {
-    handleMenu();
-    drawTextLines(gameModeTexts);
+void runGameModeScreen(Session& session) {
+    handleMenu(session.resources);
+    drawTextLines(session.resources.fonts.regular, gameModeTexts);
     if (const GameMode* mode = findGameMode(settings.gameMode)) {
         setWidgetCaption(1, shownText(mode->caption));
     }
@@ -184,23 +182,21 @@ void runGameModeScreen(Session& /*session*/) {
     }
 }
 
-void runHighscoreScreen(Session& /*session*/) {
-    handleMenu();
-    selectFont("Comic_Bold");
+void runHighscoreScreen(Session& session) {
+    handleMenu(session.resources);
     // handleMenu has drawn the title already, so the mode's title shows from the next frame.
     if (hasScoreTable(settings.gameMode)) {
         screenTitle = std::string(shownText(findGameMode(settings.gameMode)->highscoreTitle));
     }
-    drawHighscoreTable();
-    selectFont("Comic");
+    drawHighscoreTable(session.resources.fonts.bold);
     if (leaveChosen(1)) {
         buildScreen(mainMenuScreen);
     }
 }
 
-void runGraphicsScreen(Session& /*session*/) {
-    handleMenu();
-    drawTextLines(graphicsTexts);
+void runGraphicsScreen(Session& session) {
+    handleMenu(session.resources);
+    drawTextLines(session.resources.fonts.regular, graphicsTexts);
     setWidgetCaption(1, onOff(settings.fullScreen, Text::buttonFullScreen, Text::buttonWindowed));
     setWidgetCaption(2, filled(shownText(Text::buttonSpeedValue), {std::to_string(settings.speed)}));
     if (actChosen(1)) {

@@ -1,7 +1,7 @@
 // The play screen's frame, in its fixed order.
 #include "base/frame_state.h"
 #include "base/game_modes.h"
-#include "base/resources.h"
+#include "draw/game_resources.h"
 #include "draw/text.h"
 #include "platform/page_steps.h"
 #include "files/settings.h"
@@ -38,26 +38,24 @@ constexpr int lettersLabelY = 180;
 
 bool hasWidget(int i) { return i < static_cast<int>(menuWidgets.size()); }
 
-void drawUsedJoker(int i) {
+void drawUsedJoker(const Pictures& pictures, int i) {
     if (hasWidget(i) && menuWidgets[static_cast<std::size_t>(i)].inactive != 0) {
         const Widget& w = menuWidgets[static_cast<std::size_t>(i)];
-        drawPicture(w.x, w.y, menuButtonInactiveImage, BlitMode::AlphaBlend, pictureLevel);
+        drawPicture(w.x, w.y, pictures.menuButtonInactive, BlitMode::AlphaBlend, pictureLevel);
     }
 }
 
-void drawGallows() {
+void drawGallows(const Pictures& pictures) {
     if (gameState.stage >= 1 && gameState.stage <= fullGallows) {
-        drawPicture(gallowsX, gallowsY, gallowsImages[static_cast<std::size_t>(gameState.stage)],
-             BlitMode::AlphaBlend, pictureLevel);
+        drawPicture(gallowsX, gallowsY, pictures.gallowsAt(gameState.stage), BlitMode::AlphaBlend, pictureLevel);
     }
 }
 
-void drawWord() {
-    drawPicture(displayX, displayY, displayImage, BlitMode::AlphaBlend, textLevel);
-    selectFont("Comic_Bold");
-    drawTextCentered(wordLeft, wordRight, wordTop, wordBottom, gameState.display, textColour, keyColour);
-    drawText(lettersLabelX, lettersLabelY, shownText(Text::lettersHeading), textColour, keyColour);
-    selectFont("Comic");
+void drawWord(const Resources& resources) {
+    const Font& bold = resources.fonts.bold;
+    drawPicture(displayX, displayY, resources.pictures.display, BlitMode::AlphaBlend, textLevel);
+    drawTextCentered(bold, wordLeft, wordRight, wordTop, wordBottom, gameState.display, textColour, keyColour);
+    drawText(bold, lettersLabelX, lettersLabelY, shownText(Text::lettersHeading), textColour, keyColour);
 }
 
 void menuActions() {
@@ -82,24 +80,25 @@ void menuActions() {
 
 }  // namespace
 
-void runPlayScreen(Session& /*session*/) {
+void runPlayScreen(Session& session) {
+    const Resources& resources = session.resources;
     drawAnimatedPanel(lettersPanel);
     drawAnimatedPanel(gallowsPanel);
-    handleLetterBoard();
-    handleMenu();
-    drawUsedJoker(letterJokerWidget);
-    drawUsedJoker(exclusionJokerWidget);
-    drawGallows();
+    handleLetterBoard(resources);
+    handleMenu(resources);
+    drawUsedJoker(resources.pictures, letterJokerWidget);
+    drawUsedJoker(resources.pictures, exclusionJokerWidget);
+    drawGallows(resources.pictures);
     setWidgetCaption(scoreWidget, formatPoints());
     if (isTimedMode(settings.gameMode)) {
         advanceClock();
     }
     blinkCursor();
     buildDisplay();
-    drawWord();
+    drawWord(resources);
     checkRoundEnd();
     closeDialogStep();
-    showRoundEndDialog();
+    showRoundEndDialog(resources);
     menuActions();
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/frame_state.h"
 #include "base/game_modes.h"
+#include "draw/game_resources.h"
 #include "draw/text.h"
 #include "files/highscores.h"
 #include "files/settings.h"
@@ -176,20 +177,18 @@ void wordEndClick(RoundEnd c) {
     nextWordAfter(c);
 }
 
-void drawTexts(RoundEnd c) {
+void drawTexts(const Fonts& fonts, RoundEnd c) {
     const Title title = titleOf(c);
-    selectFont("Comic_Bold");
-    drawText(title.x, titleY, shownText(title.text), c == RoundEnd::LostDeathMatch ? textColour : dialogState.textColour,
-             keyColour);
-    selectFont("Comic");
+    drawText(fonts.bold, title.x, titleY, shownText(title.text),
+             c == RoundEnd::LostDeathMatch ? textColour : dialogState.textColour, keyColour);
     for (const Line& line : linesOf(c)) {
-        drawText(lineX, line.y, line.text, dialogState.textColour, keyColour);
+        drawText(fonts.regular, lineX, line.y, line.text, dialogState.textColour, keyColour);
     }
 }
 
 }  // namespace
 
-void showRoundEndDialog() {
+void showRoundEndDialog(const Resources& resources) {
     closeNameField();
     const RoundEnd c = dueDialog();
     if (c == RoundEnd::None) {
@@ -204,11 +203,11 @@ void showRoundEndDialog() {
     fadeDialog();
     drawDialogPanel();
     const bool arrived = dialogArrived();  // before this frame's flight: a key of the arriving frame came too early
-    runDialogButtons();
+    runDialogButtons(resources);
     if (dialogState.panel.fade > readableFade) {
-        drawTexts(c);
+        drawTexts(resources.fonts, c);
         if (endsGame(c)) {
-            runHighscoreEntry(c == RoundEnd::TimeUp, arrived);
+            runHighscoreEntry(resources.fonts, c == RoundEnd::TimeUp, arrived);
             gameEndClick();
         }
     }

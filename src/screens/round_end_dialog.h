@@ -3,7 +3,8 @@
 
 namespace noosle {
 
-void showRoundEndDialog();
+struct Resources;
+void showRoundEndDialog(const Resources& resources);
 // True while the highscore name field is shown and takes keys; Escape then empties the name instead of
 // ending the program.
 bool nameEntryActive();

@@ -41,8 +41,8 @@ constexpr PlacedText quitTexts[] = {
 
 }  // namespace
 
-void runMainMenu(Session& /*session*/) {
-    handleMenu();
+void runMainMenu(Session& session) {
+    handleMenu(session.resources);
     // Set after handleMenu, so they govern the next frame's clicks.
     setWidgetInactive(1, groupIndex == 0);
     const GameMode* mode = findGameMode(settings.gameMode);
@@ -61,9 +61,9 @@ void runMainMenu(Session& /*session*/) {
     }
 }
 
-void runOptionsMenu(Session& /*session*/) {
-    handleMenu();
-    drawTextLines(optionsTexts);
+void runOptionsMenu(Session& session) {
+    handleMenu(session.resources);
+    drawTextLines(session.resources.fonts.regular, optionsTexts);
     if (leaveChosen(1)) {
         buildScreen(soundScreen);
     } else if (leaveChosen(2)) {
@@ -79,22 +79,22 @@ void runOptionsMenu(Session& /*session*/) {
         buildScreen(mainMenuScreen);
     } else if (leaveChosen(6)) {
         // Reading the file back drops every change not yet saved.
-        loadSettings();
+        loadSettings(session.resources.fonts);
         buildScreen(mainMenuScreen);
     }
 }
 
-void runCredits(Session& /*session*/) {
-    handleMenu();
-    drawTextLines(creditsTexts);
+void runCredits(Session& session) {
+    handleMenu(session.resources);
+    drawTextLines(session.resources.fonts.regular, creditsTexts);
     if (leaveChosen(1)) {
         buildScreen(mainMenuScreen);
     }
 }
 
-void runQuitScreen(Session& /*session*/) {
-    handleMenu();
-    drawTextLines(quitTexts);
+void runQuitScreen(Session& session) {
+    handleMenu(session.resources);
+    drawTextLines(session.resources.fonts.regular, quitTexts);
     if (menuChoice == 1) {
         // "Ja" ends at once, without a fly-out; the frame is not shown any more.
         sleepMs(quitPauseMs);

@@ -3,9 +3,7 @@
 #include "base/base_reset.h"
 #include "base/frame_state.h"
 #include "base/resources.h"
-#include "draw/draw_reset.h"
-#include "draw/font.h"
-#include "draw/text.h"
+#include "draw/game_resources.h"
 #include "files/files_reset.h"
 #include "files/game_files.h"
 #include "files/highscores.h"
@@ -54,8 +52,9 @@ constexpr int titleLiftedY = 30;
 
 // Escape while the highscore name is typed empties the name: ending here would lose the entry. While the file
 // dialog is open, Escape closes the dialog as a cancel.
-bool isQuitKey(const std::string& key) {
-    return (key.size() == 1 && key[0] == escapeKey && !nameEntryActive() && !fileDialogOpen()) || key == closeKey;
+bool isQuitKey(const std::string& key, const FileDialogWait& fileDialog) {
+    return (key.size() == 1 && key[0] == escapeKey && !nameEntryActive() && !fileDialogOpen(fileDialog)) ||
+           key == closeKey;
 }
 
 void moveTitle() {
@@ -81,18 +80,16 @@ void fade() {
 bool startUp(Program& program) {
     seedRandom(seedFromClock(timerSeconds()));
     random15();
-    resetFonts();
-    loadFont("Comic", comicGlyphs);
-    loadFont("Comic_Bold", comicBoldGlyphs);
+    Resources& resources = program.session.resources;
+    loadFonts(resources.fonts, programDir);
     settleSaveFolder(programDir + "/data", playerDataDir);
-    loadSettings();
+    loadSettings(resources.fonts);
     if (!openScreen(settings.fullScreen)) {
         return false;
     }
     setPages(1, 0);
-    loadPictures();
-    program.backgroundCoversPage = coversPageOpaquely(backgroundImage);
-    selectFont("Comic");
+    loadPictures(resources.pictures, programDir);
+    program.backgroundCoversPage = coversPageOpaquely(resources.pictures.background);
     buildScreen(mainMenuScreen);
     currentPanel = targetPanel;
     buildLetterBoard();
@@ -102,11 +99,12 @@ bool startUp(Program& program) {
 FrameResult runFrame(Program& program) {
     pollMouse();
     currentKey = pollKey();
-    if (isQuitKey(currentKey)) {
+    if (isQuitKey(currentKey, program.session.fileDialog)) {
         return FrameResult::Shutdown;
     }
     beginFrameSteps(windowShowing());
-    drawBackdrop(backgroundImage, titleImage, titleX, titleImageY, program.backgroundCoversPage);
+    const Pictures& pictures = program.session.resources.pictures;
+    drawBackdrop(pictures.background, pictures.title, titleX, titleImageY, program.backgroundCoversPage);
     moveTitle();
     flyScreenOut();
     fade();
@@ -126,10 +124,10 @@ FrameResult runFrame(Program& program) {
     return FrameResult::Continue;
 }
 
-int shutDown(Program& /*program*/) {
-    closeFileDialog();
+int shutDown(Program& program) {
+    closeFileDialog(program.session.fileDialog);
     saveUnsavedScores();
-    destroyPictures();
+    destroyPictures(program.session.resources.pictures);
     return 0;
 }
 
@@ -137,7 +135,6 @@ int shutDown(Program& /*program*/) {
 void resetProgram() {
     resetPlatformFloor();
     resetBaseFloor();
-    resetDrawFloor();
     resetFilesFloor();
     resetRulesFloor();
     resetWidgetsFloor();

@@ -1,8 +1,7 @@
 #include "widgets/dialog.h"
 
 #include "base/frame_state.h"
-#include "base/resources.h"
-#include "draw/font.h"
+#include "draw/game_resources.h"
 #include "draw/text.h"
 #include "platform/encoding.h"
 #include "widgets/focus.h"
@@ -57,25 +56,15 @@ bool trackPress(Widget& w, const WidgetInput& in) {
 }
 
 
-std::string currentFontName() {
-    if (currentFont >= 0 && currentFont < static_cast<int>(fontTable.size())) {
-        return fontTable[static_cast<std::size_t>(currentFont)].name;
-    }
-    return {};
-}
-
 // Above ASCII the field takes the characters of the code page that the font draws (ä ö ü ß é ...):
 // anything else would be invisible, or a stray box, in the highscore table.
-bool currentFontHolds(unsigned char code) {
-    if (!isCp1252Character(code) || currentFont < 0 || currentFont >= static_cast<int>(fontTable.size())) {
-        return false;
-    }
-    return fontTable[static_cast<std::size_t>(currentFont)].widths[code - firstGlyphCode] > 0;
+bool fontHolds(const Font& font, unsigned char code) {
+    return isCp1252Character(code) && font.widths[code - firstGlyphCode] > 0;
 }
 
 }  // namespace
 
-void handleDialogButtons(int& choice) {
+void handleDialogButtons(const Resources& resources, int& choice) {
     dialogState.home = 0;
     const int last = lastWidgetIndex(dialogWidgets);
     for (int i = 1; i <= last; ++i) {
@@ -93,14 +82,14 @@ void handleDialogButtons(int& choice) {
         } else if (trackPress(w, in)) {
             choice = i;
         }
-        drawWidget(w, dialogShadowColour, dialogShadowColour, in);
+        drawWidget(resources, w, dialogShadowColour, dialogShadowColour, in);
     }
     if (dialogState.home == last) {
         finishOpeningDialog();
     }
 }
 
-std::string editText(std::string& text, int limit, std::string_view fontName) {
+std::string editText(std::string& text, int limit, const Font& font) {
     const std::string& k = currentKey;
     if (k.size() != 1) {
         return text;
@@ -117,17 +106,14 @@ std::string editText(std::string& text, int limit, std::string_view fontName) {
         text.clear();
         playPressSound();
     } else if (code >= firstTextCode) {
-        const std::string remembered = currentFontName();
-        selectFont(fontName);
-        if (code <= lastTextCode || currentFontHolds(code)) {
-            if (textWidth(text + k) < limit) {
+        if (code <= lastTextCode || fontHolds(font, code)) {
+            if (textWidth(font, text + k) < limit) {
                 text += k;
                 playPressSound();
             } else {
                 playInactiveSound();
             }
         }
-        selectFont(remembered);
     }
     return text;
 }
@@ -164,9 +150,9 @@ void fadeDialog() {
 
 void drawDialogPanel() { drawAnimatedPanel(dialogState.panel); }
 
-void runDialogButtons() {
+void runDialogButtons(const Resources& resources) {
     dialogState.previousChoice = dialogState.choice;
-    handleDialogButtons(dialogState.choice);
+    handleDialogButtons(resources, dialogState.choice);
 }
 
 bool dialogArrived() {
@@ -218,8 +204,8 @@ void setNameWanted(bool wanted) { dialogState.nameWanted = wanted; }
 
 void closeNameField() { dialogState.nameFieldOpen = false; }
 
-void editName(std::string& name, int limit, std::string_view fontName) {
-    editText(name, limit, fontName);
+void editName(std::string& name, int limit, const Font& font) {
+    editText(name, limit, font);
     dialogState.nameFieldOpen = true;
 }
 

@@ -33,11 +33,13 @@ constexpr int dialogShadowColour = 0x323232;
 
 // One frame of the dialog widgets: fly-in, hover, press, release, drawing. A completed click writes the
 // widget's number into choice.
-void handleDialogButtons(int& choice);
+struct Resources;
+void handleDialogButtons(const Resources& resources, int& choice);
 
 // Applies this frame's key to the text: Backspace, Escape (empties it) and codes 31..127 while the text
 // stays narrower than limit pixels in the given font. Returns the text.
-std::string editText(std::string& text, int limit, std::string_view fontName);
+struct Font;
+std::string editText(std::string& text, int limit, const Font& font);
 
 // The box's life: its button flies in when a word ends and stands once every button is home.
 void openDialog();
@@ -50,7 +52,7 @@ void closeDialogStep();
 void fadeDialog();
 void drawDialogPanel();
 // One frame of the box's buttons, the choice of the frame before kept for dialogClicked.
-void runDialogButtons();
+void runDialogButtons(const Resources& resources);
 // The fly-in is over and the button stands at home.
 bool dialogArrived();
 // The button's click completed in this frame.
@@ -71,7 +73,7 @@ void setDialogInactive(bool inactive);
 // blanks. The field is closed at the start of every frame and opened by a frame that edits the name.
 void setNameWanted(bool wanted);
 void closeNameField();
-void editName(std::string& name, int limit, std::string_view fontName);
+void editName(std::string& name, int limit, const Font& font);
 void setNameGiven(bool given);
 // The name cursor blinks: shown for eleven frames of twenty-one.
 void blinkCursor();

@@ -19,7 +19,8 @@ extern int previousChoice;
 // One frame of the current screen's menu widgets: fly-in, hover, press, release, drawing; a completed click
 // becomes menuChoice. While the screen waits for something outside the game, its widgets take no input.
 enum class MenuInput { Taken, Ignored };
-void handleMenu(MenuInput input = MenuInput::Taken);
+struct Resources;
+void handleMenu(const Resources& resources, MenuInput input = MenuInput::Taken);
 // At the start of a frame: a choice made from now on is new.
 void rememberMenuChoice();
 // A choice that was acted on, or refused, is taken back.
@@ -36,7 +37,7 @@ bool widgetHovered(const Widget& w);
 // Its hover area lies wholly on the page, where a pointer can reach it.
 bool widgetReachable(const Widget& w);
 struct WidgetInput;
-void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, const WidgetInput& in);
+void drawWidget(const Resources& resources, const Widget& w, Colour shadowBorder, Colour shadowFill, const WidgetInput& in);
 
 // A widget that leaves the screen: the frame it is chosen starts the fly-out (false); once the widgets
 // are all back at their starts it returns true once, with menuChoice back at 0, and the action runs.
@@ -51,13 +52,14 @@ void dropWidgetPresses();
 void setWidgetCaption(int widget, std::string_view caption);
 void setWidgetInactive(int widget, bool inactive);
 
-// A screen's fixed texts, drawn in textColour without background.
+// A screen's fixed texts, drawn in the given font in textColour without background.
 // A line of the player's texts where the screen places it: its left end at x.
 struct PlacedText {
     int x, y;
     Text text;
 };
-void drawTextLines(std::span<const PlacedText> lines);
+struct Font;
+void drawTextLines(const Font& font, std::span<const PlacedText> lines);
 
 // The three click effects.
 void playPressSound();

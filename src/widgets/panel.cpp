@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/frame_state.h"
+#include "draw/font.h"
 #include "draw/text.h"
 #include "platform/backdrop.h"
 #include "platform/page_steps.h"
@@ -260,7 +261,7 @@ void drawAnimatedPanel(Panel& panel) {
     pulsePanel(panel);
 }
 
-void drawMenuPanel() {
+void drawMenuPanel(const Font& titleFont) {
     drawShadowAndBody(currentPanel, menuPanelLook());
     if (panelSettled < morphFields) {
         morphMenuPanel();
@@ -269,11 +270,9 @@ void drawMenuPanel() {
     if (panelSettled == morphFields) {
         pulsePanel(currentPanel);
     }
-    selectFont("Comic_Bold");
     const Panel& p = currentPanel;
-    drawTextCentered(p.x1, p.x2 + textWidth(screenTitle) % 2, p.titleY, p.titleY, screenTitle, textColour,
-                     keyColour);
-    selectFont("Comic");
+    drawTextCentered(titleFont, p.x1, p.x2 + textWidth(titleFont, screenTitle) % 2, p.titleY, p.titleY, screenTitle,
+                     textColour, keyColour);
 }
 
 void resetPanels() {

@@ -47,7 +47,8 @@ PanelLook menuPanelLook();
 void drawAnimatedPanel(Panel& panel);
 void swingPanel(Panel& panel);
 void pulsePanel(Panel& panel);
-void drawMenuPanel();  // the menu panel's draw, morph, swing, pulse and title
+struct Font;
+void drawMenuPanel(const Font& titleFont);  // the menu panel's draw, morph, swing, pulse and title
 void resetPanels();
 
 }  // namespace noosle

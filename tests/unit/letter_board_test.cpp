@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/frame_state.h"
-#include "base/resources.h"
+#include "draw/game_resources.h"
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/platform.h"
@@ -68,11 +68,12 @@ protected:
         mouse.previousButtons = buttons;
         mouse.buttons = buttons;
         currentKey = key;
-        handleLetterBoard();
+        handleLetterBoard(resources);
     }
     static LetterButton& button(char letter) { return letterBoard[letter - 'A' + 1]; }
 
     testing::RecordingMedia media;
+    Resources resources;
 };
 
 TEST_F(LetterBoardTest, NewGameDealsAWordAndSetsTheClock) {

@@ -7,7 +7,7 @@
 
 #include "base/frame_state.h"
 #include "base/resources.h"
-#include "draw/font.h"
+#include "draw/game_resources.h"
 #include "draw/text.h"
 #include "files/settings.h"
 #include "rules/game_state.h"
@@ -40,7 +40,7 @@ protected:
         if (buttons != mouse.previousButtons) {
             mouse.previousButtons = buttons;
         }
-        handleMenu();
+        handleMenu(resources);
     }
 
     // Builds the screen and flies its widgets home.
@@ -56,6 +56,7 @@ protected:
     std::vector<std::string> plays() const { return media.played(); }
 
     RecordingMedia media;
+    Resources resources;
 };
 
 TEST(StepToward, MovesUpToNAndReportsArrival) {
@@ -214,10 +215,8 @@ TEST_F(MenuTest, EffectsPlayTheirFilesUnderTheirNames) {
 }
 
 TEST_F(MenuTest, ACaptionLightsUpUnderThePointerAndShiftsWhilePressed) {
-    loadPictures();
-    resetFonts();
-    loadFont("Comic", comicGlyphs);
-    selectFont("Comic");
+    loadPictures(resources.pictures, programDir);
+    resources.fonts.regular = loadFont(programDir + "/data/font", "Comic");
     settled(quitScreen);
     const Widget w = menuWidgets[2];
     auto countOf = [&](Colour colour) {
