@@ -28,11 +28,10 @@ void BM_ReadDictionaryAsOneGroup(benchmark::State& state) {
         std::ofstream out(path, std::ios::binary);
         out << "[Deutsch]\n" << words.rdbuf();
     }
-    resetFonts();
-    loadFont("Comic", comicGlyphs);
-    loadFont("Comic_Bold", comicBoldGlyphs);
+    Fonts fonts;
+    loadFonts(fonts, programDir);
     for (auto _ : state) {
-        loadWordFile(path);
+        loadWordFile(path, fonts);
         benchmark::DoNotOptimize(wordList.data());
     }
     state.counters["words"] = static_cast<double>(wordList.size() - 1);

@@ -7,71 +7,64 @@ namespace noosle {
 
 std::string programDir = ".";
 
-Image backgroundImage;
-Image titleImage;
-Image buttonImage;
-Image buttonInactiveImage;
-Image menuButtonImage;
-Image menuButtonInactiveImage;
-Image displayImage;
-std::array<Image, gallowsStages + 1> gallowsImages;
-
 namespace {
 
 struct PictureSlot {
-    Image* image;
+    Image Pictures::*image;
     const char* file;
     int width;
     int height;
 };
 
-const PictureSlot pictureTable[] = {
-    {&backgroundImage, "/data/img/bg.bmp", 640, 480},
-    {&titleImage, "/data/img/title.bmp", 215, 43},
-    {&buttonImage, "/data/img/button.bmp", 28, 29},
-    {&buttonInactiveImage, "/data/img/button_inactive.bmp", 28, 29},
-    {&menuButtonImage, "/data/img/menubutton.bmp", 150, 28},
-    {&menuButtonInactiveImage, "/data/img/menubutton_inactive.bmp", 150, 28},
-    {&displayImage, "/data/img/display.bmp", 580, 50},
+constexpr PictureSlot pictureTable[] = {
+    {&Pictures::background, "/data/img/bg.bmp", 640, 480},
+    {&Pictures::title, "/data/img/title.bmp", 215, 43},
+    {&Pictures::button, "/data/img/button.bmp", 28, 29},
+    {&Pictures::buttonInactive, "/data/img/button_inactive.bmp", 28, 29},
+    {&Pictures::menuButton, "/data/img/menubutton.bmp", 150, 28},
+    {&Pictures::menuButtonInactive, "/data/img/menubutton_inactive.bmp", 150, 28},
+    {&Pictures::display, "/data/img/display.bmp", 580, 50},
 };
 
 constexpr int gallowsSize = 220;
-int destroyedCount = 0;
 
 }  // namespace
 
-void loadPictures() {
-    invalidateBackdrop();
-    // A missing picture keeps its key-colour buffer, so nothing of it is ever drawn.
+int Pictures::heldCount() const {
+    int held = 0;
     for (const PictureSlot& slot : pictureTable) {
-        *slot.image = createImage(slot.width, slot.height);
-        loadBitmap(programDir + slot.file, *slot.image);
+        held += (this->*slot.image).empty() ? 0 : 1;
     }
-    for (int i = 1; i <= gallowsStages; ++i) {
-        gallowsImages[i] = createImage(gallowsSize, gallowsSize);
-        loadBitmap(programDir + "/data/img/gm" + std::to_string(i) + ".bmp", gallowsImages[i]);
+    for (const Image& stage : gallows) {
+        held += stage.empty() ? 0 : 1;
     }
+    return held;
 }
 
-void destroyPictures() {
+void loadPictures(Pictures& pictures, const std::string& programFolder) {
     invalidateBackdrop();
-    destroyedCount = 0;
     for (const PictureSlot& slot : pictureTable) {
-        destroyedCount += slot.image->empty() ? 0 : 1;
-        destroyImage(*slot.image);
+        Image& image = pictures.*slot.image;
+        image = createImage(slot.width, slot.height);
+        loadBitmap(programFolder + slot.file, image);
     }
-    for (int i = 1; i <= gallowsStages; ++i) {
-        destroyedCount += gallowsImages[i].empty() ? 0 : 1;
-        destroyImage(gallowsImages[i]);
+    for (int stage = 1; stage <= gallowsStages; ++stage) {
+        Image& image = pictures.gallows[static_cast<std::size_t>(stage - 1)];
+        image = createImage(gallowsSize, gallowsSize);
+        loadBitmap(programFolder + "/data/img/gm" + std::to_string(stage) + ".bmp", image);
     }
 }
 
-int destroyedPictureCount() { return destroyedCount; }
-
-void resetPictures() {
-    destroyPictures();
-    destroyedCount = 0;
-    programDir = ".";
+void destroyPictures(Pictures& pictures) {
+    invalidateBackdrop();
+    for (const PictureSlot& slot : pictureTable) {
+        destroyImage(pictures.*slot.image);
+    }
+    for (Image& stage : pictures.gallows) {
+        destroyImage(stage);
+    }
 }
+
+void resetPictures() { programDir = "."; }
 
 }  // namespace noosle

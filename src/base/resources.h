@@ -10,20 +10,28 @@ namespace noosle {
 
 extern std::string programDir;  // the folder of data/ and Begriffe/ (gameDataDir), no trailing slash
 
-extern Image backgroundImage;
-extern Image titleImage;
-extern Image buttonImage;
-extern Image buttonInactiveImage;
-extern Image menuButtonImage;
-extern Image menuButtonInactiveImage;
-extern Image displayImage;
 constexpr int gallowsStages = 11;
-extern std::array<Image, gallowsStages + 1> gallowsImages;  // 1..11 used
 
-void loadPictures();
-void destroyPictures();
-int destroyedPictureCount();  // pictures destroyed by the last destroyPictures, for the shutdown check
-// No pictures, nothing destroyed yet, the program's folder not told: as a program just started.
+// A picture that could not be read keeps its key-colour buffer, so nothing of it is ever drawn.
+struct Pictures {
+    Image background;
+    Image title;
+    Image button;
+    Image buttonInactive;
+    Image menuButton;
+    Image menuButtonInactive;
+    Image display;
+    std::array<Image, gallowsStages> gallows;  // gallows[0] is the first stage, gallows[10] the last
+
+    // The gallows as the game's stage counts it, 1..gallowsStages.
+    const Image& gallowsAt(int stage) const { return gallows[static_cast<std::size_t>(stage - 1)]; }
+    // How many pictures hold a buffer: all of them after loadPictures, none after destroyPictures.
+    int heldCount() const;
+};
+
+void loadPictures(Pictures& pictures, const std::string& programFolder);
+void destroyPictures(Pictures& pictures);
+// The program's folder not told: as a program just started.
 void resetPictures();
 
 }  // namespace noosle

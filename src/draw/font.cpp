@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-#include "base/resources.h"
-#include "draw/text.h"
+#include "base/names.h"
 #include "platform/regular_file.h"
 
 namespace noosle {
-
-std::vector<FontEntry> fontTable(1);
-GlyphBitmap comicGlyphs;
-GlyphBitmap comicBoldGlyphs;
 
 namespace {
 
@@ -65,34 +60,33 @@ std::string fontFileName(std::string_view name) {
     return lowerAscii(trimBlanks(name)) + ".vxfnt";
 }
 
-void decodeFont(std::string_view bytes, FontEntry& entry, GlyphBitmap& bitmap) {
+void decodeFont(std::string_view bytes, Font& font) {
     ByteStream in(bytes);
     const int headerWidth = in.next();
     const int height = in.next();
-    entry.height = height;
-    bitmap.resize(std::max(headerWidth, widestGlyph(bytes, height)), height);
+    font.height = height;
+    font.glyphs.resize(std::max(headerWidth, widestGlyph(bytes, height)), height);
     for (int c = 0; c < glyphCount; ++c) {
         const int width = in.next();
-        entry.widths[c] = width;
+        font.widths[c] = width;
         for (int row = 1; row <= height; ++row) {
             for (int column = 1; column <= width; ++column) {
-                bitmap.at(c + firstGlyphCode, column, row) = in.next() == inkByte ? 1 : 0;
+                font.glyphs.at(c + firstGlyphCode, column, row) = in.next() == inkByte ? 1 : 0;
             }
         }
     }
 }
 
-void loadFont(const std::string& name, GlyphBitmap& bitmap) {
-    const std::string bytes = readFontFile(programDir + "/data/font/" + fontFileName(name));
-    fontTable.push_back(FontEntry{name, {}, 0});
-    decodeFont(bytes, fontTable.back(), bitmap);
+Font loadFont(const std::string& folder, const std::string& name) {
+    Font font{name, {}, 0, {}};
+    decodeFont(readFontFile(folder + "/" + fontFileName(name)), font);
+    return font;
 }
 
-void resetFonts() {
-    fontTable.assign(1, FontEntry{});
-    comicGlyphs = {};
-    comicBoldGlyphs = {};
-    currentFont = 0;
+void loadFonts(Fonts& fonts, const std::string& programFolder) {
+    const std::string folder = programFolder + "/data/font";
+    fonts.regular = loadFont(folder, "Comic");
+    fonts.bold = loadFont(folder, "Comic_Bold");
 }
 
 }  // namespace noosle

@@ -14,12 +14,6 @@ constexpr int glyphCount = 224;  // codes 32..255
 constexpr std::uint8_t inkByte = 255;
 constexpr int fontHeaderSize = 2;
 
-struct FontEntry {
-    std::string name;
-    std::array<int, glyphCount> widths{};
-    int height = 0;
-};
-
 // Ink of glyph pixels, [code 32..255][row 0..height][column 0..maxWidth]; column 0 and row 0 stay empty.
 // A glyph's row lies in one piece, so text is drawn a row at a time.
 struct GlyphBitmap {
@@ -46,15 +40,28 @@ private:
     }
 };
 
-extern std::vector<FontEntry> fontTable;  // entry 0 stays empty
-extern GlyphBitmap comicGlyphs;
-extern GlyphBitmap comicBoldGlyphs;
+// A font as loaded: its name, each code's width, the line height and the glyphs. A font that could not be
+// read has no glyphs and every width 0, so it draws and measures nothing.
+struct Font {
+    std::string name;
+    std::array<int, glyphCount> widths{};
+    int height = 0;
+    GlyphBitmap glyphs;
+};
 
-void loadFont(const std::string& name, GlyphBitmap& bitmap);
-// The font file's bytes into an entry's widths and height and the bitmap; bytes past the end read as 0.
-void decodeFont(std::string_view bytes, FontEntry& entry, GlyphBitmap& bitmap);
+// The game's two fonts: the regular one of captions and lines, the bold one of titles and the word.
+struct Fonts {
+    Font regular;
+    Font bold;
+};
+
+// The font file of that name in the folder; a file that cannot be read gives a font without glyphs.
+Font loadFont(const std::string& folder, const std::string& name);
+// Comic and Comic_Bold from the game's data folder (programDir + "/data/font").
+void loadFonts(Fonts& fonts, const std::string& programFolder);
+// The font file's bytes into the font's widths, height and glyphs; bytes past the end read as 0.
+void decodeFont(std::string_view bytes, Font& font);
 // The file name of a font: trimmed, lower-cased, ".vxfnt".
 std::string fontFileName(std::string_view name);
-void resetFonts();
 
 }  // namespace noosle

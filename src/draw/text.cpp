@@ -13,30 +13,12 @@
 
 namespace noosle {
 
-int currentFont = 0;
-
 namespace {
 
 constexpr unsigned char carriageReturn = 13;
 constexpr std::string_view ellipsis = "...";
 
-const FontEntry& font() {
-    static const FontEntry none;
-    return currentFont >= 0 && currentFont < static_cast<int>(fontTable.size()) ? fontTable[currentFont] : none;
-}
-
-// The bitmap is found by the font's name, as the two game fonts each own one.
-const GlyphBitmap* glyphsOf(const FontEntry& entry) {
-    if (sameName(entry.name, "comic")) {
-        return &comicGlyphs;
-    }
-    if (sameName(entry.name, "comic_bold")) {
-        return &comicBoldGlyphs;
-    }
-    return nullptr;
-}
-
-int widthOf(const FontEntry& entry, unsigned char code) {
+int widthOf(const Font& entry, unsigned char code) {
     return code >= firstGlyphCode ? entry.widths[code - firstGlyphCode] : 0;
 }
 
@@ -95,8 +77,7 @@ void drawGlyph(const GlyphBitmap& glyphs, int code, int width, int height, int p
     }
 }
 
-long long wideWidth(std::string_view text) {
-    const FontEntry& entry = font();
+long long wideWidth(const Font& entry, std::string_view text) {
     long long sum = 0;
     for (const char ch : text) {
         sum += widthOf(entry, static_cast<unsigned char>(ch));
@@ -104,21 +85,18 @@ long long wideWidth(std::string_view text) {
     return sum;
 }
 
-// A text as a step of the frame: everything its drawing reads, the font by its index.
+// A text as a step of the frame: everything its drawing reads. The font is the same object from start-up to
+// shutdown, so the step names it by its address.
 struct Text {
     int x, y;
     std::string text;
-    int font;
+    const Font* font;
     Colour colour, background;
     bool operator==(const Text&) const = default;
 };
 
 void paintText(const Text& t) {
-    const FontEntry& entry = t.font >= 0 && t.font < static_cast<int>(fontTable.size()) ? fontTable[t.font] : font();
-    const GlyphBitmap* glyphs = glyphsOf(entry);
-    if (glyphs == nullptr) {
-        return;
-    }
+    const Font& entry = *t.font;
     const int x = t.x;
     const Colour colour = t.colour;
     const Colour background = t.background;
@@ -128,7 +106,7 @@ void paintText(const Text& t) {
         const auto code = static_cast<unsigned char>(ch);
         if (code >= firstGlyphCode) {
             const int width = widthOf(entry, code);
-            drawGlyph(*glyphs, code, width, entry.height, px, py, colour, background);
+            drawGlyph(entry.glyphs, code, width, entry.height, px, py, colour, background);
             px += width;
         } else if (code == carriageReturn) {
             px = x;
@@ -139,29 +117,19 @@ void paintText(const Text& t) {
 
 }  // namespace
 
-void selectFont(std::string_view name) {
-    for (std::size_t i = 1; i < fontTable.size(); ++i) {
-        if (sameName(fontTable[i].name, name)) {
-            currentFont = static_cast<int>(i);
-            return;
-        }
-    }
-}
-
 // Each glyph paints within its width right of its column and its line's height below its row.
-void drawText(int x, int y, std::string_view text, Colour colour, Colour background) {
-    const FontEntry& entry = font();
-    if (glyphsOf(entry) == nullptr) {
+void drawText(const Font& font, int x, int y, std::string_view text, Colour colour, Colour background) {
+    if (font.glyphs.ink.empty()) {
         return;
     }
     const long long lines = 1 + std::count(text.begin(), text.end(), static_cast<char>(carriageReturn));
-    const Clip box = onPage(x, y, x + wideWidth(text) + 1, y + lines * entry.height + 1);
-    pageStep(box, Text{x, y, std::string(text), currentFont, colour, background}, paintText);
+    const Clip box = onPage(x, y, x + wideWidth(font, text) + 1, y + lines * font.height + 1);
+    pageStep(box, Text{x, y, std::string(text), &font, colour, background}, paintText);
 }
 
-int textWidth(std::string_view text) {
+int textWidth(const Font& font, std::string_view text) {
     // A line of millions of characters must not wrap round to a small width.
-    return static_cast<int>(std::min<long long>(wideWidth(text), INT_MAX));
+    return static_cast<int>(std::min<long long>(wideWidth(font, text), INT_MAX));
 }
 
 int roundHalfEven(double value) {
@@ -193,22 +161,21 @@ int halfToEven(int numerator, int denominator) {
     return static_cast<int>(quotient);
 }
 
-void drawTextCentered(int x1, int x2, int y1, int y2, std::string_view text, Colour colour, Colour background) {
-    const int dx = halfToEven(x2 - x1 - textWidth(text), 2);
-    const int dy = halfToEven(y2 - y1 - font().height, 2);
-    drawText(x1 + dx, y1 + dy, text, colour, background);
+void drawTextCentered(const Font& font, int x1, int x2, int y1, int y2, std::string_view text, Colour colour,
+                      Colour background) {
+    const int dx = halfToEven(x2 - x1 - textWidth(font, text), 2);
+    const int dy = halfToEven(y2 - y1 - font.height, 2);
+    drawText(font, x1 + dx, y1 + dy, text, colour, background);
 }
 
-std::string fitText(std::string_view text, std::string_view fontName, int limit) {
-    const int remembered = currentFont;
-    selectFont(fontName);
+std::string fitText(const Font& font, std::string_view text, int limit) {
     std::string s(text);
-    long long width = wideWidth(s);
+    long long width = wideWidth(font, s);
     if (width > limit) {
-        const long long room = static_cast<long long>(limit) - textWidth(ellipsis);
+        const long long room = static_cast<long long>(limit) - textWidth(font, ellipsis);
         // The width is kept up to date per removed character, so a long text costs one pass.
         while (!s.empty()) {
-            width -= widthOf(font(), static_cast<unsigned char>(s.back()));
+            width -= widthOf(font, static_cast<unsigned char>(s.back()));
             s.pop_back();
             if (width <= room) {
                 break;
@@ -216,8 +183,6 @@ std::string fitText(std::string_view text, std::string_view fontName, int limit)
         }
         s += ellipsis;
     }
-    // Back by index: the same font is current before and after, even when two share a name.
-    currentFont = remembered;
     return s;
 }
 

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "draw/text.h"
 #include "files/highscores.h"
 #include "files/settings.h"
 #include "files/word_file.h"
@@ -25,12 +24,12 @@ void keepMusicInLine() {
 
 }  // namespace
 
-void loadSettings() {
+void loadSettings(const Fonts& fonts) {
     loadScores();
     const SettingsFile file = readSettingsFile();
     settings = file.values;
     settings.playingMusic = settings.musicFile;
-    loadWordFile(settings.wordFile);
+    loadWordFile(settings.wordFile, fonts);
     wordFileName = fileNameOf(settings.wordFile);
     keepMusicInLine();
     if (file.repaired) {
@@ -53,12 +52,11 @@ void saveSettings() {
     }
 }
 
-void loadWordFile(const std::string& path) {
-    readWordFile(path);
+void loadWordFile(const std::string& path, const Fonts& fonts) {
+    readWordFile(path, fonts);
     if (mapWordGroup()) {
         saveSettings();
     }
-    selectFont("Comic");
 }
 
 }  // namespace noosle

@@ -23,8 +23,6 @@ std::string wordFileName;
 
 namespace {
 
-constexpr std::string_view boldFont = "Comic_Bold";
-constexpr std::string_view regularFont = "Comic";
 
 std::string_view notFound() { return shownText(Text::groupNotFound); }
 
@@ -47,12 +45,12 @@ std::string storableName(std::string_view name) {
 // hidden, revealed and every state between are no wider. Measured per byte once a reading, in the current font.
 using ShownWidths = std::array<int, 256>;
 
-ShownWidths widestShownWidths() {
+ShownWidths widestShownWidths(const Font& font) {
     ShownWidths widths{};
-    const int mark = textWidth(std::string_view(&hiddenMark, 1));
+    const int mark = textWidth(font, std::string_view(&hiddenMark, 1));
     for (std::size_t code = 0; code < widths.size(); ++code) {
         const char c = static_cast<char>(code);
-        const int letter = textWidth(std::string_view(&c, 1));
+        const int letter = textWidth(font, std::string_view(&c, 1));
         widths[code] = hasButton(c) ? std::max(letter, mark) : letter;
     }
     return widths;
@@ -78,12 +76,13 @@ std::string headerName(std::string_view line, bool lostCharacters) {
     return storableName(name);
 }
 
-void takeLine(std::string_view line, bool lostCharacters, const ShownWidths& widths, std::string& currentGroup) {
+void takeLine(std::string_view line, bool lostCharacters, const Fonts& fonts, const ShownWidths& widths,
+              std::string& currentGroup) {
     if (isHeader(line)) {
-        currentGroup = fitText(headerName(line, lostCharacters), regularFont, groupNameLimit);
+        currentGroup = fitText(fonts.regular, headerName(line, lostCharacters), groupNameLimit);
         return;
     }
-    if (trimBlanks(currentGroup).empty() || textWidth(line) >= wordWidthLimit) {
+    if (trimBlanks(currentGroup).empty() || textWidth(fonts.bold, line) >= wordWidthLimit) {
         return;
     }
     std::string word = foldWord(std::string(line));
@@ -134,7 +133,7 @@ std::size_t lineCountOf(std::streambuf& source) {
 
 }  // namespace
 
-void readWordLines(std::streambuf* source) {
+void readWordLines(std::streambuf* source, const Fonts& fonts) {
     groupList.assign(1, std::string(notFound()));
     wordList.assign(1, WordEntry{});
     groupIndex = 0;
@@ -144,26 +143,23 @@ void readWordLines(std::streambuf* source) {
         wordList.reserve(lineCountOf(*source) + 1);
     }
     std::string currentGroup;
-    const int remembered = currentFont;
-    selectFont(boldFont);
-    const ShownWidths widths = widestShownWidths();
+    const ShownWidths widths = widestShownWidths(fonts.bold);
     WordLineReader reader(source);
     WordFileLine line;
     while (reader.next(line)) {
         const std::string_view stripped = trimBlanks(line.text);
         if (!stripped.empty()) {
-            takeLine(stripped, line.lostCharacters, widths, currentGroup);
+            takeLine(stripped, line.lostCharacters, fonts, widths, currentGroup);
         }
     }
     if (wordList.size() < wordList.capacity() / 2) {
         wordList.shrink_to_fit();  // most lines were no words: headers, blanks, lines under no group
     }
-    currentFont = remembered;
 }
 
-void readWordBytes(std::string_view bytes) {
+void readWordBytes(std::string_view bytes, const Fonts& fonts) {
     MemorySource source(bytes);
-    readWordLines(&source);
+    readWordLines(&source, fonts);
 }
 
 bool mapWordGroup() {
@@ -190,10 +186,10 @@ bool mapWordGroup() {
     return true;
 }
 
-void readWordFile(const std::string& path) {
+void readWordFile(const std::string& path, const Fonts& fonts) {
     RegularFileBuffer file;
     // A file that cannot be opened, or is no file of words at all, reads as an empty one.
-    readWordLines(file.open(path, largestWordFile) ? &file : nullptr);
+    readWordLines(file.open(path, largestWordFile) ? &file : nullptr, fonts);
 }
 
 std::string fileNameOf(const std::string& path) {

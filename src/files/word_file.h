@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "draw/font.h"
 #include "platform/encoding.h"
 
 namespace noosle {
@@ -27,23 +28,23 @@ extern std::string wordFileName;
 constexpr std::string_view allGroupsToken = "[special]Alle Gruppen"_cp;
 constexpr std::string_view randomGroupToken = "[special]Zufällige Auswahl"_cp;
 
-// In Comic_Bold, the room inside the rounded ends of the play screen's word bar: both the line as read and
+// In the bold font, the room inside the rounded ends of the play screen's word bar: both the line as read and
 // every state the play screen shows of its term (capitals, umlauts folded, letters hidden or not) stay below.
 constexpr int wordWidthLimit = 550;
-constexpr int groupNameLimit = 130;   // in Comic
+constexpr int groupNameLimit = 130;   // in the regular font
 
 // The file's lines into wordList and groupList, and nothing else. Only terms the board can play and the
 // word bar holds are kept, and only a group with such a term is a group (groupIndex 0 until mapWordGroup).
-void readWordFile(const std::string& path);
+// Terms are measured in the fonts the play screen shows them in.
+void readWordFile(const std::string& path, const Fonts& fonts);
 std::string fileNameOf(const std::string& path);
 std::string foldWord(const std::string& line);
 int groupCount();  // n, the number of groups
 void resetWordFile();
 
-// A word file's lines into wordList and groupList (groupIndex 0); the current font is left as it was.
-// No source reads as an empty file.
-void readWordLines(std::streambuf* source);
-void readWordBytes(std::string_view bytes);
+// A word file's lines into wordList and groupList (groupIndex 0). No source reads as an empty file.
+void readWordLines(std::streambuf* source, const Fonts& fonts);
+void readWordBytes(std::string_view bytes, const Fonts& fonts);
 // Turns wordGroup into groupIndex; true when wordGroup had to be reset to the first group.
 bool mapWordGroup();
 

@@ -45,19 +45,19 @@ bool plausible(SDL_RWops* source) {
     return rowBytes * std::llabs(height) <= size;
 }
 
-int decodeInto(SDL_RWops* source, Image& image) {
+BitmapLoad decodeInto(SDL_RWops* source, Image& image) {
     if (!plausible(source)) {
         SDL_RWclose(source);
-        return 2;
+        return BitmapLoad::NotDecoded;
     }
     SDL_Surface* loaded = SDL_LoadBMP_RW(source, 1);
     if (loaded == nullptr) {
-        return 2;
+        return BitmapLoad::NotDecoded;
     }
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
     SDL_FreeSurface(loaded);
     if (pixels == nullptr) {
-        return 3;
+        return BitmapLoad::NotConverted;
     }
     // A picture larger than its buffer is clipped to the buffer: nothing is ever written outside it.
     const int width = std::min(pixels->w, image.width);
@@ -71,23 +71,23 @@ int decodeInto(SDL_RWops* source, Image& image) {
     }
     SDL_UnlockSurface(pixels);
     SDL_FreeSurface(pixels);
-    return 0;
+    return BitmapLoad::Loaded;
 }
 
 }  // namespace
 
-int loadBitmap(const std::string& path, Image& image) {
+BitmapLoad loadBitmap(const std::string& path, Image& image) {
     SDL_RWops* file = openRegularRw(path, largestPictureFile);
     if (file == nullptr) {
-        return 1;
+        return BitmapLoad::NotOpened;
     }
     return decodeInto(file, image);
 }
 
-int loadBitmapFromMemory(const void* data, std::size_t size, Image& image) {
+BitmapLoad loadBitmapFromMemory(const void* data, std::size_t size, Image& image) {
     SDL_RWops* memory = SDL_RWFromConstMem(data, static_cast<int>(std::min<std::size_t>(size, INT_MAX)));
     if (memory == nullptr) {
-        return 1;
+        return BitmapLoad::NotOpened;
     }
     return decodeInto(memory, image);
 }

@@ -56,10 +56,12 @@ void sleepMs(int milliseconds);
 double timerSeconds();
 std::string timeOfDay();
 
-// Reads an uncompressed BMP into the image, clipped to the image's size.
-// Returns 0 on success; non-zero and the image unchanged for a missing file or a bad header.
-int loadBitmap(const std::string& path, Image& image);
-int loadBitmapFromMemory(const void* data, std::size_t size, Image& image);
+// Reads an uncompressed BMP into the image, clipped to the image's size. On anything but Loaded the image is
+// unchanged: NotOpened, no regular file to read there; NotDecoded, no picture SDL can read (or its header
+// promises more pixels than the file holds); NotConverted, no memory to convert it.
+enum class BitmapLoad { Loaded, NotOpened, NotDecoded, NotConverted };
+BitmapLoad loadBitmap(const std::string& path, Image& image);
+BitmapLoad loadBitmapFromMemory(const void* data, std::size_t size, Image& image);
 
 // The game's random number r, 0 <= r < 1, with 15 bits as on the platform the game was made for.
 void seedRandom(unsigned seed);

@@ -18,61 +18,51 @@ std::string everyFile() {
     return std::string(shownText(Text::dialogFilterEveryFile)) + std::string(everyPattern);
 }
 
-struct DialogWait {
-    FileDialog dialog;
-    int widget = 0;       // the widget that opened it
-    std::string caption;  // its caption before
-};
-
-DialogWait fileDialogWait;
-
-void restoreCaption() {
-    setWidgetCaption(fileDialogWait.widget, fileDialogWait.caption);
-    fileDialogWait.widget = 0;
-    fileDialogWait.caption.clear();
+void restoreCaption(FileDialogWait& wait) {
+    setWidgetCaption(wait.widget, wait.caption);
+    wait.widget = 0;
+    wait.caption.clear();
 }
 
 }  // namespace
 
-bool openFileDialog(int widget, const std::string& title, const std::string& initialFolder) {
-    closeFileDialog();
-    if (!fileDialogWait.dialog.open(title, initialFolder, everyFile())) {
+bool openFileDialog(FileDialogWait& wait, int widget, const std::string& title, const std::string& initialFolder) {
+    closeFileDialog(wait);
+    if (!wait.dialog.open(title, initialFolder, everyFile())) {
         return false;
     }
     if (widget >= 1 && widget < static_cast<int>(menuWidgets.size())) {
-        fileDialogWait.widget = widget;
-        fileDialogWait.caption = menuWidgets[static_cast<std::size_t>(widget)].caption;
+        wait.widget = widget;
+        wait.caption = menuWidgets[static_cast<std::size_t>(widget)].caption;
         setWidgetCaption(widget, shownText(Text::buttonWaitingForDialog));
     }
     return true;
 }
 
-bool fileDialogOpen() { return fileDialogWait.dialog.isOpen(); }
+bool fileDialogOpen(const FileDialogWait& wait) { return wait.dialog.isOpen(); }
 
-std::optional<FileChoice> fileDialogAnswer(FrameInput& input) {
-    if (!fileDialogOpen()) {
+std::optional<FileChoice> fileDialogAnswer(FileDialogWait& wait, FrameInput& input) {
+    if (!fileDialogOpen(wait)) {
         return std::nullopt;
     }
     std::optional<FileChoice> choice;
     if (input.key().key == Key::Escape) {
         input.takeKey();
-        fileDialogWait.dialog.cancel();
+        wait.dialog.cancel();
         choice = FileChoice{};
     } else {
-        choice = fileDialogWait.dialog.poll();
+        choice = wait.dialog.poll();
     }
     if (choice) {
-        restoreCaption();
+        restoreCaption(wait);
     }
     return choice;
 }
 
-void closeFileDialog() {
-    fileDialogWait.dialog.cancel();
-    fileDialogWait.widget = 0;
-    fileDialogWait.caption.clear();
+void closeFileDialog(FileDialogWait& wait) {
+    wait.dialog.cancel();
+    wait.widget = 0;
+    wait.caption.clear();
 }
-
-void resetFileDialogWait() { closeFileDialog(); }
 
 }  // namespace noosle

@@ -9,16 +9,23 @@
 
 namespace noosle {
 
+// The open dialog and the widget waiting for it, a part of the session. A dialog program still running when
+// the session goes is ended with it.
+struct FileDialogWait {
+    FileDialog dialog;
+    int widget = 0;       // the widget that opened it, 0 for none
+    std::string caption;  // its caption before
+};
+
 // Opens the dialog for the widget that asked for it, whose caption says meanwhile that the game waits. False
 // when no dialog could be opened: nothing was asked.
-bool openFileDialog(int widget, const std::string& title, const std::string& initialFolder);
-bool fileDialogOpen();
+bool openFileDialog(FileDialogWait& wait, int widget, const std::string& title, const std::string& initialFolder);
+bool fileDialogOpen(const FileDialogWait& wait);
 // Once a frame on the screen that opened it: the choice once the dialog has closed. Escape closes the dialog
 // as a cancel, and is taken.
 class FrameInput;
-std::optional<FileChoice> fileDialogAnswer(FrameInput& input);
-// The dialog goes without an answer: at shutdown and when the program starts anew.
-void closeFileDialog();
-void resetFileDialogWait();  // as closeFileDialog, for the floor's reset
+std::optional<FileChoice> fileDialogAnswer(FileDialogWait& wait, FrameInput& input);
+// The dialog goes without an answer: at shutdown.
+void closeFileDialog(FileDialogWait& wait);
 
 }  // namespace noosle

@@ -1,6 +1,7 @@
 #include "screens/highscore_entry.h"
 
 #include "base/frame_state.h"
+#include "draw/font.h"
 #include "draw/text.h"
 #include "files/highscores.h"
 #include "files/settings.h"
@@ -27,20 +28,20 @@ void decideEntry() {
 
 // Once the name is confirmed it is stored; later keys must not change it or take the confirmation back.
 // Keys typed while the box still flies in were meant for the word just lost, not for the name.
-void editPlayerName(const KeyPress& key, bool arrived) {
+void editPlayerName(const Fonts& fonts, const KeyPress& key, bool arrived) {
     if (dialogState.choice != 1 && arrived) {
-        editName(gameState.playerName, key, nameLimit, "Comic_Bold");
+        editName(gameState.playerName, key, nameLimit, fonts.bold);
     }
 }
 
-void drawEntry(const HighscoreLines& shown) {
+void drawEntry(const Font& font, const HighscoreLines& shown) {
     int y = firstLineY;
     for (const std::string& line : shown.lines) {
-        drawText(lineX, y, line, dialogState.textColour, keyColour);
+        drawText(font, lineX, y, line, dialogState.textColour, keyColour);
         y += lineGap;
     }
     if (dialogState.nameWanted) {
-        drawText(lineX, y, filled(shownText(Text::highscoreName), {gameState.playerName + dialogState.cursorText}),
+        drawText(font, lineX, y, filled(shownText(Text::highscoreName), {gameState.playerName + dialogState.cursorText}),
                  dialogState.textColour, keyColour);
     }
 }
@@ -70,14 +71,14 @@ HighscoreLines highscoreLines(bool entering, int points, bool timeUp) {
             shownText(Text::highscoreEnteredButton)};
 }
 
-void runHighscoreEntry(const KeyPress& key, bool timeUp, bool arrived) {
+void runHighscoreEntry(const Fonts& fonts, const KeyPress& key, bool timeUp, bool arrived) {
     decideEntry();
     const HighscoreLines shown = highscoreLines(dialogState.nameWanted, gameState.score, timeUp);
     setDialogCaption(shown.caption);
     if (dialogState.nameWanted) {
-        editPlayerName(key, arrived);
+        editPlayerName(fonts, key, arrived);
     }
-    drawEntry(shown);
+    drawEntry(fonts.regular, shown);
     if (dialogState.nameWanted) {
         updateNameButton();
         confirmNameOnEnter(key);

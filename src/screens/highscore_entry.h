@@ -21,6 +21,7 @@ HighscoreLines highscoreLines(bool entering, int points, bool timeUp);
 
 // One frame of the highscore part, under the box's text: timeUp, the clock ended the game; arrived, the box
 // stood at home before this frame's flight.
-void runHighscoreEntry(const KeyPress& key, bool timeUp, bool arrived);
+struct Fonts;
+void runHighscoreEntry(const Fonts& fonts, const KeyPress& key, bool timeUp, bool arrived);
 
 }  // namespace noosle

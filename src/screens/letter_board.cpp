@@ -1,7 +1,7 @@
 #include "screens/letter_board.h"
 
 #include "base/frame_state.h"
-#include "base/resources.h"
+#include "draw/game_resources.h"
 #include "draw/text.h"
 #include "platform/page_steps.h"
 #include "rules/game_state.h"
@@ -41,9 +41,9 @@ constexpr int captionX = 8;
 constexpr int captionY = 4;
 
 // The caption twice, one pixel apart: a poor man's bold in the regular font.
-void drawCaption(const LetterButton& b, Colour colour) {
-    drawText(b.x + b.pressed + captionX, b.y + b.pressed + captionY, b.caption, colour, keyColour);
-    drawText(b.x + b.pressed + captionX + 1, b.y + b.pressed + captionY, b.caption, colour, keyColour);
+void drawCaption(const Font& font, const LetterButton& b, Colour colour) {
+    drawText(font, b.x + b.pressed + captionX, b.y + b.pressed + captionY, b.caption, colour, keyColour);
+    drawText(font, b.x + b.pressed + captionX + 1, b.y + b.pressed + captionY, b.caption, colour, keyColour);
 }
 
 void handleMouse(LetterButton& b, const WidgetInput& in, bool running) {
@@ -83,17 +83,18 @@ void handleKey(FrameInput& input, LetterButton& b, bool running) {
     b.available = 0;
 }
 
-void handleButton(FrameInput& input, const KeyboardFocus& focus, const Looks& looks, int index, bool running) {
+void handleButton(const Resources& resources, FrameInput& input, const KeyboardFocus& focus, const Looks& looks,
+                  int index, bool running) {
     LetterButton& b = letterBoard[static_cast<std::size_t>(index)];
     if (b.available == 0) {
         b.pressed = 0;  // taken by a joker while held: no release will come for it
     }
     drawPanel(b.x + shadowOffset, b.y + shadowOffset, b.x + shadowRight, b.y + shadowBottom, shadowRadius, keyColour,
               shadowColour, shadowAlpha);
-    drawPicture(b.x, b.y, buttonImage, BlitMode::AlphaBlend, looks.pictureLevel());
+    drawPicture(b.x, b.y, resources.pictures.button, BlitMode::AlphaBlend, looks.pictureLevel());
     if (b.available == 0) {
-        drawCaption(b, looks.textColour());
-        drawPicture(b.x, b.y, buttonInactiveImage, BlitMode::AlphaBlend, looks.pictureLevel());
+        drawCaption(resources.fonts.regular, b, looks.textColour());
+        drawPicture(b.x, b.y, resources.pictures.buttonInactive, BlitMode::AlphaBlend, looks.pictureLevel());
     }
     // While the round is over no letter counts as under the pointer or the focus.
     WidgetInput in =
@@ -101,7 +102,7 @@ void handleButton(FrameInput& input, const KeyboardFocus& focus, const Looks& lo
     in.lit = in.lit && running;
     in.over = in.over && running;
     if (b.available != 0) {
-        drawCaption(b, in.lit ? hoverColour : looks.textColour());
+        drawCaption(resources.fonts.regular, b, in.lit ? hoverColour : looks.textColour());
         handleMouse(b, in, running);
     } else if (in.over && in.down) {
         playInactiveSound();
@@ -135,11 +136,11 @@ void buildLetterBoard() {
     }
 }
 
-void handleLetterBoard(FrameInput& input, const KeyboardFocus& focus, const Looks& looks) {
+void handleLetterBoard(const Resources& resources, FrameInput& input, const KeyboardFocus& focus, const Looks& looks) {
     // A letter that completes the word ends the round only at the frame's end test.
     const bool running = !roundOver();
     for (int i = 1; i <= letterCount; ++i) {
-        handleButton(input, focus, looks, i, running);
+        handleButton(resources, input, focus, looks, i, running);
     }
 }
 

@@ -26,7 +26,8 @@ bool letterHovered(const PointerState& pointer, const LetterButton& b);
 
 void buildLetterBoard();
 struct KeyboardFocus;
-void handleLetterBoard(FrameInput& input, const KeyboardFocus& focus, const Looks& looks);
+struct Resources;
+void handleLetterBoard(const Resources& resources, FrameInput& input, const KeyboardFocus& focus, const Looks& looks);
 void resetLetterBoard();
 
 }  // namespace noosle

@@ -85,38 +85,37 @@ Colour darker(Colour colour) {
     return result;
 }
 
-void drawHighscoreTable(Colour textColour) {
+void drawHighscoreTable(const Font& font, Colour textColour) {
     // Any mode with a place in the tables shows one, an empty one when it keeps none.
     if (settings.gameMode < 0 || settings.gameMode >= static_cast<int>(highscores.size())) {
         return;
     }
-    const int lineHeight = currentFont >= 0 && currentFont < static_cast<int>(fontTable.size())
-                               ? fontTable[static_cast<std::size_t>(currentFont)].height
-                               : 0;
+    const int lineHeight = font.height;
     const auto& table = highscores[static_cast<std::size_t>(settings.gameMode)];
     for (int rank = 1; rank <= ranks; ++rank) {
         const ScoreEntry& entry = table[static_cast<std::size_t>(rank)];
         const int y = highscoreTop + rank * lineHeight;
         const Colour colour = rank == 1 ? textColour : darker(textColour);
-        drawText(rankX, y, filled(shownText(Text::highscoreRank), {std::to_string(rank)}), colour, keyColour);
-        drawText(nameX, y, entry.name, colour, keyColour);
-        drawText(pointsX, y, shownCount(Text::highscorePoints, entry.points), colour, keyColour);
+        drawText(font, rankX, y, filled(shownText(Text::highscoreRank), {std::to_string(rank)}), colour, keyColour);
+        drawText(font, nameX, y, entry.name, colour, keyColour);
+        drawText(font, pointsX, y, shownCount(Text::highscorePoints, entry.points), colour, keyColour);
     }
 }
 
 // While the file dialog is open the screen goes on drawing but takes no clicks.
-MenuInput menuInput() { return fileDialogOpen() ? MenuInput::Ignored : MenuInput::Taken; }
+MenuInput menuInput(const FileDialogWait& wait) { return fileDialogOpen(wait) ? MenuInput::Ignored : MenuInput::Taken; }
 
 }  // namespace
 
 void runSoundScreen(Session& session) {
-    handleMenu(session.input, session.focus, session.looks.textColour(), menuInput());
-    drawTextLines(soundTexts, session.looks.textColour());
+    handleMenu(session.resources, session.input, session.focus, session.looks.textColour(),
+               menuInput(session.fileDialog));
+    drawTextLines(session.resources.fonts.regular, soundTexts, session.looks.textColour());
     setWidgetCaption(1, onOff(settings.musicOn, Text::buttonMusicOn, Text::buttonMusicOff));
     setWidgetCaption(2, onOff(settings.effectsOn, Text::buttonEffectsOn, Text::buttonEffectsOff));
     // A cancelled dialog empties the music file, and saving then stops the music; a dialog that never
     // opened keeps the old choice.
-    if (const std::optional<FileChoice> choice = fileDialogAnswer(session.input);
+    if (const std::optional<FileChoice> choice = fileDialogAnswer(session.fileDialog, session.input);
         choice && (choice->kind == FileChoiceKind::Chosen || choice->kind == FileChoiceKind::Cancelled)) {
         settings.musicFile = choice->path;
     }
@@ -125,17 +124,18 @@ void runSoundScreen(Session& session) {
     } else if (actChosen(2)) {
         settings.effectsOn = switched(settings.effectsOn);
     } else if (actChosen(3)) {
-        openFileDialog(3, std::string(shownText(Text::dialogTitleMusic)), programDir + "/data/snd");
+        openFileDialog(session.fileDialog, 3, std::string(shownText(Text::dialogTitleMusic)), programDir + "/data/snd");
     } else if (leaveChosen(4)) {
         enterScreen(session, optionsMenuScreen);
     }
 }
 
 void runWordFileScreen(Session& session) {
-    handleMenu(session.input, session.focus, session.looks.textColour(), menuInput());
-    drawTextLines(wordFileTexts, session.looks.textColour());
-    drawText(170, 300, filled(shownText(Text::wordFileChosen), {fileNameForDisplay(wordFileName)}),
-             session.looks.textColour(),
+    handleMenu(session.resources, session.input, session.focus, session.looks.textColour(),
+               menuInput(session.fileDialog));
+    drawTextLines(session.resources.fonts.regular, wordFileTexts, session.looks.textColour());
+    drawText(session.resources.fonts.regular, 170, 300,
+             filled(shownText(Text::wordFileChosen), {fileNameForDisplay(wordFileName)}), session.looks.textColour(),
              keyColour);
     const int n = groupCount();
     const bool listed = groupIndex >= 0 && groupIndex <= n && groupIndex < static_cast<int>(groupList.size());
@@ -154,14 +154,14 @@ void runWordFileScreen(Session& session) {
         settings.wordGroup = std::string(randomGroupToken);
     }
     setWidgetInactive(2, n == 0);
-    if (const std::optional<FileChoice> choice = fileDialogAnswer(session.input);
+    if (const std::optional<FileChoice> choice = fileDialogAnswer(session.fileDialog, session.input);
         choice && choice->kind == FileChoiceKind::Chosen) {
         settings.wordFile = choice->path;
         wordFileName = fileNameOf(settings.wordFile);
-        loadWordFile(settings.wordFile);
+        loadWordFile(settings.wordFile, session.resources.fonts);
     }
     if (actChosen(1)) {
-        openFileDialog(1, std::string(shownText(Text::dialogTitleWordFile)), programDir + "/Begriffe");
+        openFileDialog(session.fileDialog, 1, std::string(shownText(Text::dialogTitleWordFile)), programDir + "/Begriffe");
     } else if (actChosen(2)) {
         groupIndex = groupIndex + 1 > n + 2 ? 1 : groupIndex + 1;
     } else if (leaveChosen(3)) {
@@ -170,8 +170,8 @@ void runWordFileScreen(Session& session) {
 }
 
 void runGameModeScreen(Session& session) {
-    handleMenu(session.input, session.focus, session.looks.textColour());
-    drawTextLines(gameModeTexts, session.looks.textColour());
+    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    drawTextLines(session.resources.fonts.regular, gameModeTexts, session.looks.textColour());
     if (const GameMode* mode = findGameMode(settings.gameMode)) {
         setWidgetCaption(1, shownText(mode->caption));
     }
@@ -187,22 +187,20 @@ void runGameModeScreen(Session& session) {
 }
 
 void runHighscoreScreen(Session& session) {
-    handleMenu(session.input, session.focus, session.looks.textColour());
-    selectFont("Comic_Bold");
+    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
     // handleMenu has drawn the title already, so the mode's title shows from the next frame.
     if (hasScoreTable(settings.gameMode)) {
         screenTitle = std::string(shownText(findGameMode(settings.gameMode)->highscoreTitle));
     }
-    drawHighscoreTable(session.looks.textColour());
-    selectFont("Comic");
+    drawHighscoreTable(session.resources.fonts.bold, session.looks.textColour());
     if (leaveChosen(1)) {
         enterScreen(session, mainMenuScreen);
     }
 }
 
 void runGraphicsScreen(Session& session) {
-    handleMenu(session.input, session.focus, session.looks.textColour());
-    drawTextLines(graphicsTexts, session.looks.textColour());
+    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    drawTextLines(session.resources.fonts.regular, graphicsTexts, session.looks.textColour());
     setWidgetCaption(1, onOff(settings.fullScreen, Text::buttonFullScreen, Text::buttonWindowed));
     setWidgetCaption(2, filled(shownText(Text::buttonSpeedValue), {std::to_string(settings.speed)}));
     if (actChosen(1)) {

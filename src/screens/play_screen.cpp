@@ -1,7 +1,7 @@
 // The play screen's frame, in its fixed order.
 #include "base/frame_state.h"
 #include "base/game_modes.h"
-#include "base/resources.h"
+#include "draw/game_resources.h"
 #include "draw/text.h"
 #include "platform/page_steps.h"
 #include "files/settings.h"
@@ -38,26 +38,26 @@ constexpr int lettersLabelY = 180;
 
 bool hasWidget(int i) { return i < static_cast<int>(menuWidgets.size()); }
 
-void drawUsedJoker(const Looks& looks, int i) {
+void drawUsedJoker(const Pictures& pictures, const Looks& looks, int i) {
     if (hasWidget(i) && menuWidgets[static_cast<std::size_t>(i)].inactive != 0) {
         const Widget& w = menuWidgets[static_cast<std::size_t>(i)];
-        drawPicture(w.x, w.y, menuButtonInactiveImage, BlitMode::AlphaBlend, looks.pictureLevel());
+        drawPicture(w.x, w.y, pictures.menuButtonInactive, BlitMode::AlphaBlend, looks.pictureLevel());
     }
 }
 
-void drawGallows(const Looks& looks) {
+void drawGallows(const Pictures& pictures, const Looks& looks) {
     if (gameState.stage >= 1 && gameState.stage <= fullGallows) {
-        drawPicture(gallowsX, gallowsY, gallowsImages[static_cast<std::size_t>(gameState.stage)],
-             BlitMode::AlphaBlend, looks.pictureLevel());
+        drawPicture(gallowsX, gallowsY, pictures.gallowsAt(gameState.stage), BlitMode::AlphaBlend,
+                    looks.pictureLevel());
     }
 }
 
-void drawWord(const Looks& looks) {
-    drawPicture(displayX, displayY, displayImage, BlitMode::AlphaBlend, looks.textLevel());
-    selectFont("Comic_Bold");
-    drawTextCentered(wordLeft, wordRight, wordTop, wordBottom, gameState.display, looks.textColour(), keyColour);
-    drawText(lettersLabelX, lettersLabelY, shownText(Text::lettersHeading), looks.textColour(), keyColour);
-    selectFont("Comic");
+void drawWord(const Resources& resources, const Looks& looks) {
+    const Font& bold = resources.fonts.bold;
+    drawPicture(displayX, displayY, resources.pictures.display, BlitMode::AlphaBlend, looks.textLevel());
+    drawTextCentered(bold, wordLeft, wordRight, wordTop, wordBottom, gameState.display, looks.textColour(),
+                     keyColour);
+    drawText(bold, lettersLabelX, lettersLabelY, shownText(Text::lettersHeading), looks.textColour(), keyColour);
 }
 
 void menuActions(Session& session) {
@@ -83,21 +83,22 @@ void menuActions(Session& session) {
 }  // namespace
 
 void runPlayScreen(Session& session) {
+    const Resources& resources = session.resources;
     const Looks& looks = session.looks;
     drawAnimatedPanel(lettersPanel, looks.textLevel());
     drawAnimatedPanel(gallowsPanel, looks.textLevel());
-    handleLetterBoard(session.input, session.focus, looks);
-    handleMenu(session.input, session.focus, looks.textColour());
-    drawUsedJoker(looks, letterJokerWidget);
-    drawUsedJoker(looks, exclusionJokerWidget);
-    drawGallows(looks);
+    handleLetterBoard(resources, session.input, session.focus, looks);
+    handleMenu(resources, session.input, session.focus, looks.textColour());
+    drawUsedJoker(resources.pictures, looks, letterJokerWidget);
+    drawUsedJoker(resources.pictures, looks, exclusionJokerWidget);
+    drawGallows(resources.pictures, looks);
     setWidgetCaption(scoreWidget, formatPoints());
     if (isTimedMode(settings.gameMode)) {
         advanceClock();
     }
     blinkCursor();
     buildDisplay();
-    drawWord(looks);
+    drawWord(resources, looks);
     checkRoundEnd();
     closeDialogStep();
     showRoundEndDialog(session);

@@ -5,6 +5,7 @@
 
 #include "base/frame_state.h"
 #include "base/game_modes.h"
+#include "draw/game_resources.h"
 #include "draw/text.h"
 #include "files/highscores.h"
 #include "files/settings.h"
@@ -177,20 +178,19 @@ void wordEndClick(Session& session, RoundEnd c) {
     nextWordAfter(c);
 }
 
-void drawTexts(const Looks& looks, RoundEnd c) {
+void drawTexts(const Fonts& fonts, const Looks& looks, RoundEnd c) {
     const Title title = titleOf(c);
-    selectFont("Comic_Bold");
-    drawText(title.x, titleY, shownText(title.text),
+    drawText(fonts.bold, title.x, titleY, shownText(title.text),
              c == RoundEnd::LostDeathMatch ? looks.textColour() : dialogState.textColour, keyColour);
-    selectFont("Comic");
     for (const Line& line : linesOf(c)) {
-        drawText(lineX, line.y, line.text, dialogState.textColour, keyColour);
+        drawText(fonts.regular, lineX, line.y, line.text, dialogState.textColour, keyColour);
     }
 }
 
 }  // namespace
 
 void showRoundEndDialog(Session& session) {
+    const Resources& resources = session.resources;
     closeNameField();
     const RoundEnd c = dueDialog();
     if (c == RoundEnd::None) {
@@ -205,11 +205,11 @@ void showRoundEndDialog(Session& session) {
     fadeDialog();
     drawDialogPanel(session.looks.textLevel());
     const bool arrived = dialogArrived();  // before this frame's flight: a key of the arriving frame came too early
-    runDialogButtons(session.input, session.focus, session.looks.textColour());
+    runDialogButtons(resources, session.input, session.focus, session.looks.textColour());
     if (dialogState.panel.fade > readableFade) {
-        drawTexts(session.looks, c);
+        drawTexts(resources.fonts, session.looks, c);
         if (endsGame(c)) {
-            runHighscoreEntry(session.input.key(), c == RoundEnd::TimeUp, arrived);
+            runHighscoreEntry(resources.fonts, session.input.key(), c == RoundEnd::TimeUp, arrived);
             gameEndClick(session);
         }
     }

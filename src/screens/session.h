@@ -3,8 +3,9 @@
 #pragma once
 
 #include "base/frame_state.h"
+#include "draw/game_resources.h"
+#include "screens/file_dialog_wait.h"
 #include "widgets/focus.h"
-
 namespace noosle {
 
 struct Session {
@@ -12,6 +13,8 @@ struct Session {
     Looks looks;       // the fades and the title's height, stepped by the shell, drawn by the screens
     KeyboardFocus focus;  // the widget Tab and the arrows rest on
     bool shutdownRequested = false;  // "Ja" on the quit screen: the program ends without showing the frame
+    Resources resources;  // the pictures and fonts, loaded at start-up, destroyed at shutdown
+    FileDialogWait fileDialog;  // the desktop's file dialog an option screen waits for
 };
 
 // Builds a screen; its texts fade in anew and nothing is focused.

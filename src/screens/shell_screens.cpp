@@ -42,7 +42,7 @@ constexpr PlacedText quitTexts[] = {
 }  // namespace
 
 void runMainMenu(Session& session) {
-    handleMenu(session.input, session.focus, session.looks.textColour());
+    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
     // Set after handleMenu, so they govern the next frame's clicks.
     setWidgetInactive(1, groupIndex == 0);
     const GameMode* mode = findGameMode(settings.gameMode);
@@ -62,8 +62,8 @@ void runMainMenu(Session& session) {
 }
 
 void runOptionsMenu(Session& session) {
-    handleMenu(session.input, session.focus, session.looks.textColour());
-    drawTextLines(optionsTexts, session.looks.textColour());
+    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    drawTextLines(session.resources.fonts.regular, optionsTexts, session.looks.textColour());
     if (leaveChosen(1)) {
         enterScreen(session, soundScreen);
     } else if (leaveChosen(2)) {
@@ -79,22 +79,22 @@ void runOptionsMenu(Session& session) {
         enterScreen(session, mainMenuScreen);
     } else if (leaveChosen(6)) {
         // Reading the file back drops every change not yet saved.
-        loadSettings();
+        loadSettings(session.resources.fonts);
         enterScreen(session, mainMenuScreen);
     }
 }
 
 void runCredits(Session& session) {
-    handleMenu(session.input, session.focus, session.looks.textColour());
-    drawTextLines(creditsTexts, session.looks.textColour());
+    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    drawTextLines(session.resources.fonts.regular, creditsTexts, session.looks.textColour());
     if (leaveChosen(1)) {
         enterScreen(session, mainMenuScreen);
     }
 }
 
 void runQuitScreen(Session& session) {
-    handleMenu(session.input, session.focus, session.looks.textColour());
-    drawTextLines(quitTexts, session.looks.textColour());
+    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    drawTextLines(session.resources.fonts.regular, quitTexts, session.looks.textColour());
     if (menuChoice == 1) {
         // "Ja" ends at once, without a fly-out; the frame is not shown any more.
         sleepMs(quitPauseMs);

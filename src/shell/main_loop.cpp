@@ -3,9 +3,7 @@
 #include "base/base_reset.h"
 #include "base/frame_state.h"
 #include "base/resources.h"
-#include "draw/draw_reset.h"
-#include "draw/font.h"
-#include "draw/text.h"
+#include "draw/game_resources.h"
 #include "files/files_reset.h"
 #include "files/game_files.h"
 #include "files/highscores.h"
@@ -54,8 +52,8 @@ constexpr int titleLiftedY = 30;
 
 // Escape while the highscore name is typed empties the name: ending here would lose the entry. While the file
 // dialog is open, Escape closes the dialog as a cancel.
-bool isQuitKey(const KeyPress& key) {
-    return (key.key == Key::Escape && !nameEntryActive() && !fileDialogOpen()) || key.key == Key::Close;
+bool isQuitKey(const KeyPress& key, const FileDialogWait& fileDialog) {
+    return (key.key == Key::Escape && !nameEntryActive() && !fileDialogOpen(fileDialog)) || key.key == Key::Close;
 }
 
 void moveTitle(Looks& looks) {
@@ -81,18 +79,16 @@ void fade(Looks& looks) {
 bool startUp(Program& program) {
     seedRandom(seedFromClock(timerSeconds()));
     random15();
-    resetFonts();
-    loadFont("Comic", comicGlyphs);
-    loadFont("Comic_Bold", comicBoldGlyphs);
+    Resources& resources = program.session.resources;
+    loadFonts(resources.fonts, programDir);
     settleSaveFolder(programDir + "/data", playerDataDir);
-    loadSettings();
+    loadSettings(resources.fonts);
     if (!openScreen(settings.fullScreen)) {
         return false;
     }
     setPages(1, 0);
-    loadPictures();
-    program.backgroundCoversPage = coversPageOpaquely(backgroundImage);
-    selectFont("Comic");
+    loadPictures(resources.pictures, programDir);
+    program.backgroundCoversPage = coversPageOpaquely(resources.pictures.background);
     enterScreen(program.session, mainMenuScreen);
     currentPanel = targetPanel;
     buildLetterBoard();
@@ -103,11 +99,12 @@ FrameResult runFrame(Program& program) {
     Session& session = program.session;
     FrameInput& input = session.input;
     input.read(readMouse(), pollKey());
-    if (isQuitKey(input.key())) {
+    if (isQuitKey(input.key(), session.fileDialog)) {
         return FrameResult::Shutdown;
     }
     beginFrameSteps(windowShowing());
-    drawBackdrop(backgroundImage, titleImage, titleX, session.looks.titleY(), program.backgroundCoversPage);
+    const Pictures& pictures = session.resources.pictures;
+    drawBackdrop(pictures.background, pictures.title, titleX, session.looks.titleY(), program.backgroundCoversPage);
     moveTitle(session.looks);
     flyScreenOut();
     fade(session.looks);
@@ -127,10 +124,10 @@ FrameResult runFrame(Program& program) {
     return FrameResult::Continue;
 }
 
-int shutDown(Program& /*program*/) {
-    closeFileDialog();
+int shutDown(Program& program) {
+    closeFileDialog(program.session.fileDialog);
     saveUnsavedScores();
-    destroyPictures();
+    destroyPictures(program.session.resources.pictures);
     return 0;
 }
 
@@ -138,7 +135,6 @@ int shutDown(Program& /*program*/) {
 void resetProgram() {
     resetPlatformFloor();
     resetBaseFloor();
-    resetDrawFloor();
     resetFilesFloor();
     resetRulesFloor();
     resetWidgetsFloor();

@@ -1,8 +1,7 @@
 #include "widgets/dialog.h"
 
 #include "base/frame_state.h"
-#include "base/resources.h"
-#include "draw/font.h"
+#include "draw/game_resources.h"
 #include "draw/text.h"
 #include "platform/encoding.h"
 #include "widgets/focus.h"
@@ -57,25 +56,16 @@ bool trackPress(Widget& w, const WidgetInput& in) {
 }
 
 
-std::string currentFontName() {
-    if (currentFont >= 0 && currentFont < static_cast<int>(fontTable.size())) {
-        return fontTable[static_cast<std::size_t>(currentFont)].name;
-    }
-    return {};
-}
-
 // Above ASCII the field takes the characters of the code page that the font draws (ä ö ü ß é ...):
 // anything else would be invisible, or a stray box, in the highscore table.
-bool currentFontHolds(unsigned char code) {
-    if (!isCp1252Character(code) || currentFont < 0 || currentFont >= static_cast<int>(fontTable.size())) {
-        return false;
-    }
-    return fontTable[static_cast<std::size_t>(currentFont)].widths[code - firstGlyphCode] > 0;
+bool fontHolds(const Font& font, unsigned char code) {
+    return isCp1252Character(code) && font.widths[code - firstGlyphCode] > 0;
 }
 
 }  // namespace
 
-void handleDialogButtons(const FrameInput& frame, const KeyboardFocus& focus, Colour textColour, int& choice) {
+void handleDialogButtons(const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus,
+                         Colour textColour, int& choice) {
     dialogState.home = 0;
     const int last = lastWidgetIndex(dialogWidgets);
     for (int i = 1; i <= last; ++i) {
@@ -93,14 +83,14 @@ void handleDialogButtons(const FrameInput& frame, const KeyboardFocus& focus, Co
         } else if (trackPress(w, in)) {
             choice = i;
         }
-        drawWidget(w, dialogShadowColour, dialogShadowColour, in, textColour);
+        drawWidget(resources, w, dialogShadowColour, dialogShadowColour, in, textColour);
     }
     if (dialogState.home == last) {
         finishOpeningDialog();
     }
 }
 
-std::string editText(std::string& text, const KeyPress& k, int limit, std::string_view fontName) {
+std::string editText(std::string& text, const KeyPress& k, int limit, const Font& font) {
     const auto code = static_cast<unsigned char>(k.typed);
     if (k.key == Key::Backspace) {
         if (text.empty()) {
@@ -113,17 +103,14 @@ std::string editText(std::string& text, const KeyPress& k, int limit, std::strin
         text.clear();
         playPressSound();
     } else if (k.key == Key::Character && code >= firstTextCode) {
-        const std::string remembered = currentFontName();
-        selectFont(fontName);
-        if (code <= lastTextCode || currentFontHolds(code)) {
-            if (textWidth(text + k.typed) < limit) {
+        if (code <= lastTextCode || fontHolds(font, code)) {
+            if (textWidth(font, text + k.typed) < limit) {
                 text += k.typed;
                 playPressSound();
             } else {
                 playInactiveSound();
             }
         }
-        selectFont(remembered);
     }
     return text;
 }
@@ -160,9 +147,10 @@ void fadeDialog() {
 
 void drawDialogPanel(int textLevel) { drawAnimatedPanel(dialogState.panel, textLevel); }
 
-void runDialogButtons(const FrameInput& frame, const KeyboardFocus& focus, Colour textColour) {
+void runDialogButtons(const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus,
+                      Colour textColour) {
     dialogState.previousChoice = dialogState.choice;
-    handleDialogButtons(frame, focus, textColour, dialogState.choice);
+    handleDialogButtons(resources, frame, focus, textColour, dialogState.choice);
 }
 
 bool dialogArrived() {
@@ -214,8 +202,8 @@ void setNameWanted(bool wanted) { dialogState.nameWanted = wanted; }
 
 void closeNameField() { dialogState.nameFieldOpen = false; }
 
-void editName(std::string& name, const KeyPress& key, int limit, std::string_view fontName) {
-    editText(name, key, limit, fontName);
+void editName(std::string& name, const KeyPress& key, int limit, const Font& font) {
+    editText(name, key, limit, font);
     dialogState.nameFieldOpen = true;
 }
 

@@ -36,11 +36,14 @@ constexpr int dialogShadowColour = 0x323232;
 // widget's number into choice.
 class FrameInput;
 struct KeyboardFocus;
-void handleDialogButtons(const FrameInput& frame, const KeyboardFocus& focus, Colour textColour, int& choice);
+struct Resources;
+void handleDialogButtons(const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus,
+                         Colour textColour, int& choice);
 
 // Applies a key to the text: Backspace, Escape (empties it) and typed codes 31..127 and the code page's
 // letters while the text stays narrower than limit pixels in the given font. Returns the text.
-std::string editText(std::string& text, const KeyPress& key, int limit, std::string_view fontName);
+struct Font;
+std::string editText(std::string& text, const KeyPress& key, int limit, const Font& font);
 
 // The box's life: its button flies in when a word ends and stands once every button is home.
 void openDialog();
@@ -53,7 +56,8 @@ void closeDialogStep();
 void fadeDialog();
 void drawDialogPanel(int textLevel);
 // One frame of the box's buttons, the choice of the frame before kept for dialogClicked.
-void runDialogButtons(const FrameInput& frame, const KeyboardFocus& focus, Colour textColour);
+void runDialogButtons(const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus,
+                      Colour textColour);
 // The fly-in is over and the button stands at home.
 bool dialogArrived();
 // The button's click completed in this frame.
@@ -74,7 +78,7 @@ void setDialogInactive(bool inactive);
 // blanks. The field is closed at the start of every frame and opened by a frame that edits the name.
 void setNameWanted(bool wanted);
 void closeNameField();
-void editName(std::string& name, const KeyPress& key, int limit, std::string_view fontName);
+void editName(std::string& name, const KeyPress& key, int limit, const Font& font);
 void setNameGiven(bool given);
 // The name cursor blinks: shown for eleven frames of twenty-one.
 void blinkCursor();

@@ -5,6 +5,7 @@
 
 #include "base/frame_state.h"
 #include "base/resources.h"
+#include "draw/game_resources.h"
 #include "draw/text.h"
 #include "platform/page_steps.h"
 #include "files/settings.h"
@@ -81,15 +82,16 @@ bool widgetReachable(const Widget& w) {
            w.y + hoverBottom < pageHeight;
 }
 
-void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, const WidgetInput& in, Colour textColour) {
+void drawWidget(const Resources& resources, const Widget& w, Colour shadowBorder, Colour shadowFill,
+                const WidgetInput& in, Colour textColour) {
     drawPanel(w.x + shadowLeft, w.y + shadowTop, w.x + shadowRight, w.y + shadowBottom, shadowRadius, shadowBorder,
               shadowFill, shadowAlpha);
-    drawPicture(w.x, w.y, menuButtonImage, BlitMode::AlphaBlend, w.alpha);
+    drawPicture(w.x, w.y, resources.pictures.menuButton, BlitMode::AlphaBlend, w.alpha);
     const Colour colour = (w.inactive == 0 && in.lit) ? hoverColour : textColour;
     // A held button's caption moves a pixel right and down, whatever its width: the whole box moves, where
     // moving one edge alone would move the centre by half a pixel, which rounding often took back.
-    drawTextCentered(w.x + w.pressed, w.x + w.pressed + captionRight, w.y + w.pressed, w.y + w.pressed + captionBottom,
-                     w.caption, colour, keyColour);
+    drawTextCentered(resources.fonts.regular, w.x + w.pressed, w.x + w.pressed + captionRight, w.y + w.pressed,
+                     w.y + w.pressed + captionBottom, w.caption, colour, keyColour);
     if (in.focused) {
         drawFocusFrame(w.x, w.y, pictureWidth, pictureHeight, pictureRadius);
     }
@@ -118,9 +120,9 @@ void setWidgetInactive(int widget, bool inactive) {
     }
 }
 
-void drawTextLines(std::span<const PlacedText> lines, Colour colour) {
+void drawTextLines(const Font& font, std::span<const PlacedText> lines, Colour colour) {
     for (const PlacedText& line : lines) {
-        drawText(line.x, line.y, shownText(line.text), colour, keyColour);
+        drawText(font, line.x, line.y, shownText(line.text), colour, keyColour);
     }
 }
 
@@ -164,9 +166,10 @@ void resetMenu() {
     previousChoice = 0;
 }
 
-void handleMenu(const FrameInput& frame, const KeyboardFocus& focus, Colour textColour, MenuInput input) {
+void handleMenu(const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus, Colour textColour,
+                MenuInput input) {
     if (screenNumber != playScreen) {
-        drawMenuPanel(textColour);
+        drawMenuPanel(resources.fonts.bold, textColour);
     }
     widgetsHome = 0;
     for (int i = 1; i <= lastWidgetIndex(menuWidgets); ++i) {
@@ -184,7 +187,7 @@ void handleMenu(const FrameInput& frame, const KeyboardFocus& focus, Colour text
             w.pressed = 0;
             playPressSound();
         }
-        drawWidget(w, keyColour, buttonShadowColour, in, textColour);
+        drawWidget(resources, w, keyColour, buttonShadowColour, in, textColour);
     }
     if (widgetsHome == lastWidgetIndex(menuWidgets)) {
         finishEntering();

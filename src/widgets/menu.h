@@ -22,7 +22,8 @@ extern int previousChoice;
 enum class MenuInput { Taken, Ignored };
 class FrameInput;
 struct KeyboardFocus;
-void handleMenu(const FrameInput& frame, const KeyboardFocus& focus, Colour textColour,
+struct Resources;
+void handleMenu(const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus, Colour textColour,
                 MenuInput input = MenuInput::Taken);
 // At the start of a frame: a choice made from now on is new.
 void rememberMenuChoice();
@@ -40,7 +41,8 @@ bool widgetHovered(const PointerState& pointer, const Widget& w);
 // Its hover area lies wholly on the page, where a pointer can reach it.
 bool widgetReachable(const Widget& w);
 struct WidgetInput;
-void drawWidget(const Widget& w, Colour shadowBorder, Colour shadowFill, const WidgetInput& in, Colour textColour);
+void drawWidget(const Resources& resources, const Widget& w, Colour shadowBorder, Colour shadowFill,
+                const WidgetInput& in, Colour textColour);
 
 // A widget that leaves the screen: the frame it is chosen starts the fly-out (false); once the widgets
 // are all back at their starts it returns true once, with menuChoice back at 0, and the action runs.
@@ -55,13 +57,14 @@ void dropWidgetPresses();
 void setWidgetCaption(int widget, std::string_view caption);
 void setWidgetInactive(int widget, bool inactive);
 
-// A screen's fixed texts, drawn in the given colour without background.
+// A screen's fixed texts, drawn in the given font and colour without background.
 // A line of the player's texts where the screen places it: its left end at x.
 struct PlacedText {
     int x, y;
     Text text;
 };
-void drawTextLines(std::span<const PlacedText> lines, Colour colour);
+struct Font;
+void drawTextLines(const Font& font, std::span<const PlacedText> lines, Colour colour);
 
 // The three click effects.
 void playPressSound();

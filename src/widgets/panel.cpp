@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/frame_state.h"
+#include "draw/font.h"
 #include "draw/text.h"
 #include "platform/backdrop.h"
 #include "platform/page_steps.h"
@@ -260,7 +261,7 @@ void drawAnimatedPanel(Panel& panel, int textLevel) {
     pulsePanel(panel);
 }
 
-void drawMenuPanel(Colour titleColour) {
+void drawMenuPanel(const Font& titleFont, Colour titleColour) {
     drawShadowAndBody(currentPanel, menuPanelLook());
     if (panelSettled < morphFields) {
         morphMenuPanel();
@@ -269,11 +270,9 @@ void drawMenuPanel(Colour titleColour) {
     if (panelSettled == morphFields) {
         pulsePanel(currentPanel);
     }
-    selectFont("Comic_Bold");
     const Panel& p = currentPanel;
-    drawTextCentered(p.x1, p.x2 + textWidth(screenTitle) % 2, p.titleY, p.titleY, screenTitle, titleColour,
-                     keyColour);
-    selectFont("Comic");
+    drawTextCentered(titleFont, p.x1, p.x2 + textWidth(titleFont, screenTitle) % 2, p.titleY, p.titleY, screenTitle,
+                     titleColour, keyColour);
 }
 
 void resetPanels() {

@@ -47,7 +47,8 @@ PanelLook menuPanelLook();
 void drawAnimatedPanel(Panel& panel, int textLevel);
 void swingPanel(Panel& panel);
 void pulsePanel(Panel& panel);
-void drawMenuPanel(Colour titleColour);  // the menu panel's draw, morph, swing, pulse and title
+struct Font;
+void drawMenuPanel(const Font& titleFont, Colour titleColour);  // the menu panel's draw, morph, swing, pulse and title
 void resetPanels();
 
 }  // namespace noosle

@@ -185,9 +185,10 @@ const Situation situations[] = {
     {"the pictures loaded anew under a resting panel",
      [](Walk& w) {
          w.frames(80);
-         destroyPictures();
+         Pictures& pictures = w.game.driver.game().session.resources.pictures;
+         destroyPictures(pictures);
          replaceBackground(w.game);
-         loadPictures();
+         loadPictures(pictures, programDir);
          w.frames(40);
      }},
 };

@@ -49,9 +49,9 @@ TEST(Credits, ClosingLinesPointToTheManualPage) {
         SCOPED_TRACE(line.y);
         // The same line alone on an empty page, in the same font and colour.
         clearScreen();
-        selectFont("Comic");
-        drawText(textX, line.y, line.text, textColour, keyColour);
-        EXPECT_LT(textWidth(line.text), panelRight - textX);
+        const Font& regular = driver.game().session.resources.fonts.regular;
+        drawText(regular, textX, line.y, line.text, textColour, keyColour);
+        EXPECT_LT(textWidth(regular, line.text), panelRight - textX);
         EXPECT_EQ(inkOfLine(shown, line.y, textColour), inkOfLine(workPage(), line.y, textColour));
     }
 }

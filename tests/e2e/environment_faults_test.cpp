@@ -81,8 +81,9 @@ std::string musicState(SdlMediaDevice& media) {
 std::string fingerprint(FrameDriver& driver, SdlMediaDevice& media) {
     std::string s = formatSettings(settings) + formatScores(highscores) + std::to_string(groupCount()) + " groups " +
                     std::to_string(wordList.size()) + " words " + musicState(media) + " fonts";
-    for (const FontEntry& font : fontTable) {
-        s += " " + std::to_string(font.height) + "/" + std::to_string(font.widths['A' - firstGlyphCode]);
+    const Fonts& fonts = driver.game().session.resources.fonts;
+    for (const Font* font : {&fonts.regular, &fonts.bold}) {
+        s += " " + std::to_string(font->height) + "/" + std::to_string(font->widths['A' - firstGlyphCode]);
     }
     const Image page = driver.capture();
     std::size_t hash = 0;

@@ -219,7 +219,7 @@ TEST_F(MenusTest, SpielStartenIsRefusedWithoutAGroupUntilAFileWithGroupsIsRead) 
     EXPECT_EQ(screenNumber, mainMenuScreen);
     // A word file with groups, read while the program runs, makes it work again.
     writeFile(driver.folder().file("Begriffe/Begriffe.txt"), "[Tiere]\r\nHund\r\nKatze\r\n");
-    loadWordFile(settings.wordFile);
+    loadWordFile(settings.wordFile, driver.game().session.resources.fonts);
     ASSERT_GT(groupIndex, 0);
     driver.frame();
     go(1, playScreen);

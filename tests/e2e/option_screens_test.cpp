@@ -176,7 +176,7 @@ TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClick
     dialog.answer("/music/song.ogg");
     dialog.hold();
     driver.clickWidget(3);
-    ASSERT_TRUE(fileDialogOpen());
+    ASSERT_TRUE(fileDialogOpen(driver.game().session.fileDialog));
     driver.frame();
     EXPECT_EQ(caption(3), "Dateiauswahl …"_cp);
     // The frames go on and are shown: the panels swing.
@@ -195,7 +195,7 @@ TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClick
         driver.key(key);
         driver.frame();
     }
-    EXPECT_TRUE(fileDialogOpen());
+    EXPECT_TRUE(fileDialogOpen(driver.game().session.fileDialog));
     EXPECT_EQ(settings.musicOn, 1);
     EXPECT_EQ(settings.effectsOn, 1);
     EXPECT_EQ(screenNumber, soundScreen);
@@ -204,9 +204,9 @@ TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClick
     // The player chooses: the answer arrives in a later frame, and the screen takes clicks again.
     dialog.letGo();
     ASSERT_TRUE(driver.runUntil(
-        [] {
+        [&] {
             ::usleep(dialogPollUs);
-            return !fileDialogOpen();
+            return !fileDialogOpen(driver.game().session.fileDialog);
         },
         dialogFramesLimit));
     driver.frame();
@@ -243,7 +243,7 @@ TEST_F(OptionScreensTest, EscapeCancelsTheOpenDialogAndTheCloseKeyEndsBoth) {
         if (c.ends) {
             EXPECT_EQ(driver.shutDownNow(), 0) << c.what;
         } else {
-            EXPECT_FALSE(fileDialogOpen()) << c.what;
+            EXPECT_FALSE(fileDialogOpen(driver.game().session.fileDialog)) << c.what;
             EXPECT_EQ(caption(1), "Datei ausw\xE4hlen") << c.what;
             EXPECT_EQ(settings.wordFile, wordFile) << c.what;
         }
@@ -335,10 +335,10 @@ TEST_F(OptionScreensTest, AMissingDialogKeepsTheOldChoice) {
 }
 
 // The ink of a text drawn alone on an empty page at the place of the file name.
-std::vector<std::pair<int, int>> inkOf(std::string_view text, Colour textColour) {
+std::vector<std::pair<int, int>> inkOf(const Font& font, std::string_view text, Colour textColour) {
     const Image saved = workPage();
     workPage() = createImage(pageWidth, pageHeight);
-    drawText(170, 300, text, textColour, keyColour);
+    drawText(font, 170, 300, text, textColour, keyColour);
     std::vector<std::pair<int, int>> ink;
     for (int y = 300; y < 330; ++y) {
         for (int x = 170; x < pageWidth; ++x) {
@@ -363,7 +363,7 @@ TEST_F(OptionScreensTest, AFileNameFromTheFileSystemIsDrawnAsTheCodePageShowsIt)
     const Image page = driver.capture();
     const Colour textColour = driver.game().session.looks.textColour();
     const auto shows = [&](std::string_view text) {
-        for (const auto& [x, y] : inkOf(text, textColour)) {
+        for (const auto& [x, y] : inkOf(driver.game().session.resources.fonts.regular, text, textColour)) {
             if ((page.at(x, y) & rgbMask) != (textColour & rgbMask)) {
                 return false;
             }
@@ -419,9 +419,7 @@ TEST_F(OptionScreensTest, TheHighscoreScreenShowsTheTableOfTheModeWithRankOneBri
     driver.frames(2);
     const Image page = driver.capture();
     // Count the text colour and the darker one on the lines of rank 1 and rank 2.
-    selectFont("Comic_Bold");
-    const int h = fontTable.at(static_cast<std::size_t>(currentFont)).height;
-    selectFont("Comic");
+    const int h = driver.game().session.resources.fonts.bold.height;
     const Colour bright = driver.game().session.looks.textColour();
     const Colour dark = bright - 0x282828;
     auto count = [&](int rank, Colour colour) {

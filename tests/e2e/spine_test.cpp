@@ -21,10 +21,12 @@ TEST(Spine, QuitKeysInTheFirstFrameDestroyAllPicturesAndExitZero) {
         driver.key(key);
         EXPECT_EQ(driver.frame(), FrameResult::Shutdown);
         EXPECT_EQ(driver.backend().framesPresented, 0);
+        const Pictures& pictures = driver.game().session.resources.pictures;
+        EXPECT_EQ(pictures.heldCount(), pictureCount);
         EXPECT_EQ(driver.shutDownNow(), 0);
-        EXPECT_EQ(destroyedPictureCount(), pictureCount);
-        EXPECT_TRUE(backgroundImage.empty());
-        EXPECT_TRUE(gallowsImages[11].empty());
+        EXPECT_EQ(pictures.heldCount(), 0);
+        EXPECT_TRUE(pictures.background.empty());
+        EXPECT_TRUE(pictures.gallowsAt(11).empty());
     }
 }
 
@@ -32,23 +34,26 @@ TEST(Spine, StartsAndEndsWithoutAnyPictures) {
     FrameDriver driver(ProgramFolder::Content::WithoutData);
     driver.start();
     EXPECT_TRUE(driver.backend().screenOpened);
-    ASSERT_EQ(backgroundImage.width, 640);
-    EXPECT_EQ(backgroundImage.at(0, 0), keyColour);  // a missing picture stays transparent
+    const Pictures& pictures = driver.game().session.resources.pictures;
+    ASSERT_EQ(pictures.background.width, 640);
+    EXPECT_EQ(pictures.background.at(0, 0), keyColour);  // a missing picture stays transparent
     EXPECT_EQ(driver.frames(5), 5);
     EXPECT_EQ(driver.capture().at(0, 0), 0u);  // nothing drawn there: the cleared page shows black
     driver.key(pressedKey(Key::Escape));
     EXPECT_EQ(driver.frame(), FrameResult::Shutdown);
+    EXPECT_EQ(pictures.heldCount(), pictureCount);
     EXPECT_EQ(driver.shutDownNow(), 0);
-    EXPECT_EQ(destroyedPictureCount(), pictureCount);
+    EXPECT_EQ(pictures.heldCount(), 0);
 }
 
 TEST(Spine, PicturesHaveTheirTableSizes) {
     FrameDriver driver;
     driver.start();
+    const Pictures& p = driver.game().session.resources.pictures;
     const std::pair<const Image*, std::pair<int, int>> sizes[] = {
-        {&backgroundImage, {640, 480}}, {&titleImage, {215, 43}},      {&buttonImage, {28, 29}},
-        {&buttonInactiveImage, {28, 29}}, {&menuButtonImage, {150, 28}}, {&menuButtonInactiveImage, {150, 28}},
-        {&displayImage, {580, 50}},     {&gallowsImages[1], {220, 220}}, {&gallowsImages[11], {220, 220}}};
+        {&p.background, {640, 480}},       {&p.title, {215, 43}},           {&p.button, {28, 29}},
+        {&p.buttonInactive, {28, 29}},     {&p.menuButton, {150, 28}},      {&p.menuButtonInactive, {150, 28}},
+        {&p.display, {580, 50}},           {&p.gallowsAt(1), {220, 220}},   {&p.gallowsAt(11), {220, 220}}};
     for (const auto& [image, size] : sizes) {
         EXPECT_EQ(image->width, size.first);
         EXPECT_EQ(image->height, size.second);

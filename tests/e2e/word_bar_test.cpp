@@ -40,11 +40,11 @@ std::string shown(const std::string& word, const std::string& guessed) {
 
 // Draws the word as the play screen centres it and tells whether every inked pixel lies on the bar's
 // picture: within its columns, and on its opaque part in the rows it covers (its ends are rounded).
-bool inkOnTheBar(const std::string& display) {
+bool inkOnTheBar(const Resources& resources, const std::string& display) {
+    const Image& displayImage = resources.pictures.display;
     Image& page = workPage();
     std::fill(page.pixels.begin(), page.pixels.end(), Colour{0});
-    selectFont("Comic_Bold");
-    drawTextCentered(barX, barX + displayImage.width, wordBoxTop, wordBoxBottom, display, ink, keyColour);
+    drawTextCentered(resources.fonts.bold, barX, barX + displayImage.width, wordBoxTop, wordBoxBottom, display, ink, keyColour);
     for (int y = 0; y < page.height; ++y) {
         for (int x = 0; x < page.width; ++x) {
             if (page.pixels[static_cast<std::size_t>(y) * page.width + x] != ink) {
@@ -92,6 +92,7 @@ struct Source {
 TEST(WordBar, EveryTermTheReaderAcceptsFitsTheBarHiddenAndRevealed) {
     testing::FrameDriver driver;
     driver.start();
+    const Resources& resources = driver.game().session.resources;
     std::vector<Source> sources{{"default list", driver.folder().file("Begriffe/Begriffe.txt")}};
     const std::string generated = driver.folder().file("Begriffe/Komposita.txt");
     std::ofstream(generated, std::ios::binary) << compounds();
@@ -102,18 +103,17 @@ TEST(WordBar, EveryTermTheReaderAcceptsFitsTheBarHiddenAndRevealed) {
         std::ofstream(path, std::ios::binary) << "[W\xC3\xB6rterbuch]\n" << dictionary.rdbuf();
         sources.push_back({"wngerman", path});
     }
-    ASSERT_GT(displayImage.width, 0);
+    ASSERT_GT(resources.pictures.display.width, 0);
     for (const Source& source : sources) {
         SCOPED_TRACE(source.name);
-        loadWordFile(source.path);
+        loadWordFile(source.path, resources.fonts);
         ASSERT_GT(wordList.size(), 1u);
         // The widest of each state are drawn; the ink of a narrower one lies within theirs.
         std::vector<std::pair<int, std::string>> widest;
         for (std::size_t i = 1; i < wordList.size(); ++i) {
             for (const std::string& guessed : {std::string{}, everyLetter}) {
                 const std::string display = shown(wordList[i].word, guessed);
-                selectFont("Comic_Bold");
-                widest.emplace_back(textWidth(display), display);
+                widest.emplace_back(textWidth(resources.fonts.bold, display), display);
             }
             if (widest.size() > 4 * drawnPerSource) {
                 std::sort(widest.rbegin(), widest.rend());
@@ -123,7 +123,7 @@ TEST(WordBar, EveryTermTheReaderAcceptsFitsTheBarHiddenAndRevealed) {
         std::sort(widest.rbegin(), widest.rend());
         widest.resize(std::min(widest.size(), drawnPerSource));
         for (const auto& [width, display] : widest) {
-            EXPECT_TRUE(inkOnTheBar(display)) << display << " (" << width << " px)";
+            EXPECT_TRUE(inkOnTheBar(resources, display)) << display << " (" << width << " px)";
         }
     }
     EXPECT_EQ(sources.size(), 3u) << "wngerman is not installed (scripts/install-deps.sh test installs it)";
@@ -136,12 +136,12 @@ TEST(WordBar, CompoundsThatFitStayAndTheOneThatRanOverIsGone) {
     driver.start();
     const std::string path = driver.folder().file("Begriffe/Komposita.txt");
     std::ofstream(path, std::ios::binary) << compounds();
-    loadWordFile(path);
+    loadWordFile(path, driver.game().session.resources.fonts);
     int drawnOnTheBar = 0;
     bool overlong = false;
     for (std::size_t i = 1; i < wordList.size(); ++i) {
         const std::string& word = wordList[i].word;
-        drawnOnTheBar += word.size() > 40 && inkOnTheBar(shown(word, everyLetter)) ? 1 : 0;
+        drawnOnTheBar += word.size() > 40 && inkOnTheBar(driver.game().session.resources, shown(word, everyLetter)) ? 1 : 0;
         overlong = overlong || word == "GRUNDSTUECKSVERKEHRSGENEHMIGUNGSZUSTAENDIGKEITSUEBERTRAGUNGSVERORDNUNG";
     }
     EXPECT_GT(drawnOnTheBar, 10);

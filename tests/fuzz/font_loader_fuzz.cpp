@@ -15,17 +15,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    resetFonts();
-    fontTable.push_back(FontEntry{"Comic", {}, 0});
-    decodeFont(std::string_view(reinterpret_cast<const char*>(data), size), fontTable.back(), comicGlyphs);
-    for (const int width : fontTable.back().widths) {
-        if (width < 0 || width > comicGlyphs.maxWidth) {
+    Font font{"Comic", {}, 0, {}};
+    decodeFont(std::string_view(reinterpret_cast<const char*>(data), size), font);
+    for (const int width : font.widths) {
+        if (width < 0 || width > font.glyphs.maxWidth) {
             __builtin_trap();
         }
     }
-    selectFont("Comic");
-    drawText(600, 440, "Ag\xFC\r\x7F\xFF", 0xFFFFFF, 0x000001);
-    if (textWidth("\x20\xFF") != fontTable.back().widths[0] + fontTable.back().widths[glyphCount - 1]) {
+    drawText(font, 600, 440, "Ag\xFC\r\x7F\xFF", 0xFFFFFF, 0x000001);
+    if (textWidth(font, "\x20\xFF") != font.widths[0] + font.widths[glyphCount - 1]) {
         __builtin_trap();
     }
     return 0;

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "base/letters.h"
-#include "base/resources.h"
 #include "draw/font.h"
 #include "draw/text.h"
 #include "files/settings.h"
@@ -14,23 +13,23 @@
 
 using namespace noosle;
 
+namespace {
+Fonts fonts;  // loaded once for every input
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    programDir = std::string(NOOSLE_SOURCE_DIR) + "/runtime";
-    loadFont("Comic", comicGlyphs);
-    loadFont("Comic_Bold", comicBoldGlyphs);
-    selectFont("Comic");
+    loadFonts(fonts, std::string(NOOSLE_SOURCE_DIR) + "/runtime");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    readWordBytes(bytes);
+    readWordBytes(bytes, fonts);
     const int n = groupCount();
-    if (groupList[0] != "- nicht gefunden -" || currentFont != 1 || (n == 0) != (wordList.size() == 1)) {
+    if (groupList[0] != "- nicht gefunden -" || (n == 0) != (wordList.size() == 1)) {
         __builtin_trap();
     }
     // Every term can be played and stands on the word bar, hidden and revealed.
-    selectFont("Comic_Bold");
     for (std::size_t i = 1; i < wordList.size(); ++i) {
         const std::string& word = wordList[i].word;
         std::string hidden = word;
@@ -38,14 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             c = hasButton(c) ? hiddenMark : c;
         }
         if (trimBlanks(wordList[i].group).empty() || !hasGuessableLetter(word) ||
-            textWidth(word) >= wordWidthLimit || textWidth(hidden) >= wordWidthLimit) {
+            textWidth(fonts.bold, word) >= wordWidthLimit || textWidth(fonts.bold, hidden) >= wordWidthLimit) {
             __builtin_trap();
         }
     }
-    selectFont("Comic");
     for (int i = 1; i <= n; ++i) {
-        selectFont("Comic");
-        if (textWidth(groupList[i]) > groupNameLimit) {
+        if (textWidth(fonts.regular, groupList[i]) > groupNameLimit) {
             __builtin_trap();
         }
     }

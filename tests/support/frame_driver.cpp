@@ -62,14 +62,14 @@ FrameDriver::~FrameDriver() {
 }
 
 void FrameDriver::start() {
-    startUp(program);
+    startUp(*program);
 }
 
 FrameResult FrameDriver::frame() {
     if (shutdown) {
         return FrameResult::Shutdown;
     }
-    const FrameResult result = runFrame(program);
+    const FrameResult result = runFrame(*program);
     shutdown = result == FrameResult::Shutdown;
     return result;
 }
@@ -98,13 +98,13 @@ bool FrameDriver::chooseThroughDialog(int i) {
     constexpr int pollUs = 2000;
     constexpr int framesLimit = 10000;  // 20 s: only a hung dialog program takes that long
     clickWidget(i);
-    if (!fileDialogOpen()) {
+    if (!fileDialogOpen(program->session.fileDialog)) {
         return false;
     }
     const bool closed = runUntil(
-        [] {
+        [this] {
             ::usleep(pollUs);
-            return !fileDialogOpen();
+            return !fileDialogOpen(program->session.fileDialog);
         },
         framesLimit);
     frame();
@@ -159,16 +159,16 @@ void FrameDriver::type(const std::string& text) {
     }
 }
 
-int FrameDriver::shutDownNow() { return shutDown(program); }
+int FrameDriver::shutDownNow() { return shutDown(*program); }
 
 void FrameDriver::restart() {
     resetProgram();
-    program = Program{};
+    program = std::make_unique<Program>();
     programDir = programFolder.path().string();
     buttons = 0;
     headless.setMouse(x, y, buttons);
     shutdown = false;
-    startUp(program);
+    startUp(*program);
 }
 
 Image FrameDriver::capture() const { return headless.lastPresented(); }

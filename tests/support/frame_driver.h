@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/headless_backend.h"
@@ -75,12 +76,12 @@ public:
     HeadlessBackend& backend() { return headless; }
     ProgramFolder& folder() { return programFolder; }
     // The running game, for a test to read (and, where a test sets up a case, to change) its objects.
-    Program& game() { return program; }
+    Program& game() { return *program; }
 
 private:
     ProgramFolder programFolder;
     HeadlessBackend headless;
-    Program program;
+    std::unique_ptr<Program> program = std::make_unique<Program>();  // a new one on each start
     int buttons = 0;
     int x = 0;
     int y = 0;

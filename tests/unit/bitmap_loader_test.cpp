@@ -99,7 +99,7 @@ TEST_F(BitmapLoaderTest, LoadsTrueColourAndPaletteInBothRowOrders) {
     for (const Case& c : cases) {
         const std::string path = write("p.bmp", makeBmp(3, 2, c.bits, c.order, sample));
         Image image = createImage(3, 2);
-        ASSERT_EQ(loadBitmap(path, image), 0) << c.bits;
+        ASSERT_EQ(loadBitmap(path, image), BitmapLoad::Loaded) << c.bits;
         for (int i = 0; i < 6; ++i) {
             EXPECT_EQ(image.pixels[static_cast<std::size_t>(i)], sample[static_cast<std::size_t>(i)])
                 << "bits " << c.bits << " pixel " << i;
@@ -119,7 +119,10 @@ TEST_F(BitmapLoaderTest, FailuresLeaveTheImageUnchanged) {
                                  write("pixels.bmp", shortPixels)};
     for (const std::string& path : paths) {
         Image image = createImage(3, 2);
-        EXPECT_NE(loadBitmap(path, image), 0) << path;
+        const BitmapLoad result = loadBitmap(path, image);
+        EXPECT_NE(result, BitmapLoad::Loaded) << path;
+        // Only the file that is not there fails to open: the others are opened and refused as pictures.
+        EXPECT_EQ(result == BitmapLoad::NotOpened, path == paths[0]) << path;
         for (Colour c : image.pixels) {
             EXPECT_EQ(c, keyColour) << path;
         }
@@ -131,13 +134,13 @@ TEST_F(BitmapLoaderTest, APictureLargerThanItsBufferIsClipped) {
     big[0] = 0x111111;
     const std::string path = write("big.bmp", makeBmp(40, 30, 24, RowOrder::BottomUp, big));
     Image image = createImage(4, 3);
-    EXPECT_EQ(loadBitmap(path, image), 0);
+    EXPECT_EQ(loadBitmap(path, image), BitmapLoad::Loaded);
     ASSERT_EQ(image.pixels.size(), 12u);
     EXPECT_EQ(image.at(0, 0), 0x111111u);
     EXPECT_EQ(image.at(3, 2), 0x00AA00u);
     // A smaller picture fills the top-left and leaves the rest transparent.
     Image wide = createImage(5, 3);
-    EXPECT_EQ(loadBitmap(write("small.bmp", makeBmp(3, 2, 24, RowOrder::BottomUp, sample)), wide), 0);
+    EXPECT_EQ(loadBitmap(write("small.bmp", makeBmp(3, 2, 24, RowOrder::BottomUp, sample)), wide), BitmapLoad::Loaded);
     EXPECT_EQ(wide.at(2, 1), 0xFFFFFFu);
     EXPECT_EQ(wide.at(4, 2), keyColour);
 }
@@ -148,7 +151,7 @@ TEST_F(BitmapLoaderTest, CapturesReadBack) {
     const std::string path = (folder / "capture.bmp").string();
     ASSERT_TRUE(saveBitmap(path, page));
     Image back = createImage(7, 5);
-    ASSERT_EQ(loadBitmap(path, back), 0);
+    ASSERT_EQ(loadBitmap(path, back), BitmapLoad::Loaded);
     EXPECT_EQ(back.pixels, page.pixels);
 }
 

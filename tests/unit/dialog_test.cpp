@@ -5,7 +5,7 @@
 
 #include "base/frame_state.h"
 #include "base/resources.h"
-#include "draw/font.h"
+#include "draw/game_resources.h"
 #include "draw/text.h"
 #include "files/settings.h"
 #include "screens/round_end_dialog.h"
@@ -23,9 +23,7 @@ protected:
     void SetUp() override {
         resetProgram();
         programDir = NOOSLE_BINARY_DIR;
-        loadFont("Comic", comicGlyphs);
-        loadFont("Comic_Bold", comicBoldGlyphs);
-        selectFont("Comic");
+        loadFonts(resources.fonts, programDir);
         for (const char* name : {"pressdown", "active", "inactive"}) {
             media.addFile(programDir + "/data/snd/" + name + ".wav");
         }
@@ -36,13 +34,12 @@ protected:
 
     std::vector<std::string> sounds() const { return media.played(); }
     std::string edit(std::string text, const KeyPress& key, int limit = 190) {
-        const std::string result = editText(text, key, limit, "Comic_Bold");
+        const std::string result = editText(text, key, limit, resources.fonts.bold);
         EXPECT_EQ(result, text);
         return text;
     }
-    static std::string fontName() { return fontTable[currentFont].name; }
-
     testing::RecordingMedia media;
+    Resources resources;
 };
 
 TEST_F(DialogTest, TextFieldKeys) {
@@ -86,9 +83,7 @@ TEST_F(DialogTest, TextFieldKeys) {
 }
 
 TEST_F(DialogTest, ACharacterTheFieldsFontLacksIsRefusedSilently) {
-    selectFont("Comic_Bold");
-    fontTable[static_cast<std::size_t>(currentFont)].widths[0xE9 - firstGlyphCode] = 0;
-    selectFont("Comic");
+    resources.fonts.bold.widths[0xE9 - firstGlyphCode] = 0;
     media.clear();
     EXPECT_EQ(edit("Ren", typedKey('\xE9')), "Ren");
     EXPECT_TRUE(sounds().empty());
@@ -96,16 +91,13 @@ TEST_F(DialogTest, ACharacterTheFieldsFontLacksIsRefusedSilently) {
 }
 
 TEST_F(DialogTest, WidthTestIsStrictAndMeasuresInTheGivenFont) {
-    selectFont("Comic_Bold");
-    const int exact = textWidth("WWWW");
-    selectFont("Comic");
+    const int exact = textWidth(resources.fonts.bold, "WWWW");
     ASSERT_GT(exact, 0);
-    EXPECT_NE(textWidth("WWWW"), exact);  // the regular font measures differently
+    EXPECT_NE(textWidth(resources.fonts.regular, "WWWW"), exact);  // the regular font measures differently
     media.clear();
     EXPECT_EQ(edit("WWW", typedKey('W'), exact), "WWW");
     EXPECT_EQ(sounds(), std::vector<std::string>{"inactive"});
     EXPECT_EQ(edit("WWW", typedKey('W'), exact + 1), "WWWW");
-    EXPECT_EQ(fontName(), "Comic");  // the previous font is current again
 }
 
 class DialogButtonTest : public DialogTest {
@@ -131,7 +123,7 @@ protected:
         const Widget& w = dialogWidgets[1];
         const int flight = dialogState.opening == 1 ? 1 : 0;
         input.read(MouseReading{w.x - flight * w.stepX + 75, w.y - flight * w.stepY + 14, 0, buttons}, {});
-        handleDialogButtons(input, KeyboardFocus{}, 0, choice);
+        handleDialogButtons(resources, input, KeyboardFocus{}, 0, choice);
     }
     int choice = 0;
     FrameInput input;
@@ -139,10 +131,10 @@ protected:
 
 TEST_F(DialogButtonTest, FliesHomeInTwentyFiveFrames) {
     for (int i = 0; i < 24; ++i) {
-        handleDialogButtons(input, KeyboardFocus{}, 0, choice);
+        handleDialogButtons(resources, input, KeyboardFocus{}, 0, choice);
     }
     EXPECT_EQ(dialogState.opening, 1);
-    handleDialogButtons(input, KeyboardFocus{}, 0, choice);
+    handleDialogButtons(resources, input, KeyboardFocus{}, 0, choice);
     EXPECT_EQ(dialogState.opening, 0);
     EXPECT_EQ(dialogWidgets[1].x, 240);
     EXPECT_EQ(dialogWidgets[1].y, 290);
@@ -189,7 +181,7 @@ TEST_F(DialogButtonTest, TheHoverAreaHasTheMenuButtonsEdges) {
         w.y = w.homeY;
         for (const int buttons : {1, 0}) {
             input.read(MouseReading{240 + p.dx, 290 + p.dy, 0, buttons}, {});
-            handleDialogButtons(input, KeyboardFocus{}, 0, choice);
+            handleDialogButtons(resources, input, KeyboardFocus{}, 0, choice);
         }
         EXPECT_EQ(choice, p.inside ? 1 : 0) << p.dx << "," << p.dy;
         choice = 0;

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/resources.h"
 #include "shell/main_loop.h"
 #include "support/frame_driver.h"
 #include "test_font.h"
@@ -22,7 +21,6 @@ protected:
     void writeFontFile(const std::string& fileName, const std::string& bytes) {
         std::filesystem::create_directories(folder.path() / "data" / "font");
         std::ofstream(folder.file("data/font/" + fileName), std::ios::binary) << bytes;
-        programDir = folder.path().string();
     }
 
     testing::ProgramFolder folder{testing::ProgramFolder::Content::Empty};
@@ -31,9 +29,9 @@ protected:
 TEST_F(FontTest, DecodesWidthsAndOnlyByte255AsInk) {
     std::string bytes = fontBytes(3, 2, {{'A', {2, {"#.", ".#"}}}, {'B', {3, {"###", "..."}}}});
     bytes[fontHeaderSize + ('A' - firstGlyphCode) + 2] = static_cast<char>(254);  // A's second pixel
-    FontEntry entry;
-    GlyphBitmap bitmap;
-    decodeFont(bytes, entry, bitmap);
+    Font entry;
+    decodeFont(bytes, entry);
+    const GlyphBitmap& bitmap = entry.glyphs;
     EXPECT_EQ(entry.height, 2);
     EXPECT_EQ(entry.widths['A' - firstGlyphCode], 2);
     EXPECT_EQ(entry.widths['B' - firstGlyphCode], 3);
@@ -55,9 +53,9 @@ TEST_F(FontTest, ShortFilesReadZerosPastTheEnd) {
     };
     const Case cases[] = {{0, 0, 0, 0}, {2, 1, 0, 0}, {3, 1, 0, 0}, {4, 1, 2, 0}, {5, 1, 2, 1}, {6, 1, 2, 2}};
     for (const Case& c : cases) {
-        FontEntry entry;
-        GlyphBitmap bitmap;
-        decodeFont(std::string_view(full).substr(0, c.length), entry, bitmap);
+        Font entry;
+        decodeFont(std::string_view(full).substr(0, c.length), entry);
+        const GlyphBitmap& bitmap = entry.glyphs;
         EXPECT_EQ(entry.height, c.height) << c.length;
         EXPECT_EQ(entry.widths['!' - firstGlyphCode], c.widthOfBang) << c.length;
         EXPECT_EQ(entry.widths['"' - firstGlyphCode], 0) << c.length;  // its width byte lies past the end
@@ -72,9 +70,9 @@ TEST_F(FontTest, ShortFilesReadZerosPastTheEnd) {
 TEST_F(FontTest, GlyphWiderThanTheHeaderGrowsTheBitmap) {
     // The header claims 1, the glyph of 'W' is 4 wide: it must land whole and inside the bitmap.
     const std::string bytes = fontBytes(1, 2, {{'W', {4, {"#..#", ".##."}}}, {'X', {1, {"#", "#"}}}});
-    FontEntry entry;
-    GlyphBitmap bitmap;
-    decodeFont(bytes, entry, bitmap);
+    Font entry;
+    decodeFont(bytes, entry);
+    const GlyphBitmap& bitmap = entry.glyphs;
     EXPECT_EQ(bitmap.maxWidth, 4);
     EXPECT_EQ(entry.widths['W' - firstGlyphCode], 4);
     EXPECT_EQ(bitmap.at('W', 4, 1), 1);
@@ -84,30 +82,27 @@ TEST_F(FontTest, GlyphWiderThanTheHeaderGrowsTheBitmap) {
 
 TEST_F(FontTest, PathIsTrimmedAndLowerCasedButTheNameIsKept) {
     writeFontFile("my_font.vxfnt", fontBytes(1, 3, {{'A', {1, {"#", "#", "#"}}}}));
-    GlyphBitmap first;
-    GlyphBitmap second;
-    loadFont("  My_Font ", first);
-    loadFont("Missing", second);
-    ASSERT_EQ(fontTable.size(), 3u);
-    EXPECT_EQ(fontTable[0].name, "");
-    EXPECT_EQ(fontTable[1].name, "  My_Font ");
-    EXPECT_EQ(fontTable[1].height, 3);
-    EXPECT_EQ(fontTable[1].widths['A' - firstGlyphCode], 1);
-    EXPECT_EQ(fontTable[2].name, "Missing");
-    EXPECT_EQ(fontTable[2].height, 0);
-    EXPECT_EQ(fontTable[2].widths, (std::array<int, glyphCount>{}));
-    EXPECT_EQ(second.maxWidth, 0);
-    EXPECT_EQ(second.height, 0);
+    const std::string fontFolder = folder.file("data/font");
+    const Font found = loadFont(fontFolder, "  My_Font ");
+    const Font missing = loadFont(fontFolder, "Missing");
+    EXPECT_EQ(found.name, "  My_Font ");
+    EXPECT_EQ(found.height, 3);
+    EXPECT_EQ(found.widths['A' - firstGlyphCode], 1);
+    EXPECT_EQ(missing.name, "Missing");
+    EXPECT_EQ(missing.height, 0);
+    EXPECT_EQ(missing.widths, (std::array<int, glyphCount>{}));
+    EXPECT_EQ(missing.glyphs.maxWidth, 0);
+    EXPECT_EQ(missing.glyphs.height, 0);
 }
 
 TEST_F(FontTest, CommittedFontsLoadInTheirCells) {
-    programDir = std::string(NOOSLE_SOURCE_DIR) + "/runtime";
-    loadFont("Comic", comicGlyphs);
-    loadFont("Comic_Bold", comicBoldGlyphs);
-    ASSERT_EQ(fontTable.size(), 3u);
-    EXPECT_EQ(fontTable[1].height, 18);
-    EXPECT_EQ(fontTable[2].height, 19);
-    for (const FontEntry* entry : {&fontTable[1], &fontTable[2]}) {
+    Fonts fonts;
+    loadFonts(fonts, std::string(NOOSLE_SOURCE_DIR) + "/runtime");
+    EXPECT_EQ(fonts.regular.name, "Comic");
+    EXPECT_EQ(fonts.regular.height, 18);
+    EXPECT_EQ(fonts.bold.name, "Comic_Bold");
+    EXPECT_EQ(fonts.bold.height, 19);
+    for (const Font* entry : {&fonts.regular, &fonts.bold}) {
         EXPECT_GT(entry->widths['M' - firstGlyphCode], entry->widths['i' - firstGlyphCode]);
         EXPECT_GT(entry->widths[0xFC - firstGlyphCode], 0);  // ü is in the file at its code page place
     }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/frame_state.h"
-#include "base/resources.h"
+#include "draw/game_resources.h"
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/platform.h"
@@ -63,12 +63,13 @@ protected:
     // One frame of the board with this input.
     void frame(int x, int y, int buttons, KeyPress key = {}) {
         input.read(MouseReading{x, y, 0, buttons}, key);
-        handleLetterBoard(input, KeyboardFocus{}, Looks{});
+        handleLetterBoard(resources, input, KeyboardFocus{}, Looks{});
     }
     static LetterButton& button(char letter) { return letterBoard[letter - 'A' + 1]; }
 
     testing::RecordingMedia media;
     FrameInput input;
+    Resources resources;
 };
 
 TEST_F(LetterBoardTest, NewGameDealsAWordAndSetsTheClock) {

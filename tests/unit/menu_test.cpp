@@ -7,7 +7,7 @@
 
 #include "base/frame_state.h"
 #include "base/resources.h"
-#include "draw/font.h"
+#include "draw/game_resources.h"
 #include "draw/text.h"
 #include "files/settings.h"
 #include "rules/game_state.h"
@@ -34,7 +34,7 @@ protected:
     // One frame of the menu with the pointer at (x, y) and the left button as given.
     void frame(int x, int y, int buttons) {
         input.read(MouseReading{x, y, 0, buttons}, {});
-        handleMenu(input, KeyboardFocus{}, textColour);
+        handleMenu(resources, input, KeyboardFocus{}, textColour);
     }
 
     // Builds the screen and flies its widgets home.
@@ -52,6 +52,7 @@ protected:
     RecordingMedia media;
     FrameInput input;
     Colour textColour = 0;
+    Resources resources;
 };
 
 TEST(StepToward, MovesUpToNAndReportsArrival) {
@@ -208,10 +209,8 @@ TEST_F(MenuTest, EffectsPlayTheirFilesUnderTheirNames) {
 }
 
 TEST_F(MenuTest, ACaptionLightsUpUnderThePointerAndShiftsWhilePressed) {
-    loadPictures();
-    resetFonts();
-    loadFont("Comic", comicGlyphs);
-    selectFont("Comic");
+    loadPictures(resources.pictures, programDir);
+    resources.fonts.regular = loadFont(programDir + "/data/font", "Comic");
     settled(quitScreen);
     const Widget w = menuWidgets[2];
     auto countOf = [&](Colour colour) {

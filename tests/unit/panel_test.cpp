@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "base/frame_state.h"
+#include "draw/font.h"
 #include "raster_reference.h"
 #include "shell/main_loop.h"
 #include "widgets/screen_layout.h"
@@ -226,7 +227,7 @@ TEST_F(PanelTest, MenuPanelMorphsThreeAFrameAndPulsesOnlyWhenArrived) {
     int frames = 0;
     while (panelSettled != 23 && frames < 100) {
         const Panel before = currentPanel;
-        drawMenuPanel(0);
+        drawMenuPanel(Font{}, 0);
         ++frames;
         // Each edge moves up to 3 toward its goal, then swings by one.
         const int morphed = currentPanel.x1 - currentPanel.stepX1;
@@ -244,7 +245,7 @@ TEST_F(PanelTest, MenuPanelMorphsThreeAFrameAndPulsesOnlyWhenArrived) {
     EXPECT_EQ(currentPanel.titleY, target.titleY);
     const int radius = currentPanel.radius;
     EXPECT_EQ(radius, target.radius + 5);  // the pulse ran in the frame of arrival
-    drawMenuPanel(0);
+    drawMenuPanel(Font{}, 0);
     EXPECT_EQ(currentPanel.radius, radius + 5);
 }
 
@@ -264,7 +265,7 @@ TEST_F(PanelTest, SixtyPixelsOfEdgeTakeTwentyFramesOfMorph) {
     panelSettled = 0;
     int frames = 0;
     while (panelSettled != 23 && frames < 100) {
-        drawMenuPanel(0);
+        drawMenuPanel(Font{}, 0);
         ++frames;
     }
     EXPECT_EQ(frames, 20);

@@ -19,12 +19,11 @@ class RasterTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetProgram();
-        testing::installFont("Comic", testing::fontBytes(4, 3, {{'A', {3, {"#.#", ".#.", "##."}}},
-                                                               {'B', {4, {"####", "#..#", ".##."}}}}),
-                             comicGlyphs);
-        selectFont("Comic");
     }
     void TearDown() override { resetProgram(); }
+
+    const Font comic = testing::makeFont("Comic", testing::fontBytes(4, 3, {{'A', {3, {"#.#", ".#.", "##."}}},
+                                                                           {'B', {4, {"####", "#..#", ".##."}}}}));
 };
 
 void fillPage(Colour c) { std::fill(workPage().pixels.begin(), workPage().pixels.end(), c); }
@@ -34,13 +33,13 @@ TEST_F(RasterTextTest, ClippedAtEveryEdgeAsTheWholeTextShifted) {
     constexpr int homeY = 200;
     for (const Colour background : {keyColour, paper}) {
         fillPage(untouched);
-        drawText(homeX, homeY, "ABBA", ink, background);
+        drawText(comic, homeX, homeY, "ABBA", ink, background);
         const Image whole = workPage();
         const std::pair<int, int> places[] = {{-3, 5},  {-14, -2}, {636, 100}, {630, 478}, {10, -3},
                                               {10, 477}, {-1, -1}, {INT_MIN / 2, 5}, {5, INT_MAX / 2}};
         for (const auto& [x, y] : places) {
             fillPage(untouched);
-            drawText(x, y, "ABBA", ink, background);
+            drawText(comic, x, y, "ABBA", ink, background);
             int differing = 0;
             for (int py = 0; py < pageHeight; ++py) {
                 for (int px = 0; px < pageWidth; ++px) {

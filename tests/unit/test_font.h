@@ -35,11 +35,11 @@ inline std::string fontBytes(int maxWidth, int height, const std::map<unsigned c
     return out;
 }
 
-// Puts a font into the table under the given name, its glyphs into the bitmap; returns its index.
-inline int installFont(const std::string& name, const std::string& bytes, GlyphBitmap& bitmap) {
-    fontTable.push_back(FontEntry{name, {}, 0});
-    decodeFont(bytes, fontTable.back(), bitmap);
-    return static_cast<int>(fontTable.size()) - 1;
+// A font of that name decoded from the bytes, as the game's loader makes one.
+inline Font makeFont(const std::string& name, const std::string& bytes) {
+    Font font{name, {}, 0, {}};
+    decodeFont(bytes, font);
+    return font;
 }
 
 }  // namespace noosle::testing

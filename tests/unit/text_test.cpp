@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/resources.h"
+#include "draw/font.h"
 #include "draw/text.h"
 #include "platform/encoding.h"
 #include "shell/main_loop.h"
@@ -10,7 +10,7 @@ namespace noosle {
 namespace {
 
 using testing::fontBytes;
-using testing::installFont;
+using testing::makeFont;
 
 constexpr Colour ink = 0xC8C8C8;
 constexpr Colour paper = 0x102030;
@@ -27,10 +27,10 @@ protected:
     void SetUp() override {
         resetProgram();
         clearScreen();
-        installFont("Comic", smallFont(), comicGlyphs);
-        selectFont("Comic");
     }
     void TearDown() override { resetProgram(); }
+
+    const Font comic = makeFont("Comic", smallFont());
 
     static int inkCount() {
         int count = 0;
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(TextTest, InkLandsOneRightAndOneBelowThePen) {
-    drawText(120, 180, "AB", ink, keyColour);
+    drawText(comic, 120, 180, "AB", ink, keyColour);
     EXPECT_EQ(workPage().at(121, 181), ink);
     EXPECT_EQ(workPage().at(122, 181), cleared);  // no ink, transparent background: untouched
     EXPECT_EQ(workPage().at(122, 182), ink);
@@ -53,7 +53,7 @@ TEST_F(TextTest, InkLandsOneRightAndOneBelowThePen) {
 }
 
 TEST_F(TextTest, OpaqueBackgroundPaintsWholeCells) {
-    drawText(10, 10, "AB", ink, paper);
+    drawText(comic, 10, 10, "AB", ink, paper);
     int painted = 0;
     for (int y = 11; y <= 12; ++y) {
         for (int x = 11; x <= 15; ++x) {
@@ -66,27 +66,27 @@ TEST_F(TextTest, OpaqueBackgroundPaintsWholeCells) {
 }
 
 TEST_F(TextTest, CarriageReturnStartsANewLineAndOtherControlsDoNothing) {
-    drawText(50, 60, "A\rB", ink, keyColour);
+    drawText(comic, 50, 60, "A\rB", ink, keyColour);
     EXPECT_EQ(workPage().at(51, 61), ink);
     EXPECT_EQ(workPage().at(51, 63), ink);  // B's cell at the starting x, one height lower
     EXPECT_EQ(workPage().at(53, 63), ink);
     clearScreen();
-    drawText(50, 60, std::string_view("\x01\t\nB", 4), ink, keyColour);
+    drawText(comic, 50, 60, std::string_view("\x01\t\nB", 4), ink, keyColour);
     EXPECT_EQ(workPage().at(51, 61), ink);
     EXPECT_EQ(inkCount(), 5);
-    EXPECT_EQ(textWidth("A\rB"), 5);
-    EXPECT_EQ(textWidth(""), 0);
+    EXPECT_EQ(textWidth(comic, "A\rB"), 5);
+    EXPECT_EQ(textWidth(comic, ""), 0);
 }
 
-TEST_F(TextTest, OffPageTextIsClippedAndUnknownFontsDrawNothing) {
-    drawText(-1, -1, "B", ink, keyColour);
-    drawText(pageWidth - 2, pageHeight - 2, "B", ink, keyColour);
+TEST_F(TextTest, OffPageTextIsClippedAndAFontWithoutGlyphsDrawsNothing) {
+    drawText(comic, -1, -1, "B", ink, keyColour);
+    drawText(comic, pageWidth - 2, pageHeight - 2, "B", ink, keyColour);
     EXPECT_EQ(workPage().at(0, 0), ink);
     EXPECT_EQ(workPage().at(pageWidth - 1, pageHeight - 1), ink);
     clearScreen();
-    installFont("Other", smallFont(), comicBoldGlyphs);
-    selectFont("Other");
-    drawText(10, 10, "AB", ink, paper);
+    const Font unread = makeFont("Comic", "");  // a font file that could not be read
+    drawText(unread, 10, 10, "AB", ink, paper);
+    drawText(Font{}, 10, 10, "AB", ink, paper);
     EXPECT_EQ(inkCount(), 0);
     EXPECT_EQ(workPage().at(11, 11), cleared);
 }
@@ -96,22 +96,24 @@ TEST_F(TextTest, UmlautLiteralReachesTheFontAsOneByte) {
     ASSERT_EQ(text.size(), 2u);
     EXPECT_EQ(static_cast<unsigned char>(text[1]), 0xFC);
     EXPECT_EQ("Hauptmenü"_cp, std::string_view("Hauptmen\xFC"));
-    drawText(0, 0, text, ink, keyColour);
+    drawText(comic, 0, 0, text, ink, keyColour);
     EXPECT_EQ(workPage().at(3, 1), ink);  // the 0xFC glyph, right after A
     EXPECT_EQ(workPage().at(3, 2), ink);
-    EXPECT_EQ(textWidth(text), 3);
+    EXPECT_EQ(textWidth(comic, text), 3);
 }
 
-TEST_F(TextTest, SelectFontMatchesTrimmedNamesWithoutCaseAndNeverEntryZero) {
-    installFont("Comic_Bold", smallFont(), comicBoldGlyphs);
-    selectFont("COMIC_BOLD ");
-    EXPECT_EQ(currentFont, 2);
-    selectFont("  comic");
-    EXPECT_EQ(currentFont, 1);
-    selectFont("Nothing");
-    EXPECT_EQ(currentFont, 1);
-    selectFont("");
-    EXPECT_EQ(currentFont, 1);
+// No font is current: a text in one font between two in another changes neither of them.
+TEST_F(TextTest, EachTextIsDrawnInTheFontItIsGiven) {
+    const Font wide = makeFont("Comic_Bold", fontBytes(4, 1, {{'A', {4, {"####"}}}}));
+    drawText(comic, 0, 0, "A", ink, keyColour);
+    drawText(wide, 0, 10, "A", ink, keyColour);
+    drawText(comic, 0, 20, "A", ink, keyColour);
+    EXPECT_EQ(inkCount(), 2 + 4 + 2);
+    EXPECT_EQ(workPage().at(4, 11), ink);
+    EXPECT_EQ(workPage().at(2, 22), ink);  // A of the small font again, its second row
+    EXPECT_EQ(workPage().at(3, 21), cleared);
+    EXPECT_EQ(textWidth(wide, "AA"), 8);
+    EXPECT_EQ(textWidth(comic, "AA"), 4);
 }
 
 TEST(HalfToEven, RoundsHalvesToTheEvenNeighbour) {
@@ -137,7 +139,7 @@ TEST_F(TextTest, CentringUsesHalvesToEven) {
     } cases[] = {{112, 0, 105, 0}, {110, 0, 103, 0}, {110, 7, 103, 3}, {104, 2, 101, 1}};
     for (const auto& c : cases) {
         clearScreen();
-        drawTextCentered(100, c.x2, 0, c.y2, "AB", ink, keyColour);
+        drawTextCentered(comic, 100, c.x2, 0, c.y2, "AB", ink, keyColour);
         EXPECT_EQ(workPage().at(c.firstInkX, c.firstInkY), ink) << c.x2 << "," << c.y2;
         EXPECT_EQ(inkCount(), 7);
     }
@@ -158,27 +160,24 @@ TEST_F(TextTest, FitTextShortensWithDots) {
         {"AB", -5, "..."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(fitText(c.text, "comic", c.limit), c.expected) << c.text << " " << c.limit;
+        EXPECT_EQ(fitText(comic, c.text, c.limit), c.expected) << c.text << " " << c.limit;
     }
 }
 
-TEST_F(TextTest, FitTextMeasuresInTheNamedFontAndRestoresTheCurrentOne) {
-    installFont("Comic_Bold", fontBytes(1, 1, {{'A', {1, {"#"}}}, {'.', {1, {"#"}}}}), comicBoldGlyphs);
-    selectFont("Comic");
-    EXPECT_EQ(fitText("AAAA", "Comic_Bold", 4), "AAAA");  // 4 wide in the bold font, 8 in Comic
-    EXPECT_EQ(currentFont, 1);
-    selectFont("Comic_Bold");
-    EXPECT_EQ(fitText("AAAA", "Comic", 7), "AA...");
-    EXPECT_EQ(currentFont, 2);
-    EXPECT_EQ(fitText("AAAA", "NotLoaded", 3), "...");  // measured in the current (bold) font
+TEST_F(TextTest, FitTextMeasuresInTheGivenFont) {
+    const Font bold = makeFont("Comic_Bold", fontBytes(1, 1, {{'A', {1, {"#"}}}, {'.', {1, {"#"}}}}));
+    EXPECT_EQ(fitText(bold, "AAAA", 4), "AAAA");  // 4 wide in the bold font, 8 in Comic
+    EXPECT_EQ(fitText(comic, "AAAA", 7), "AA...");
+    EXPECT_EQ(fitText(bold, "AAAA", 3), "...");
 }
 
-TEST(TextBeforeFonts, EmptyEntryMeasuresZeroAndDrawsNothing) {
+TEST(TextBeforeFonts, AFontNotLoadedMeasuresZeroAndDrawsNothing) {
     resetProgram();
     clearScreen();
-    EXPECT_EQ(textWidth("Hallo"), 0);
-    EXPECT_EQ(fitText("Hallo", "Comic", 0), "Hallo");
-    drawText(10, 10, "Hallo", ink, paper);
+    const Font notLoaded;
+    EXPECT_EQ(textWidth(notLoaded, "Hallo"), 0);
+    EXPECT_EQ(fitText(notLoaded, "Hallo", 0), "Hallo");
+    drawText(notLoaded, 10, 10, "Hallo", ink, paper);
     EXPECT_EQ(workPage().at(11, 11), cleared);
 }
 
@@ -186,20 +185,19 @@ TEST(TextBeforeFonts, EmptyEntryMeasuresZeroAndDrawsNothing) {
 // bitmap says, and the bold face carries more ink than the regular one.
 TEST(CommittedFontsOnPage, InkWhereTheGlyphsSay) {
     resetProgram();
-    programDir = std::string(NOOSLE_SOURCE_DIR) + "/runtime";
-    loadFont("Comic", comicGlyphs);
-    loadFont("Comic_Bold", comicBoldGlyphs);
+    Fonts fonts;
+    loadFonts(fonts, std::string(NOOSLE_SOURCE_DIR) + "/runtime");
     const std::string_view text = "Hauptmenü ÄÖß"_cp;
     int inkOf[2] = {0, 0};
     int face = 0;
-    for (const char* name : {"Comic", "Comic_Bold"}) {
-        selectFont(name);
-        const GlyphBitmap& glyphs = face == 0 ? comicGlyphs : comicBoldGlyphs;
-        const FontEntry& entry = fontTable[currentFont];
+    for (const Font* font : {&fonts.regular, &fonts.bold}) {
+        const std::string& name = font->name;
+        const GlyphBitmap& glyphs = font->glyphs;
+        const Font& entry = *font;
         clearScreen();
         constexpr int x0 = 40;
         constexpr int y0 = 100;
-        drawText(x0, y0, text, ink, keyColour);
+        drawText(entry, x0, y0, text, ink, keyColour);
         int px = x0;
         for (const char ch : text) {
             const auto code = static_cast<unsigned char>(ch);
@@ -214,7 +212,7 @@ TEST(CommittedFontsOnPage, InkWhereTheGlyphsSay) {
             }
             px += width;
         }
-        EXPECT_EQ(textWidth(text), px - x0);
+        EXPECT_EQ(textWidth(entry, text), px - x0);
         ++face;
     }
     EXPECT_GT(inkOf[0], 100);

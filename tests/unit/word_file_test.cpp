@@ -22,7 +22,7 @@
 namespace noosle {
 namespace {
 
-using testing::installFont;
+using testing::makeFont;
 using testing::TestGlyph;
 
 // Every code as wide as given, without ink: widths count characters.
@@ -44,7 +44,7 @@ std::vector<std::pair<std::string, std::string>> wordsRead() {
     return out;
 }
 
-// A line read after a short term, and whether the reader kept it; Comic is current afterwards.
+// A line read after a short term, and whether the reader kept it.
 struct KeptCase {
     std::string name;
     std::string line;
@@ -57,19 +57,20 @@ protected:
         resetProgram();
         programDir = folder.path().string();
         // Comic 2 px a character for group names, Comic_Bold 1 px for the words.
-        installFont("Comic", evenFont(2), comicGlyphs);
-        installFont("Comic_Bold", boldFont(), comicBoldGlyphs);
+        fonts.regular = makeFont("Comic", evenFont(2));
+        fonts.bold = makeFont("Comic_Bold", boldFont());
     }
     virtual std::string boldFont() const { return evenFont(1); }
     template <std::size_t n>
     void expectKept(const KeptCase (&cases)[n]) {
         for (const auto& c : cases) {
-            loadWordFile(write("w.txt", "[G]\nkurz\n" + c.line + "\n"));
+            loadWordFile(write("w.txt", "[G]\nkurz\n" + c.line + "\n"), fonts);
             EXPECT_EQ(wordList.size(), c.kept ? 3u : 2u) << c.name;
-            EXPECT_EQ(currentFont, 1) << c.name;
         }
     }
     void TearDown() override { resetProgram(); }
+
+    Fonts fonts;
 
     std::string write(const std::string& name, const std::string& bytes) {
         const std::string path = folder.file(name);
@@ -114,7 +115,7 @@ TEST_F(WordFileTest, LineRulesGroupsAndWords) {
         {"its name comes back with a term", "[A]\n1\n[B]\nx\n[A]\ny\n", {"B", "A"}, {{"B", "X"}, {"A", "Y"}}},
     };
     for (const auto& c : cases) {
-        loadWordFile(write("w.txt", c.file));
+        loadWordFile(write("w.txt", c.file), fonts);
         EXPECT_EQ(groupsRead(), c.groups) << c.name;
         EXPECT_EQ(wordsRead(), c.words) << c.name;
         EXPECT_EQ(groupList[0], "- nicht gefunden -") << c.name;
@@ -167,7 +168,7 @@ TEST_F(WordFileTest, GroupNamesAreFittedTo130PixelsInComic) {
     const std::string exact(65, 'g');  // 130 px in Comic
     const std::string wide = std::string(62, 'h') + "tail";
     const std::string wideToo = std::string(62, 'h') + "else";
-    loadWordFile(write("w.txt", "[" + exact + "]\nx\n[" + wide + "]\ny\n[" + wideToo + "]\nz\n"));
+    loadWordFile(write("w.txt", "[" + exact + "]\nx\n[" + wide + "]\ny\n[" + wideToo + "]\nz\n"), fonts);
     const std::string cut = std::string(62, 'h') + "...";  // (130 - 6) / 2 characters and the dots
     EXPECT_EQ(groupsRead(), (std::vector<std::string>{exact, cut}));
     EXPECT_EQ(wordsRead()[2].first, cut);
@@ -176,14 +177,14 @@ TEST_F(WordFileTest, GroupNamesAreFittedTo130PixelsInComic) {
 TEST_F(WordFileTest, Utf8FileGivesTheSameWordsAsItsCodePageTwin) {
     const std::string utf8 = "[Tiere]\r\nBär\r\nLöwe\r\n[Gemüse]\r\nKürbis\r\nÄpfel süß\r\n";
     const std::string cp1252 = "[Tiere]\r\nB\xE4r\r\nL\xF6we\r\n[Gem\xFCse]\r\nK\xFCrbis\r\n\xC4pfel s\xFC\xDF\r\n";
-    loadWordFile(write("cp.txt", cp1252));
+    loadWordFile(write("cp.txt", cp1252), fonts);
     const auto groups = groupsRead();
     const auto words = wordsRead();
     ASSERT_EQ(words.size(), 4u);
     EXPECT_EQ(words[3].second, "AEPFEL SUESS");
     EXPECT_EQ(groups[1], "Gem\xFCse");
     for (const std::string& twin : {utf8, "\xEF\xBB\xBF" + utf8}) {
-        loadWordFile(write("utf8.txt", twin));
+        loadWordFile(write("utf8.txt", twin), fonts);
         EXPECT_EQ(groupsRead(), groups);
         EXPECT_EQ(wordsRead(), words);
     }
@@ -203,7 +204,7 @@ TEST_F(WordFileTest, TheDebianWordListReadsWithAGroupLineAdded) {
         count += line.find_first_not_of(" \t\r") != std::string::npos ? 1 : 0;
         lines += line + "\n";
     }
-    loadWordFile(write("ngerman.txt", "[Wörterbuch]\n" + lines));
+    loadWordFile(write("ngerman.txt", "[Wörterbuch]\n" + lines), fonts);
     EXPECT_EQ(groupsRead(), std::vector<std::string>{"W\xF6rterbuch"});
     const auto words = wordsRead();
     EXPECT_EQ(words.size(), count);
@@ -247,19 +248,19 @@ TEST_F(WordFileTest, Utf16FilesReadLikeTheirUtf8Twins) {
     const std::string cities = "St\xE4" "dte L\xF3" "dz";
     const Words words{{cities, "L\xF3" "DZ"}, {cities, "KOELN"}, {"Tiere ", "FUCHS"}, {"K\xE4se", "GOUDA"}};
     for (const bool little : {true, false}) {
-        loadWordFile(write("w16.txt", utf16(text, little)));
+        loadWordFile(write("w16.txt", utf16(text, little)), fonts);
         EXPECT_EQ(groupsRead(), (std::vector<std::string>{cities, "Tiere ", "K\xE4se"})) << little;
         EXPECT_EQ(wordsRead(), words) << little;
     }
     // Half a surrogate pair and an odd last byte are no characters; the rest of the line stays.
-    loadWordFile(write("w16.txt", utf16(u"[G]\nA\xD800" u"B\n", true) + "C"));
+    loadWordFile(write("w16.txt", utf16(u"[G]\nA\xD800" u"B\n", true) + "C"), fonts);
     EXPECT_EQ(wordsRead(), (Words{{"G", "AB"}}));
 }
 
 TEST_F(WordFileTest, Utf8IsDecidedLineByLine) {
     // One code page 1252 line among UTF-8 lines spoils nothing else, with or without a byte-order mark.
     for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
-        loadWordFile(write("w.txt", mark + "[K\xC3\xA4se]\nK\xC3\xA4se\nT\xFCr\nS\xC3\xBC\xC3\x9F\n"));
+        loadWordFile(write("w.txt", mark + "[K\xC3\xA4se]\nK\xC3\xA4se\nT\xFCr\nS\xC3\xBC\xC3\x9F\n"), fonts);
         EXPECT_EQ(groupsRead(), std::vector<std::string>{"K\xE4se"});
         EXPECT_EQ(wordsRead(), (Words{{"K\xE4se", "KAESE"}, {"K\xE4se", "TUER"}, {"K\xE4se", "SUESS"}}));
     }
@@ -279,7 +280,7 @@ TEST_F(WordFileTest, CharactersTheCodePageLacksBecomePlainLettersOrAreLeftOut) {
         {"a combining accent is left out", "[G]\nCafe\xCC\x81\n", {"G"}, {{"G", "CAFE"}}},
     };
     for (const auto& c : cases) {
-        loadWordFile(write("w.txt", c.file));
+        loadWordFile(write("w.txt", c.file), fonts);
         EXPECT_EQ(groupsRead(), c.groups) << c.name;
         EXPECT_EQ(wordsRead(), c.words) << c.name;
     }
@@ -337,7 +338,7 @@ TEST_F(WordFileTest, WordGroupMapsToGroupIndex) {
     };
     for (const auto& c : cases) {
         settings.wordGroup = c.stored;
-        loadWordFile(path);
+        loadWordFile(path, fonts);
         EXPECT_EQ(groupIndex, c.index) << c.stored;
         EXPECT_EQ(settings.wordGroup, c.after) << c.stored;
     }
@@ -346,12 +347,12 @@ TEST_F(WordFileTest, WordGroupMapsToGroupIndex) {
 TEST_F(WordFileTest, ResettingTheGroupSavesTheSettingsAndAMissingFileKeepsIt) {
     settings.wordGroup = "Verschwunden";
     settings.musicFile = "";
-    loadWordFile(write("w.txt", "[Tiere]\nx\n"));
+    loadWordFile(write("w.txt", "[Tiere]\nx\n"), fonts);
     const Settings stored = parseSettings(readWholeFile(folder.file("data/settings.dat")));
     EXPECT_EQ(stored.wordGroup, "Tiere");
 
     settings.wordGroup = "Obst";
-    loadWordFile(folder.file("nicht-da.txt"));
+    loadWordFile(folder.file("nicht-da.txt"), fonts);
     EXPECT_EQ(groupIndex, 0);
     EXPECT_EQ(settings.wordGroup, "Obst");
     EXPECT_EQ(groupList, std::vector<std::string>{"- nicht gefunden -"});
@@ -361,9 +362,9 @@ TEST_F(WordFileTest, ResettingTheGroupSavesTheSettingsAndAMissingFileKeepsIt) {
 TEST_F(WordFileTest, QuoteInAGroupNameStillFindsItsGroupAfterSaving) {
     settings.wordGroup = "";
     settings.wordFile = write("w.txt", "[Sag \"Hallo\"]\nx\n");
-    loadWordFile(settings.wordFile);
+    loadWordFile(settings.wordFile, fonts);
     EXPECT_EQ(groupList[1], "Sag 'Hallo'");
-    loadSettings();
+    loadSettings(fonts);
     EXPECT_EQ(settings.wordGroup, "Sag 'Hallo'");
 }
 
