@@ -19,6 +19,15 @@ struct MouseReading {
     int buttons = -1;  // bit 0: left button; all -1 when the pointer is outside or the window inactive
 };
 
+// The wall clock's second of the day, as the player's desktop shows it.
+struct TimeOfDay {
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    bool operator==(const TimeOfDay&) const = default;
+};
+
 // Key strings: one byte for a key, 0xFF followed by a letter for a special key.
 inline const std::string closeKey = std::string("\xFF") + "k";
 inline const std::string tabKey = "\t";
@@ -41,7 +50,7 @@ public:
     virtual MouseReading readMouse() = 0;
     virtual void sleepMs(int milliseconds) = 0;
     virtual double timerSeconds() = 0;
-    virtual std::string timeOfDay() = 0;
+    virtual TimeOfDay timeOfDay() = 0;
     // The X11 id of the game's window, for a dialog to stay above it; 0 where the window has none (Wayland).
     virtual unsigned long dialogParent() = 0;
     // Makes the window of the dialog program with this process a dialog of the game's window, which the window
@@ -62,7 +71,7 @@ std::string pollKey();
 MouseReading readMouse();
 void sleepMs(int milliseconds);
 double timerSeconds();
-std::string timeOfDay();
+TimeOfDay timeOfDay();
 
 // Reads an uncompressed BMP into the image, clipped to the image's size.
 // Returns 0 on success; non-zero and the image unchanged for a missing file or a bad header.

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/game_state.h"
+
 namespace noosle {
 
 // What the box shows below its own text for a result: lines 20 pixels apart, and the button's caption.
@@ -19,6 +21,6 @@ HighscoreLines highscoreLines(bool entering, int points, bool timeUp);
 
 // One frame of the highscore part, under the box's text: timeUp, the clock ended the game; arrived, the box
 // stood at home before this frame's flight.
-void runHighscoreEntry(bool timeUp, bool arrived);
+void runHighscoreEntry(GameState& game, bool timeUp, bool arrived);
 
 }  // namespace noosle

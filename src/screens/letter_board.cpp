@@ -4,7 +4,6 @@
 #include "base/resources.h"
 #include "draw/text.h"
 #include "platform/page_steps.h"
-#include "rules/game_state.h"
 #include "rules/rules.h"
 #include "screens/round.h"
 #include "widgets/focus.h"
@@ -46,14 +45,14 @@ void drawCaption(const LetterButton& b, Colour colour) {
     drawText(b.x + b.pressed + captionX + 1, b.y + b.pressed + captionY, b.caption, colour, keyColour);
 }
 
-void handleMouse(LetterButton& b, const WidgetInput& in, bool running) {
+void handleMouse(GameState& game, LetterButton& b, const WidgetInput& in, bool running) {
     if (in.over && in.down && running) {
         b.pressed = 1;
         playPressSound();
     }
     if (in.over && b.pressed == 1 && in.up) {
         b.available = 0;
-        guessLetter(b.caption);
+        guessLetter(game, b.caption);
         playActiveSound();
     }
     if (in.up && b.pressed == 1) {
@@ -62,7 +61,7 @@ void handleMouse(LetterButton& b, const WidgetInput& in, bool running) {
     }
 }
 
-void handleKey(LetterButton& b, bool running) {
+void handleKey(GameState& game, LetterButton& b, bool running) {
     if (!running || currentKey.size() != 1 || b.caption.size() != 1 ||
         lowerLetter(currentKey[0]) != lowerLetter(b.caption[0])) {
         return;
@@ -78,11 +77,11 @@ void handleKey(LetterButton& b, bool running) {
         return;
     }
     playActiveSound();
-    guessLetter(b.caption);
+    guessLetter(game, b.caption);
     b.available = 0;
 }
 
-void handleButton(int index, bool running) {
+void handleButton(GameState& game, int index, bool running) {
     LetterButton& b = letterBoard[static_cast<std::size_t>(index)];
     if (b.available == 0) {
         b.pressed = 0;  // taken by a joker while held: no release will come for it
@@ -100,14 +99,14 @@ void handleButton(int index, bool running) {
     in.over = in.over && running;
     if (b.available != 0) {
         drawCaption(b, in.lit ? hoverColour : textColour);
-        handleMouse(b, in, running);
+        handleMouse(game, b, in, running);
     } else if (in.over && in.down) {
         playInactiveSound();
     }
     if (in.focused && running) {
         drawFocusFrame(b.x, b.y, pictureWidth, pictureHeight, pictureRadius);
     }
-    handleKey(b, running);
+    handleKey(game, b, running);
 }
 
 }  // namespace
@@ -133,11 +132,11 @@ void buildLetterBoard() {
     }
 }
 
-void handleLetterBoard() {
+void handleLetterBoard(GameState& game) {
     // A letter that completes the word ends the round only at the frame's end test.
-    const bool running = !roundOver();
+    const bool running = !roundOver(game);
     for (int i = 1; i <= letterCount; ++i) {
-        handleButton(i, running);
+        handleButton(game, i, running);
     }
 }
 

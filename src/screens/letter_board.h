@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "rules/game_state.h"
+
 namespace noosle {
 
 struct LetterButton {
@@ -23,7 +25,7 @@ extern std::array<LetterButton, letterCount + 1> letterBoard;
 bool letterHovered(const LetterButton& b);
 
 void buildLetterBoard();
-void handleLetterBoard();
+void handleLetterBoard(GameState& game);
 void resetLetterBoard();
 
 }  // namespace noosle

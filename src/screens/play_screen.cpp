@@ -7,8 +7,6 @@
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/player_texts.h"
-#include "rules/game_clock.h"
-#include "rules/game_state.h"
 #include "rules/rules.h"
 #include "screens/letter_board.h"
 #include "screens/play_rules.h"
@@ -45,26 +43,26 @@ void drawUsedJoker(int i) {
     }
 }
 
-void drawGallows() {
-    if (gameState.stage >= 1 && gameState.stage <= fullGallows) {
-        drawPicture(gallowsX, gallowsY, gallowsImages[static_cast<std::size_t>(gameState.stage)],
+void drawGallows(const GameState& game) {
+    if (game.stage >= 1 && game.stage <= fullGallows) {
+        drawPicture(gallowsX, gallowsY, gallowsImages[static_cast<std::size_t>(game.stage)],
              BlitMode::AlphaBlend, pictureLevel);
     }
 }
 
-void drawWord() {
+void drawWord(const GameState& game) {
     drawPicture(displayX, displayY, displayImage, BlitMode::AlphaBlend, textLevel);
     selectFont("Comic_Bold");
-    drawTextCentered(wordLeft, wordRight, wordTop, wordBottom, gameState.display, textColour, keyColour);
+    drawTextCentered(wordLeft, wordRight, wordTop, wordBottom, game.display, textColour, keyColour);
     drawText(lettersLabelX, lettersLabelY, shownText(Text::lettersHeading), textColour, keyColour);
     selectFont("Comic");
 }
 
-void menuActions() {
+void menuActions(GameState& game) {
     const bool newChoice = menuChoice != previousChoice;
     // A choice made in the frame the word ended is void: the end comes first, and a joker acting now would
     // change a finished word, a leaving screen would take the message box and its highscore with it.
-    if (newChoice && menuChoice != 0 && roundOver()) {
+    if (newChoice && menuChoice != 0 && roundOver(game)) {
         clearMenuChoice();
         return;
     }
@@ -74,33 +72,35 @@ void menuActions() {
         buildScreen(mainMenuScreen);
         clearMenuChoice();
     } else if (menuChoice == letterJokerWidget && newChoice) {
-        useLetterJoker();
+        useLetterJoker(game);
     } else if (menuChoice == exclusionJokerWidget && newChoice) {
-        useExclusionJoker();
+        useExclusionJoker(game);
     }
 }
 
 }  // namespace
 
-void runPlayScreen(Session& /*session*/) {
+void runPlayScreen(Session& session) {
+    Game& game = session.game;
     drawAnimatedPanel(lettersPanel);
     drawAnimatedPanel(gallowsPanel);
-    handleLetterBoard();
-    handleMenu();
+    handleLetterBoard(game.state);
+    // A word that is over refuses the play screen's buttons.
+    handleMenu(roundOver(game.state) ? MenuInput::Refused : MenuInput::Taken);
     drawUsedJoker(letterJokerWidget);
     drawUsedJoker(exclusionJokerWidget);
-    drawGallows();
-    setWidgetCaption(scoreWidget, formatPoints());
+    drawGallows(game.state);
+    setWidgetCaption(scoreWidget, formatPoints(game.state));
     if (isTimedMode(settings.gameMode)) {
-        advanceClock();
+        advanceClock(game);
     }
     blinkCursor();
-    buildDisplay();
-    drawWord();
-    checkRoundEnd();
+    buildDisplay(game.state);
+    drawWord(game.state);
+    checkRoundEnd(game.state);
     closeDialogStep();
-    showRoundEndDialog();
-    menuActions();
+    showRoundEndDialog(game);
+    menuActions(game.state);
 }
 
 }  // namespace noosle

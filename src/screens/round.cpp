@@ -3,10 +3,8 @@
 #include <string>
 
 #include "files/settings.h"
-#include "rules/game_clock.h"
-#include "rules/game_state.h"
+#include "files/word_file.h"
 #include "rules/round_setup.h"
-#include "rules/word_deck.h"
 #include "screens/letter_board.h"
 #include "widgets/menu.h"
 
@@ -31,6 +29,10 @@ std::string boardLetters() {
     return letters;
 }
 
+DeckSource chosenWords() { return {wordList, groupList, groupIndex}; }
+
+std::string nextWord(Game& game) { return dealWord(game.deck, chosenWords(), game.state.word); }
+
 }  // namespace
 
 void dropPresses() {
@@ -40,20 +42,20 @@ void dropPresses() {
     dropWidgetPresses();
 }
 
-void startRound(int newGame) {
+void startRound(Game& game, RoundStart start) {
     freeLetters();
-    if (newGame == 0) {
-        gameState = wordStarted(gameState, nextWord(), boardLetters());
+    if (start == RoundStart::NextWord) {
+        game.state = wordStarted(game.state, nextWord(game), boardLetters());
         return;
     }
-    shuffleWords();
-    gameState = gameStarted(gameState, dealWord({}), boardLetters());
-    startClock(settings.timeLimit);
+    game.deck = shuffledDeck(chosenWords());
+    game.state = gameStarted(game.state, dealWord(game.deck, chosenWords(), {}), boardLetters());
+    startClock(game.clock, settings.timeLimit);
 }
 
-void startNextWord(int mode) {
+void startNextWord(Game& game, int mode) {
     freeLetters();
-    gameState = nextWordStarted(gameState, nextWord(), boardLetters(), mode);
+    game.state = nextWordStarted(game.state, nextWord(game), boardLetters(), mode);
 }
 
 }  // namespace noosle

@@ -10,8 +10,6 @@
 #include "files/settings.h"
 #include "platform/platform.h"
 #include "platform/player_texts.h"
-#include "rules/game_clock.h"
-#include "rules/game_state.h"
 #include "rules/round_setup.h"
 #include "screens/highscore_entry.h"
 #include "screens/round.h"
@@ -35,26 +33,26 @@ struct Line {
     std::string text;
 };
 
-RoundEnd dueDialog() {
+RoundEnd dueDialog(const GameState& game) {
     const GameMode* mode = findGameMode(settings.gameMode);
     const bool untimed = mode != nullptr && !mode->timed();
     const bool timed = mode != nullptr && mode->timed();
-    if (gameState.won > 0 && untimed) {
+    if (game.won != Latch::Open && untimed) {
         return RoundEnd::Solved;
     }
-    if (gameState.won > 0 && timed) {
+    if (game.won != Latch::Open && timed) {
         return RoundEnd::SolvedTimed;
     }
-    if (gameState.timeUp != 0) {
+    if (game.timeUp) {
         return RoundEnd::TimeUp;
     }
-    if (gameState.lost > 0 && untimed && !mode->hasTable()) {
+    if (game.lost != Latch::Open && untimed && !mode->hasTable()) {
         return RoundEnd::LostJustForFun;
     }
-    if (gameState.lost > 0 && untimed && mode->hasTable()) {
+    if (game.lost != Latch::Open && untimed && mode->hasTable()) {
         return RoundEnd::LostDeathMatch;
     }
-    if (gameState.lost > 0 && timed) {
+    if (game.lost != Latch::Open && timed) {
         return RoundEnd::LostTimed;
     }
     return RoundEnd::None;
@@ -62,7 +60,7 @@ RoundEnd dueDialog() {
 
 bool endsGame(RoundEnd c) { return c == RoundEnd::TimeUp || c == RoundEnd::LostDeathMatch; }
 
-std::string wordWas() { return filled(shownText(Text::roundWordWas), {gameState.word}); }
+std::string wordWas(const std::string& word) { return filled(shownText(Text::roundWordWas), {word}); }
 
 std::string line(Text key) { return std::string(shownText(key)); }
 
@@ -85,7 +83,7 @@ Title titleOf(RoundEnd c) {
     return {Text::roundSolvedTitle, 0};
 }
 
-std::vector<Line> linesOf(RoundEnd c) {
+std::vector<Line> linesOf(RoundEnd c, const std::string& word) {
     switch (c) {
     case RoundEnd::Solved:
         return {{180, line(Text::roundSolved1)},
@@ -101,13 +99,13 @@ std::vector<Line> linesOf(RoundEnd c) {
     case RoundEnd::LostJustForFun:
         return {{180, line(Text::roundLost1)},
                 {200, line(Text::roundLost2)},
-                {220, wordWas()},
+                {220, wordWas(word)},
                 {240, line(Text::roundLost3)}};
-    case RoundEnd::LostDeathMatch: return {{170, line(Text::roundLostDeathMatch1)}, {190, wordWas()}};
+    case RoundEnd::LostDeathMatch: return {{170, line(Text::roundLostDeathMatch1)}, {190, wordWas(word)}};
     case RoundEnd::LostTimed:
         return {{180, line(Text::roundLostTimed1)},
                 {200, line(Text::roundLostTimed2)},
-                {220, wordWas()},
+                {220, wordWas(word)},
                 {240, line(Text::roundLostTimed3)}};
     case RoundEnd::None: break;
     }
@@ -124,22 +122,22 @@ std::string_view buttonOf(RoundEnd c) {
     }
 }
 
-void endGame(int nextScreen) {
-    startRound(1);
+void endGame(Game& game, int nextScreen) {
+    startRound(game, RoundStart::NewGame);
     buildScreen(nextScreen);
     dismissDialog();
     clearMenuChoice();
 }
 
 // Time up and DeathMatch lost: the game ends, with the highscore screen after a new entry.
-void gameEndClick() {
+void gameEndClick(Game& game) {
     if (dialogState.nameWanted && dialogState.nameGiven != 1) {
         return;
     }
     if (dialogClicked()) {
         startClosingDialog();
         if (dialogState.nameWanted) {
-            insertScore(gameState.playerName, gameState.score, settings.gameMode);
+            insertScore(game.state.playerName, game.state.score, settings.gameMode);
             playActiveSound();
         }
         leaveAfterClosing();
@@ -147,21 +145,21 @@ void gameEndClick() {
         if (takeLeaveAfterClose()) {
             startFlyOut();
         } else if (leavingScreen == 0) {
-            endGame(dialogState.nameWanted ? highscoreScreen : mainMenuScreen);
+            endGame(game, dialogState.nameWanted ? highscoreScreen : mainMenuScreen);
         }
     }
 }
 
-void nextWordAfter(RoundEnd c) {
-    startNextWord(settings.gameMode);
+void nextWordAfter(Game& game, RoundEnd c) {
+    startNextWord(game, settings.gameMode);
     if (c == RoundEnd::LostTimed) {
-        holdClock(timeOfDay());
+        holdClock(game.clock, timeOfDay());
         clearMenuChoice();
     }
     clearDialogChoice();
 }
 
-void wordEndClick(RoundEnd c) {
+void wordEndClick(Game& game, RoundEnd c) {
     if (dialogClicked()) {
         startClosingDialog();
         return;
@@ -170,33 +168,33 @@ void wordEndClick(RoundEnd c) {
         return;
     }
     if (c == RoundEnd::LostJustForFun) {
-        endGame(mainMenuScreen);
+        endGame(game, mainMenuScreen);
         return;
     }
-    nextWordAfter(c);
+    nextWordAfter(game, c);
 }
 
-void drawTexts(RoundEnd c) {
+void drawTexts(RoundEnd c, const std::string& word) {
     const Title title = titleOf(c);
     selectFont("Comic_Bold");
     drawText(title.x, titleY, shownText(title.text), c == RoundEnd::LostDeathMatch ? textColour : dialogState.textColour,
              keyColour);
     selectFont("Comic");
-    for (const Line& line : linesOf(c)) {
+    for (const Line& line : linesOf(c, word)) {
         drawText(lineX, line.y, line.text, dialogState.textColour, keyColour);
     }
 }
 
 }  // namespace
 
-void showRoundEndDialog() {
+void showRoundEndDialog(Game& game) {
     closeNameField();
-    const RoundEnd c = dueDialog();
+    const RoundEnd c = dueDialog(game.state);
     if (c == RoundEnd::None) {
         return;
     }
     if (c == RoundEnd::TimeUp) {
-        gameState = timeUpFrame(gameState);
+        game.state = timeUpFrame(game.state);
     }
     if (!endsGame(c)) {
         setDialogCaption(buttonOf(c));
@@ -206,14 +204,14 @@ void showRoundEndDialog() {
     const bool arrived = dialogArrived();  // before this frame's flight: a key of the arriving frame came too early
     runDialogButtons();
     if (dialogState.panel.fade > readableFade) {
-        drawTexts(c);
+        drawTexts(c, game.state.word);
         if (endsGame(c)) {
-            runHighscoreEntry(c == RoundEnd::TimeUp, arrived);
-            gameEndClick();
+            runHighscoreEntry(game.state, c == RoundEnd::TimeUp, arrived);
+            gameEndClick(game);
         }
     }
     if (!endsGame(c)) {
-        wordEndClick(c);
+        wordEndClick(game, c);
     }
 }
 

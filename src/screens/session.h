@@ -2,9 +2,12 @@
 // Each part belongs to the floor that defines its type; a screen passes on only the parts a call needs.
 #pragma once
 
+#include "rules/game.h"
+
 namespace noosle {
 
 struct Session {
+    Game game;  // the game in progress: its record, deck and clock (rules/)
 };
 
 }  // namespace noosle

@@ -41,14 +41,14 @@ constexpr PlacedText quitTexts[] = {
 
 }  // namespace
 
-void runMainMenu(Session& /*session*/) {
+void runMainMenu(Session& session) {
     handleMenu();
     // Set after handleMenu, so they govern the next frame's clicks.
     setWidgetInactive(1, groupIndex == 0);
     const GameMode* mode = findGameMode(settings.gameMode);
     setWidgetInactive(4, mode != nullptr && !mode->hasTable());
     if (leaveChosen(1)) {
-        startRound(1);
+        startRound(session.game, RoundStart::NewGame);
         buildScreen(playScreen);
     } else if (leaveChosen(2)) {
         buildScreen(optionsMenuScreen);

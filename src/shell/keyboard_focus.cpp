@@ -48,9 +48,9 @@ void addLetters(std::vector<Stop>& stops) {
 
 // The widgets that take input now, in reading order: while a word ends only the message box's button;
 // otherwise the screen's widgets, and on the play screen the letter board among them.
-std::vector<Stop> currentStops() {
+std::vector<Stop> currentStops(const GameState& game) {
     std::vector<Stop> stops;
-    if (screenNumber == playScreen && roundOver()) {
+    if (screenNumber == playScreen && roundOver(game)) {
         addWidgets(stops, FocusGroup::Dialog, dialogWidgets);
         return stops;
     }
@@ -164,7 +164,7 @@ void pressWithKey(const std::vector<Stop>& stops) {
 
 }  // namespace
 
-void updateKeyboardFocus() {
+void updateKeyboardFocus(const GameState& game) {
     focusPressed = false;
     // Most frames have no focus and no key for it: the screen's widgets need not be gathered then.
     if (keyboardFocus.group == FocusGroup::None && stepOf(currentKey) == 0 && !isPressKey(currentKey)) {
@@ -172,7 +172,7 @@ void updateKeyboardFocus() {
         lastPointerY = mouse.y;
         return;
     }
-    const std::vector<Stop> stops = currentStops();
+    const std::vector<Stop> stops = currentStops(game);
     if (findFocus(stops) == stops.end()) {
         keyboardFocus = {};  // the widget went with its screen or its message box
     }

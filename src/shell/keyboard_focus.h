@@ -3,11 +3,13 @@
 // the focused widget.
 #pragma once
 
+#include "rules/game_state.h"
+
 namespace noosle {
 
 // Once a frame, after the input is read and before the screen's work: reads currentKey and the pointer,
 // moves the focus and decides whether a key presses it this frame. Keys it uses are swallowed.
-void updateKeyboardFocus();
+void updateKeyboardFocus(const GameState& game);
 void resetKeyboardFocus();
 
 }  // namespace noosle

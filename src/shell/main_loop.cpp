@@ -15,7 +15,6 @@
 #include "platform/page_steps.h"
 #include "platform/platform.h"
 #include "platform/platform_reset.h"
-#include "rules/rules_reset.h"
 #include "screens/file_dialog_wait.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
@@ -110,7 +109,7 @@ FrameResult runFrame(Program& program) {
     moveTitle();
     flyScreenOut();
     fade();
-    updateKeyboardFocus();
+    updateKeyboardFocus(program.session.game.state);
     rememberMenuChoice();
     const int screenBefore = screenNumber;
     dispatchScreen(program.session, screenNumber);
@@ -139,7 +138,6 @@ void resetProgram() {
     resetBaseFloor();
     resetDrawFloor();
     resetFilesFloor();
-    resetRulesFloor();
     resetWidgetsFloor();
     resetScreensFloor();
     resetKeyboardFocus();

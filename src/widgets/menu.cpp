@@ -8,7 +8,6 @@
 #include "draw/text.h"
 #include "platform/page_steps.h"
 #include "files/settings.h"
-#include "rules/game_state.h"
 #include "sound/media.h"
 #include "widgets/focus.h"
 #include "widgets/panel.h"
@@ -49,10 +48,9 @@ void flyIn(Widget& w) {
     }
 }
 
-void pressOrRelease(Widget& w, int index, const WidgetInput& in) {
+void pressOrRelease(Widget& w, int index, const WidgetInput& in, bool refused) {
     if (in.down) {
-        // A word that is over refuses the play screen's buttons; the game left behind refuses nothing elsewhere.
-        if (w.inactive != 0 || (screenNumber == playScreen && roundOver())) {
+        if (w.inactive != 0 || refused) {
             playInactiveSound();
         } else {
             w.pressed = 1;
@@ -179,9 +177,9 @@ void handleMenu(MenuInput input) {
             flyIn(w);
         }
         const WidgetInput in =
-            input == MenuInput::Taken ? widgetInput(FocusGroup::Menu, i, widgetHovered(w)) : WidgetInput{};
+            input != MenuInput::Ignored ? widgetInput(FocusGroup::Menu, i, widgetHovered(w)) : WidgetInput{};
         if (in.over && leavingScreen == 0 && enteringScreen == 0) {
-            pressOrRelease(w, i, in);
+            pressOrRelease(w, i, in, input == MenuInput::Refused);
         }
         if (in.up && w.pressed == 1) {
             w.pressed = 0;

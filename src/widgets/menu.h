@@ -17,8 +17,9 @@ extern int menuChoice;
 extern int previousChoice;
 
 // One frame of the current screen's menu widgets: fly-in, hover, press, release, drawing; a completed click
-// becomes menuChoice. While the screen waits for something outside the game, its widgets take no input.
-enum class MenuInput { Taken, Ignored };
+// becomes menuChoice. While the screen waits for something outside the game, its widgets take no input; while
+// the word on the play screen is over, a press on them is refused with its sound.
+enum class MenuInput { Taken, Refused, Ignored };
 void handleMenu(MenuInput input = MenuInput::Taken);
 // At the start of a frame: a choice made from now on is new.
 void rememberMenuChoice();

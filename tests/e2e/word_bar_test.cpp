@@ -32,10 +32,10 @@ const std::string everyLetter = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // The word as the play screen shows it with the letters given guessed.
 std::string shown(const std::string& word, const std::string& guessed) {
-    gameState = wordStarted(GameState{}, word, "");
-    revealLetter(guessed);
-    buildDisplay();
-    return gameState.display;
+    GameState game = wordStarted(GameState{}, word, "");
+    revealLetter(game, guessed);
+    buildDisplay(game);
+    return game.display;
 }
 
 // Draws the word as the play screen centres it and tells whether every inked pixel lies on the bar's

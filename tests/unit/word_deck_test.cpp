@@ -9,7 +9,7 @@
 #include "draw/text.h"
 #include "files/word_file.h"
 #include "platform/platform.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "rules/word_deck.h"
 #include "screens/round.h"
 #include "shell/main_loop.h"
@@ -29,22 +29,28 @@ protected:
     }
     void TearDown() override { resetProgram(); }
 
-    static std::vector<std::string> deck() {
+    static DeckSource source() { return {wordList, groupList, groupIndex}; }
+    void shuffleWords() { game.deck = shuffledDeck(source()); }
+    std::string nextWord() { return dealWord(game.deck, source(), game.state.word); }
+    std::string deckWord(std::size_t place) const { return noosle::deckWord(game.deck, wordList, place); }
+    std::vector<std::string> deck() const {
         std::vector<std::string> words;
-        for (std::size_t place = 1; place < wordDeck.size(); ++place) {
+        for (std::size_t place = 0; place < game.deck.entries.size(); ++place) {
             words.push_back(deckWord(place));
         }
         return words;
     }
     // Deals one word after the other, as the rounds of a game do.
-    static std::vector<std::string> deal(std::size_t n) {
+    std::vector<std::string> deal(std::size_t n) {
         std::vector<std::string> dealt;
         for (std::size_t i = 0; i < n; ++i) {
-            gameState.word = nextWord();
-            dealt.push_back(gameState.word);
+            game.state.word = nextWord();
+            dealt.push_back(game.state.word);
         }
         return dealt;
     }
+
+    Game game;
     static std::vector<std::string> sorted(std::vector<std::string> v) {
         std::sort(v.begin(), v.end());
         return v;
@@ -55,7 +61,7 @@ TEST_F(WordDeckTest, OneGroupCollectsItsWordsIgnoringTheCaseOfTheGroupName) {
     groupIndex = 1;
     shuffleWords();
     EXPECT_EQ(sorted(deck()), (std::vector<std::string>{"ESEL", "HUND", "KATZE", "MAUS"}));
-    EXPECT_EQ(deckWord(0), "");
+    EXPECT_EQ(deckWord(4), "");
 }
 
 // With a fixed seed the counts are fixed too; the bounds are generous so that they hold for a fair shuffle
@@ -72,11 +78,12 @@ TEST_F(WordDeckTest, TheFirstWordOfA200WordGroupIsSpreadEvenly) {
     groupIndex = 1;
     std::vector<int> placeOfFirstWord(words, 0);
     std::vector<int> firstDealt(words, 0);
-    for (int game = 0; game < games; ++game) {
+    for (int played = 0; played < games; ++played) {
         shuffleWords();
-        const auto at = std::find(wordDeck.begin() + 1, wordDeck.end(), 1) - wordDeck.begin() - 1;
+        const std::vector<std::size_t>& entries = game.deck.entries;
+        const auto at = std::find(entries.begin(), entries.end(), 1u) - entries.begin();
         ++placeOfFirstWord[static_cast<std::size_t>(at)];
-        ++firstDealt[static_cast<std::size_t>(std::stoi(deckWord(1).substr(1)))];
+        ++firstDealt[static_cast<std::size_t>(std::stoi(deckWord(0).substr(1)))];
     }
     // 100 expected in each cell; chi-square with 199 degrees of freedom stays far below 300 when fair.
     for (const auto* counts : {&placeOfFirstWord, &firstDealt}) {
@@ -92,7 +99,7 @@ TEST_F(WordDeckTest, TheFirstWordOfA200WordGroupIsSpreadEvenly) {
 TEST_F(WordDeckTest, EveryOrderOfThreeWordsIsEquallyLikely) {
     groupIndex = 2;  // APFEL, BIRNE, HUND
     std::map<std::vector<std::string>, int> orders;
-    for (int game = 0; game < 6000; ++game) {
+    for (int played = 0; played < 6000; ++played) {
         shuffleWords();
         ++orders[deck()];
     }
@@ -132,13 +139,13 @@ TEST_F(WordDeckTest, RandomGroupIsDrawnFirstAndAnewOnEveryShuffle) {
     seedRandom(5);
     shuffleWords();
     const std::set<std::string> animals{"HUND", "KATZE", "MAUS", "ESEL"};
-    const bool isAnimals = animals.count(deckWord(1)) == 1;
+    const bool isAnimals = animals.count(deckWord(0)) == 1;
     EXPECT_EQ(isAnimals, drawn == 1);
 
     std::set<std::size_t> sizes;
     for (int i = 0; i < 40; ++i) {
         shuffleWords();
-        sizes.insert(wordDeck.size() - 1);
+        sizes.insert(game.deck.entries.size());
     }
     EXPECT_EQ(sizes, (std::set<std::size_t>{3, 4}));  // both groups came up
 }
@@ -149,9 +156,9 @@ TEST_F(WordDeckTest, EmptyCollectionLeavesTheDeckEmptyAndDrawsNothing) {
     const int before = (seedRandom(3), random15());
     seedRandom(3);
     shuffleWords();
-    EXPECT_EQ(wordDeck.size(), 1u);
+    EXPECT_TRUE(game.deck.entries.empty());
     EXPECT_EQ(random15(), before);
-    gameState.word.clear();
+    game.state.word.clear();
     EXPECT_EQ(nextWord(), "");
 }
 
@@ -160,23 +167,23 @@ TEST_F(WordDeckTest, NextWordWalksTheDeckByPlaceAndReshufflesAfterTheLast) {
     groupIndex = 1;
     shuffleWords();
     const std::vector<std::string> first = deck();
-    gameState.word = "   ";
+    game.state.word = "   ";
     EXPECT_EQ(nextWord(), first[0]);
-    gameState.word = first[3];  // a word from further down does not skip ahead
+    game.state.word = first[3];  // a word from further down does not skip ahead
     EXPECT_EQ(nextWord(), first[1]);
-    gameState.word = "ZEBRA";  // nor does a word the deck lacks stop the game
+    game.state.word = "ZEBRA";  // nor does a word the deck lacks stop the game
     EXPECT_EQ(nextWord(), first[2]);
     EXPECT_EQ(nextWord(), first[3]);
     const std::string afterLast = nextWord();
-    EXPECT_EQ(afterLast, deckWord(1));
+    EXPECT_EQ(afterLast, deckWord(0));
     EXPECT_EQ(sorted(deck()), sorted(first));
-    gameState.word.clear();  // a new game starts at the top again
-    EXPECT_EQ(nextWord(), deckWord(1));
+    game.state.word.clear();  // a new game starts at the top again
+    EXPECT_EQ(nextWord(), deckWord(0));
 }
 
 TEST_F(WordDeckTest, RepeatedWordIsDealtAtEachOfItsPlaces) {
-    wordDeck = {0, 1, 2, 7, 4};  // HUND, APFEL, HUND, MAUS
-    gameState.word.clear();
+    game.deck.entries = {1, 2, 7, 4};  // HUND, APFEL, HUND, MAUS
+    game.state.word.clear();
     EXPECT_EQ(deal(4), (std::vector<std::string>{"HUND", "APFEL", "HUND", "MAUS"}));
 }
 
@@ -184,7 +191,7 @@ TEST_F(WordDeckTest, RepeatedWordIsDealtAtEachOfItsPlaces) {
 TEST_F(WordDeckTest, EveryPassOfAllGroupsDealsEveryEntryOnce) {
     groupIndex = groupCount() + 1;
     shuffleWords();
-    gameState.word.clear();
+    game.state.word.clear();
     std::vector<std::string> all;
     for (std::size_t i = 1; i < wordList.size(); ++i) {
         all.push_back(wordList[i].word);
@@ -202,7 +209,7 @@ TEST_F(WordDeckTest, ATermWithoutALetterThatHasAButtonIsNotDealt) {
     EXPECT_EQ(sorted(deck()), (std::vector<std::string>{"2CV", "HUND"}));
     groupIndex = 3;
     shuffleWords();
-    gameState.word.clear();
+    game.state.word.clear();
     EXPECT_EQ(nextWord(), "");
 }
 
@@ -226,10 +233,10 @@ TEST_F(WordDeckTest, GroupOfOneWordDealsItForever) {
     wordList = {{}, {"Tiere", "HUND"}};
     groupIndex = 1;
     shuffleWords();
-    gameState.word.clear();
+    game.state.word.clear();
     for (int i = 0; i < 5; ++i) {
-        gameState.word = nextWord();
-        EXPECT_EQ(gameState.word, "HUND");
+        game.state.word = nextWord();
+        EXPECT_EQ(game.state.word, "HUND");
     }
 }
 
@@ -238,6 +245,7 @@ TEST_F(WordDeckTest, GroupOfOneWordDealsItForever) {
 TEST(ShippedWordList, AllGroupsDealsEveryEntryOncePerPass) {
     testing::FrameDriver driver;
     driver.start();
+    Game& game = driver.game().session.game;
     groupIndex = groupCount() + 1;
     std::vector<std::string> all;
     for (std::size_t i = 1; i < wordList.size(); ++i) {
@@ -246,12 +254,12 @@ TEST(ShippedWordList, AllGroupsDealsEveryEntryOncePerPass) {
     std::sort(all.begin(), all.end());
     ASSERT_GT(all.size(), 1000u);
     ASSERT_NE(std::adjacent_find(all.begin(), all.end()), all.end()) << "no word stands twice";
-    startRound(1);
+    startRound(game, RoundStart::NewGame);
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<std::string> dealt;
         for (std::size_t i = 0; i < all.size(); ++i) {
-            dealt.push_back(gameState.word);
-            startRound(0);
+            dealt.push_back(game.state.word);
+            startRound(game, RoundStart::NextWord);
         }
         std::sort(dealt.begin(), dealt.end());
         EXPECT_TRUE(dealt == all) << "pass " << pass << ": "
@@ -267,11 +275,12 @@ TEST(ShippedWordList, GamesStartedWithinOneSecondDealDifferentOrders) {
         testing::FrameDriver driver;
         driver.backend().clockSeconds = 1000.0 + fraction;
         driver.start();
-        startRound(1);
+        Game& game = driver.game().session.game;
+        startRound(game, RoundStart::NewGame);
         std::vector<std::string> order;
         for (int i = 0; i < 5; ++i) {
-            order.push_back(gameState.word);
-            startRound(0);
+            order.push_back(game.state.word);
+            startRound(game, RoundStart::NextWord);
         }
         orders.insert(order);
     }
