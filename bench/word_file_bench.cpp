@@ -32,10 +32,10 @@ void BM_ReadDictionaryAsOneGroup(benchmark::State& state) {
     loadFont("Comic", comicGlyphs);
     loadFont("Comic_Bold", comicBoldGlyphs);
     for (auto _ : state) {
-        loadWordFile(path);
-        benchmark::DoNotOptimize(wordList.data());
+        loadWordFile(program.game.session.files.words, path);
+        benchmark::DoNotOptimize(program.game.session.files.words.words.data());
     }
-    state.counters["words"] = static_cast<double>(wordList.size() - 1);
+    state.counters["words"] = static_cast<double>(program.game.session.files.words.words.size());
 }
 BENCHMARK(BM_ReadDictionaryAsOneGroup)->Unit(benchmark::kMillisecond)->Iterations(1);
 

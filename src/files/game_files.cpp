@@ -25,13 +25,13 @@ void keepMusicInLine() {
 
 }  // namespace
 
-void loadSettings() {
+void loadSettings(PlayerFiles& files) {
     loadScores();
     const SettingsFile file = readSettingsFile();
     settings = file.values;
     settings.playingMusic = settings.musicFile;
-    loadWordFile(settings.wordFile);
-    wordFileName = fileNameOf(settings.wordFile);
+    loadWordFile(files.words, settings.wordFile);
+    files.wordFileName = fileNameOf(settings.wordFile);
     keepMusicInLine();
     if (file.repaired) {
         saveSettings();
@@ -53,9 +53,10 @@ void saveSettings() {
     }
 }
 
-void loadWordFile(const std::string& path) {
-    readWordFile(path);
-    if (mapWordGroup()) {
+void loadWordFile(WordLists& words, const std::string& path) {
+    words = WordLists{};  // the old lists go first: a big dictionary is never held twice
+    words = readWordFile(path);
+    if (mapWordGroup(words, settings.wordGroup)) {
         saveSettings();
     }
     selectFont("Comic");

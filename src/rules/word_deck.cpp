@@ -15,36 +15,38 @@ void collect(WordDeck& deck, const std::vector<WordEntry>& words, std::size_t en
     }
 }
 
-void collectGroup(WordDeck& deck, const DeckSource& source, int group) {
-    if (group < 1 || group >= static_cast<int>(source.groups.size())) {
+void collectGroup(WordDeck& deck, const WordLists& source, std::size_t group) {
+    if (group >= source.groups.size()) {
         return;
     }
-    const std::string name = lowerAscii(source.groups[static_cast<std::size_t>(group)]);
-    for (std::size_t i = 1; i < source.words.size(); ++i) {
+    const std::string name = lowerAscii(source.groups[group]);
+    for (std::size_t i = 0; i < source.words.size(); ++i) {
         if (lowerAscii(source.words[i].group) == name) {
             collect(deck, source.words, i);
         }
     }
 }
 
-void collectAll(WordDeck& deck, const DeckSource& source) {
-    for (std::size_t i = 1; i < source.words.size(); ++i) {
+void collectAll(WordDeck& deck, const WordLists& source) {
+    for (std::size_t i = 0; i < source.words.size(); ++i) {
         collect(deck, source.words, i);
     }
 }
 
 }  // namespace
 
-WordDeck shuffledDeck(const DeckSource& source) {
+WordDeck shuffledDeck(const WordLists& source) {
     WordDeck deck;
-    const int groups = source.groups.empty() ? 0 : static_cast<int>(source.groups.size()) - 1;
-    const int s = source.group;
-    if (s >= 1 && s <= groups) {
-        collectGroup(deck, source, s);
-    } else if (s == groups + 1) {
-        collectAll(deck, source);
-    } else if (s == groups + 2 && groups > 0) {
-        collectGroup(deck, source, randomChoice(groups));
+    const int groups = static_cast<int>(source.groups.size());
+    switch (source.group.kind) {
+        case GroupChoice::Kind::One: collectGroup(deck, source, source.group.group); break;
+        case GroupChoice::Kind::All: collectAll(deck, source); break;
+        case GroupChoice::Kind::Random:
+            if (groups > 0) {
+                collectGroup(deck, source, static_cast<std::size_t>(randomChoice(groups) - 1));
+            }
+            break;
+        case GroupChoice::Kind::None: break;
     }
     // Fisher-Yates: every order equally likely, where a fixed number of swaps leaves much of the file order.
     for (int i = static_cast<int>(deck.entries.size()) - 1; i > 0; --i) {
@@ -63,7 +65,7 @@ std::string deckWord(const WordDeck& deck, const std::vector<WordEntry>& words, 
     return entry < words.size() ? words[entry].word : std::string{};
 }
 
-std::string dealWord(WordDeck& deck, const DeckSource& source, std::string_view currentWord) {
+std::string dealWord(WordDeck& deck, const WordLists& source, std::string_view currentWord) {
     const std::size_t n = deck.entries.size();
     if (n == 0) {
         return {};

@@ -18,18 +18,11 @@ struct WordDeck {
     std::optional<std::size_t> dealt;  // the place dealt last; none before the first deal of a deck
 };
 
-// The words a deck is made of: the word file's lists and the group chosen in the settings.
-struct DeckSource {
-    const std::vector<WordEntry>& words;
-    const std::vector<std::string>& groups;
-    int group;
-};
-
 // A fresh deck of the chosen group (of every group, or of one drawn at random), shuffled.
-WordDeck shuffledDeck(const DeckSource& source);
+WordDeck shuffledDeck(const WordLists& source);
 // Deals the next place of the deck, each place once a pass (a word standing twice comes twice), the top
 // place when the current word is blank; after the last place the deck is shuffled anew.
-std::string dealWord(WordDeck& deck, const DeckSource& source, std::string_view currentWord);
+std::string dealWord(WordDeck& deck, const WordLists& source, std::string_view currentWord);
 // The word at a place, empty outside the deck.
 std::string deckWord(const WordDeck& deck, const std::vector<WordEntry>& words, std::size_t place);
 

@@ -5,7 +5,7 @@
 #include "draw/text.h"
 #include "platform/page_steps.h"
 #include "files/settings.h"
-#include "files/word_file.h"
+#include "files/player_files.h"
 #include "platform/player_texts.h"
 #include "rules/rules.h"
 #include "screens/letter_board.h"
@@ -99,7 +99,7 @@ void runPlayScreen(Session& session) {
     drawWord(game.state);
     checkRoundEnd(game.state);
     closeDialogStep();
-    showRoundEndDialog(game);
+    showRoundEndDialog(game, session.files.words);
     menuActions(game.state);
 }
 

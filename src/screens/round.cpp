@@ -3,7 +3,6 @@
 #include <string>
 
 #include "files/settings.h"
-#include "files/word_file.h"
 #include "rules/round_setup.h"
 #include "screens/letter_board.h"
 #include "widgets/menu.h"
@@ -29,9 +28,7 @@ std::string boardLetters() {
     return letters;
 }
 
-DeckSource chosenWords() { return {wordList, groupList, groupIndex}; }
-
-std::string nextWord(Game& game) { return dealWord(game.deck, chosenWords(), game.state.word); }
+std::string nextWord(Game& game, const WordLists& words) { return dealWord(game.deck, words, game.state.word); }
 
 }  // namespace
 
@@ -42,20 +39,20 @@ void dropPresses() {
     dropWidgetPresses();
 }
 
-void startRound(Game& game, RoundStart start) {
+void startRound(Game& game, const WordLists& words, RoundStart start) {
     freeLetters();
     if (start == RoundStart::NextWord) {
-        game.state = wordStarted(game.state, nextWord(game), boardLetters());
+        game.state = wordStarted(game.state, nextWord(game, words), boardLetters());
         return;
     }
-    game.deck = shuffledDeck(chosenWords());
-    game.state = gameStarted(game.state, dealWord(game.deck, chosenWords(), {}), boardLetters());
+    game.deck = shuffledDeck(words);
+    game.state = gameStarted(game.state, dealWord(game.deck, words, {}), boardLetters());
     startClock(game.clock, settings.timeLimit);
 }
 
-void startNextWord(Game& game, int mode) {
+void startNextWord(Game& game, const WordLists& words, int mode) {
     freeLetters();
-    game.state = nextWordStarted(game.state, nextWord(game), boardLetters(), mode);
+    game.state = nextWordStarted(game.state, nextWord(game, words), boardLetters(), mode);
 }
 
 }  // namespace noosle

@@ -122,15 +122,15 @@ std::string_view buttonOf(RoundEnd c) {
     }
 }
 
-void endGame(Game& game, int nextScreen) {
-    startRound(game, RoundStart::NewGame);
+void endGame(Game& game, const WordLists& words, int nextScreen) {
+    startRound(game, words, RoundStart::NewGame);
     buildScreen(nextScreen);
     dismissDialog();
     clearMenuChoice();
 }
 
 // Time up and DeathMatch lost: the game ends, with the highscore screen after a new entry.
-void gameEndClick(Game& game) {
+void gameEndClick(Game& game, const WordLists& words) {
     if (dialogState.nameWanted && dialogState.nameGiven != 1) {
         return;
     }
@@ -145,13 +145,13 @@ void gameEndClick(Game& game) {
         if (takeLeaveAfterClose()) {
             startFlyOut();
         } else if (leavingScreen == 0) {
-            endGame(game, dialogState.nameWanted ? highscoreScreen : mainMenuScreen);
+            endGame(game, words, dialogState.nameWanted ? highscoreScreen : mainMenuScreen);
         }
     }
 }
 
-void nextWordAfter(Game& game, RoundEnd c) {
-    startNextWord(game, settings.gameMode);
+void nextWordAfter(Game& game, const WordLists& words, RoundEnd c) {
+    startNextWord(game, words, settings.gameMode);
     if (c == RoundEnd::LostTimed) {
         holdClock(game.clock, timeOfDay());
         clearMenuChoice();
@@ -159,7 +159,7 @@ void nextWordAfter(Game& game, RoundEnd c) {
     clearDialogChoice();
 }
 
-void wordEndClick(Game& game, RoundEnd c) {
+void wordEndClick(Game& game, const WordLists& words, RoundEnd c) {
     if (dialogClicked()) {
         startClosingDialog();
         return;
@@ -168,10 +168,10 @@ void wordEndClick(Game& game, RoundEnd c) {
         return;
     }
     if (c == RoundEnd::LostJustForFun) {
-        endGame(game, mainMenuScreen);
+        endGame(game, words, mainMenuScreen);
         return;
     }
-    nextWordAfter(game, c);
+    nextWordAfter(game, words, c);
 }
 
 void drawTexts(RoundEnd c, const std::string& word) {
@@ -187,7 +187,7 @@ void drawTexts(RoundEnd c, const std::string& word) {
 
 }  // namespace
 
-void showRoundEndDialog(Game& game) {
+void showRoundEndDialog(Game& game, const WordLists& words) {
     closeNameField();
     const RoundEnd c = dueDialog(game.state);
     if (c == RoundEnd::None) {
@@ -207,11 +207,11 @@ void showRoundEndDialog(Game& game) {
         drawTexts(c, game.state.word);
         if (endsGame(c)) {
             runHighscoreEntry(game.state, c == RoundEnd::TimeUp, arrived);
-            gameEndClick(game);
+            gameEndClick(game, words);
         }
     }
     if (!endsGame(c)) {
-        wordEndClick(game, c);
+        wordEndClick(game, words, c);
     }
 }
 

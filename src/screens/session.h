@@ -2,12 +2,14 @@
 // Each part belongs to the floor that defines its type; a screen passes on only the parts a call needs.
 #pragma once
 
+#include "files/player_files.h"
 #include "rules/game.h"
 
 namespace noosle {
 
 struct Session {
-    Game game;  // the game in progress: its record, deck and clock (rules/)
+    PlayerFiles files;  // what the player's files hold (files/)
+    Game game;          // the game in progress: its record, deck and clock (rules/)
 };
 
 }  // namespace noosle

@@ -44,11 +44,11 @@ constexpr PlacedText quitTexts[] = {
 void runMainMenu(Session& session) {
     handleMenu();
     // Set after handleMenu, so they govern the next frame's clicks.
-    setWidgetInactive(1, groupIndex == 0);
+    setWidgetInactive(1, session.files.words.group.kind == GroupChoice::Kind::None);
     const GameMode* mode = findGameMode(settings.gameMode);
     setWidgetInactive(4, mode != nullptr && !mode->hasTable());
     if (leaveChosen(1)) {
-        startRound(session.game, RoundStart::NewGame);
+        startRound(session.game, session.files.words, RoundStart::NewGame);
         buildScreen(playScreen);
     } else if (leaveChosen(2)) {
         buildScreen(optionsMenuScreen);
@@ -61,7 +61,7 @@ void runMainMenu(Session& session) {
     }
 }
 
-void runOptionsMenu(Session& /*session*/) {
+void runOptionsMenu(Session& session) {
     handleMenu();
     drawTextLines(optionsTexts);
     if (leaveChosen(1)) {
@@ -79,7 +79,7 @@ void runOptionsMenu(Session& /*session*/) {
         buildScreen(mainMenuScreen);
     } else if (leaveChosen(6)) {
         // Reading the file back drops every change not yet saved.
-        loadSettings();
+        loadSettings(session.files);
         buildScreen(mainMenuScreen);
     }
 }

@@ -84,7 +84,7 @@ bool startUp(Program& program) {
     loadFont("Comic", comicGlyphs);
     loadFont("Comic_Bold", comicBoldGlyphs);
     settleSaveFolder(programDir + "/data", playerDataDir);
-    loadSettings();
+    loadSettings(program.session.files);
     if (!openScreen(settings.fullScreen)) {
         return false;
     }

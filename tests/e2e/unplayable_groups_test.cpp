@@ -77,7 +77,7 @@ TEST(UnplayableGroups, NothingIsDealtThatCannotBeGuessedAndThePlayerNeverGetsStu
         startWith(driver, c.file, c.group);
         ASSERT_TRUE(driver.settle());
         ASSERT_EQ(screenNumber, mainMenuScreen);
-        EXPECT_EQ(std::vector<std::string>(groupList.begin() + 1, groupList.end()), c.offered);
+        EXPECT_EQ(driver.game().session.files.words.groups, c.offered);
         driver.clickWidget(1);
         if (c.offered.empty()) {
             // "Spiel Starten" refuses: no game, no box, and the menu goes on working.

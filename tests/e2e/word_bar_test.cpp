@@ -105,13 +105,14 @@ TEST(WordBar, EveryTermTheReaderAcceptsFitsTheBarHiddenAndRevealed) {
     ASSERT_GT(displayImage.width, 0);
     for (const Source& source : sources) {
         SCOPED_TRACE(source.name);
-        loadWordFile(source.path);
-        ASSERT_GT(wordList.size(), 1u);
+        WordLists& words = driver.game().session.files.words;
+        loadWordFile(words, source.path);
+        ASSERT_FALSE(words.words.empty());
         // The widest of each state are drawn; the ink of a narrower one lies within theirs.
         std::vector<std::pair<int, std::string>> widest;
-        for (std::size_t i = 1; i < wordList.size(); ++i) {
+        for (const WordEntry& entry : words.words) {
             for (const std::string& guessed : {std::string{}, everyLetter}) {
-                const std::string display = shown(wordList[i].word, guessed);
+                const std::string display = shown(entry.word, guessed);
                 selectFont("Comic_Bold");
                 widest.emplace_back(textWidth(display), display);
             }
@@ -136,11 +137,12 @@ TEST(WordBar, CompoundsThatFitStayAndTheOneThatRanOverIsGone) {
     driver.start();
     const std::string path = driver.folder().file("Begriffe/Komposita.txt");
     std::ofstream(path, std::ios::binary) << compounds();
-    loadWordFile(path);
+    WordLists& words = driver.game().session.files.words;
+    loadWordFile(words, path);
     int drawnOnTheBar = 0;
     bool overlong = false;
-    for (std::size_t i = 1; i < wordList.size(); ++i) {
-        const std::string& word = wordList[i].word;
+    for (const WordEntry& entry : words.words) {
+        const std::string& word = entry.word;
         drawnOnTheBar += word.size() > 40 && inkOnTheBar(shown(word, everyLetter)) ? 1 : 0;
         overlong = overlong || word == "GRUNDSTUECKSVERKEHRSGENEHMIGUNGSZUSTAENDIGKEITSUEBERTRAGUNGSVERORDNUNG";
     }

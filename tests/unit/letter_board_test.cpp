@@ -47,13 +47,10 @@ protected:
         }
         settings.effectsOn = 1;
         settings.timeLimit = 90;
-        groupList = {"- nicht gefunden -", "Tiere"};
-        wordList = {{}, {"Tiere", "AB"}, {"Tiere", "BAB"}};
-        groupIndex = 1;
         seedRandom(1);
         setPages(1, 0);
         buildLetterBoard();
-        startRound(game, RoundStart::NewGame);
+        startRound(game, words, RoundStart::NewGame);
         media.clear();
     }
     void TearDown() override { resetProgram(); }
@@ -73,6 +70,7 @@ protected:
 
     testing::RecordingMedia media;
     Game game;
+    const WordLists words{{{"Tiere", "AB"}, {"Tiere", "BAB"}}, {"Tiere"}, {GroupChoice::Kind::One, 0}};
 };
 
 TEST_F(LetterBoardTest, NewGameDealsAWordAndSetsTheClock) {
@@ -91,7 +89,7 @@ TEST_F(LetterBoardTest, NextWordKeepsScoreNameStageAndTimeButFreesAllLetters) {
     game.clock.secondsLeft = 12;
     button('Q').available = 0;
     const std::string before = game.state.word;
-    startRound(game, RoundStart::NextWord);
+    startRound(game, words, RoundStart::NextWord);
     EXPECT_NE(game.state.word, before);
     EXPECT_EQ(game.state.score, 7);
     EXPECT_EQ(game.state.playerName, "Ada");

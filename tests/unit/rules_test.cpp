@@ -37,10 +37,8 @@ protected:
     }
     // Deals the word through the round's own set-up, which finds the letters absent from it, then guesses.
     void dealAndPlay(const std::string& word, const std::string& guesses) {
-        wordList = {{}, {"Test", word}};
-        groupList = {"- nicht gefunden -", "Test"};
-        groupIndex = 1;
-        startRound(game, RoundStart::NewGame);
+        const WordLists words{{{"Test", word}}, {"Test"}, {GroupChoice::Kind::One, 0}};
+        startRound(game, words, RoundStart::NewGame);
         ASSERT_EQ(state.word, word);
         play(word, guesses);
     }

@@ -22,17 +22,17 @@ class WordDeckTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetProgram();
-        groupList = {"- nicht gefunden -", "Tiere", "Obst", "Leer"};
-        wordList = {{}, {"Tiere", "HUND"}, {"Obst", "APFEL"}, {"tiere", "KATZE"}, {"Tiere", "MAUS"},
+        lists.groups = {"Tiere", "Obst", "Leer"};
+        lists.words = {{"Tiere", "HUND"}, {"Obst", "APFEL"}, {"tiere", "KATZE"}, {"Tiere", "MAUS"},
                     {"Obst", "BIRNE"}, {"Tiere", "ESEL"}, {"Obst", "HUND"}};
         seedRandom(7);
     }
     void TearDown() override { resetProgram(); }
 
-    static DeckSource source() { return {wordList, groupList, groupIndex}; }
-    void shuffleWords() { game.deck = shuffledDeck(source()); }
-    std::string nextWord() { return dealWord(game.deck, source(), game.state.word); }
-    std::string deckWord(std::size_t place) const { return noosle::deckWord(game.deck, wordList, place); }
+    void choose(GroupChoice::Kind kind, std::size_t group = 0) { lists.group = {kind, group}; }
+    void shuffleWords() { game.deck = shuffledDeck(lists); }
+    std::string nextWord() { return dealWord(game.deck, lists, game.state.word); }
+    std::string deckWord(std::size_t place) const { return noosle::deckWord(game.deck, lists.words, place); }
     std::vector<std::string> deck() const {
         std::vector<std::string> words;
         for (std::size_t place = 0; place < game.deck.entries.size(); ++place) {
@@ -50,6 +50,7 @@ protected:
         return dealt;
     }
 
+    WordLists lists;
     Game game;
     static std::vector<std::string> sorted(std::vector<std::string> v) {
         std::sort(v.begin(), v.end());
@@ -58,7 +59,7 @@ protected:
 };
 
 TEST_F(WordDeckTest, OneGroupCollectsItsWordsIgnoringTheCaseOfTheGroupName) {
-    groupIndex = 1;
+    choose(GroupChoice::Kind::One, 0);
     shuffleWords();
     EXPECT_EQ(sorted(deck()), (std::vector<std::string>{"ESEL", "HUND", "KATZE", "MAUS"}));
     EXPECT_EQ(deckWord(4), "");
@@ -70,18 +71,18 @@ TEST_F(WordDeckTest, OneGroupCollectsItsWordsIgnoringTheCaseOfTheGroupName) {
 TEST_F(WordDeckTest, TheFirstWordOfA200WordGroupIsSpreadEvenly) {
     constexpr int words = 200;
     constexpr int games = 20000;
-    groupList = {"- nicht gefunden -", "Viele"};
-    wordList.assign(1, WordEntry{});
+    lists.groups = {"Viele"};
+    lists.words.clear();
     for (int i = 0; i < words; ++i) {
-        wordList.push_back({"Viele", "W" + std::to_string(i)});
+        lists.words.push_back({"Viele", "W" + std::to_string(i)});
     }
-    groupIndex = 1;
+    choose(GroupChoice::Kind::One, 0);
     std::vector<int> placeOfFirstWord(words, 0);
     std::vector<int> firstDealt(words, 0);
     for (int played = 0; played < games; ++played) {
         shuffleWords();
         const std::vector<std::size_t>& entries = game.deck.entries;
-        const auto at = std::find(entries.begin(), entries.end(), 1u) - entries.begin();
+        const auto at = std::find(entries.begin(), entries.end(), 0u) - entries.begin();
         ++placeOfFirstWord[static_cast<std::size_t>(at)];
         ++firstDealt[static_cast<std::size_t>(std::stoi(deckWord(0).substr(1)))];
     }
@@ -97,7 +98,7 @@ TEST_F(WordDeckTest, TheFirstWordOfA200WordGroupIsSpreadEvenly) {
 }
 
 TEST_F(WordDeckTest, EveryOrderOfThreeWordsIsEquallyLikely) {
-    groupIndex = 2;  // APFEL, BIRNE, HUND
+    choose(GroupChoice::Kind::One, 1);  // APFEL, BIRNE, HUND
     std::map<std::vector<std::string>, int> orders;
     for (int played = 0; played < 6000; ++played) {
         shuffleWords();
@@ -124,7 +125,7 @@ TEST(RandomBelow, StaysInRangeAndReachesBeyondFifteenBits) {
 }
 
 TEST_F(WordDeckTest, AllGroupsKeepsEveryEntryIncludingRepeats) {
-    groupIndex = groupCount() + 1;
+    choose(GroupChoice::Kind::All);
     shuffleWords();
     EXPECT_EQ(deck().size(), 7u);
     const std::vector<std::string> words = deck();
@@ -132,8 +133,8 @@ TEST_F(WordDeckTest, AllGroupsKeepsEveryEntryIncludingRepeats) {
 }
 
 TEST_F(WordDeckTest, RandomGroupIsDrawnFirstAndAnewOnEveryShuffle) {
-    groupList = {"- nicht gefunden -", "Tiere", "Obst"};
-    groupIndex = groupCount() + 2;
+    lists.groups = {"Tiere", "Obst"};
+    choose(GroupChoice::Kind::Random);
     seedRandom(5);
     const int drawn = randomChoice(2);
     seedRandom(5);
@@ -151,8 +152,8 @@ TEST_F(WordDeckTest, RandomGroupIsDrawnFirstAndAnewOnEveryShuffle) {
 }
 
 TEST_F(WordDeckTest, EmptyCollectionLeavesTheDeckEmptyAndDrawsNothing) {
-    wordList.resize(1);
-    groupIndex = 1;
+    lists.words.clear();
+    choose(GroupChoice::Kind::One, 0);
     const int before = (seedRandom(3), random15());
     seedRandom(3);
     shuffleWords();
@@ -164,7 +165,7 @@ TEST_F(WordDeckTest, EmptyCollectionLeavesTheDeckEmptyAndDrawsNothing) {
 
 // The deck deals by its places: what the current word is does not matter, only whether it is blank.
 TEST_F(WordDeckTest, NextWordWalksTheDeckByPlaceAndReshufflesAfterTheLast) {
-    groupIndex = 1;
+    choose(GroupChoice::Kind::One, 0);
     shuffleWords();
     const std::vector<std::string> first = deck();
     game.state.word = "   ";
@@ -182,19 +183,19 @@ TEST_F(WordDeckTest, NextWordWalksTheDeckByPlaceAndReshufflesAfterTheLast) {
 }
 
 TEST_F(WordDeckTest, RepeatedWordIsDealtAtEachOfItsPlaces) {
-    game.deck.entries = {1, 2, 7, 4};  // HUND, APFEL, HUND, MAUS
+    game.deck.entries = {0, 1, 6, 3};  // HUND, APFEL, HUND, MAUS
     game.state.word.clear();
     EXPECT_EQ(deal(4), (std::vector<std::string>{"HUND", "APFEL", "HUND", "MAUS"}));
 }
 
 // Every entry once a pass, also when a word stands in several groups, pass after pass.
 TEST_F(WordDeckTest, EveryPassOfAllGroupsDealsEveryEntryOnce) {
-    groupIndex = groupCount() + 1;
+    choose(GroupChoice::Kind::All);
     shuffleWords();
     game.state.word.clear();
     std::vector<std::string> all;
-    for (std::size_t i = 1; i < wordList.size(); ++i) {
-        all.push_back(wordList[i].word);
+    for (const WordEntry& entry : lists.words) {
+        all.push_back(entry.word);
     }
     for (int pass = 0; pass < 3; ++pass) {
         EXPECT_EQ(sorted(deal(all.size())), sorted(all)) << pass;
@@ -202,12 +203,12 @@ TEST_F(WordDeckTest, EveryPassOfAllGroupsDealsEveryEntryOnce) {
 }
 
 TEST_F(WordDeckTest, ATermWithoutALetterThatHasAButtonIsNotDealt) {
-    wordList = {{}, {"Tiere", "HUND"}, {"Tiere", "1 2 3"}, {"Tiere", "--"}, {"Tiere", "\xC4"}, {"Tiere", "2CV"},
+    lists.words = {{"Tiere", "HUND"}, {"Tiere", "1 2 3"}, {"Tiere", "--"}, {"Tiere", "\xC4"}, {"Tiere", "2CV"},
                 {"Leer", "?!"}, {"Leer", "42"}};
-    groupIndex = 1;
+    choose(GroupChoice::Kind::One, 0);
     shuffleWords();
     EXPECT_EQ(sorted(deck()), (std::vector<std::string>{"2CV", "HUND"}));
-    groupIndex = 3;
+    choose(GroupChoice::Kind::One, 2);
     shuffleWords();
     game.state.word.clear();
     EXPECT_EQ(nextWord(), "");
@@ -230,8 +231,8 @@ TEST(SeedFromClock, ReadingsWithinOneSecondGiveDifferentOrders) {
 }
 
 TEST_F(WordDeckTest, GroupOfOneWordDealsItForever) {
-    wordList = {{}, {"Tiere", "HUND"}};
-    groupIndex = 1;
+    lists.words = {{"Tiere", "HUND"}};
+    choose(GroupChoice::Kind::One, 0);
     shuffleWords();
     game.state.word.clear();
     for (int i = 0; i < 5; ++i) {
@@ -246,20 +247,21 @@ TEST(ShippedWordList, AllGroupsDealsEveryEntryOncePerPass) {
     testing::FrameDriver driver;
     driver.start();
     Game& game = driver.game().session.game;
-    groupIndex = groupCount() + 1;
+    WordLists& words = driver.game().session.files.words;
+    words.group = {GroupChoice::Kind::All, 0};
     std::vector<std::string> all;
-    for (std::size_t i = 1; i < wordList.size(); ++i) {
-        all.push_back(wordList[i].word);
+    for (const WordEntry& entry : words.words) {
+        all.push_back(entry.word);
     }
     std::sort(all.begin(), all.end());
     ASSERT_GT(all.size(), 1000u);
     ASSERT_NE(std::adjacent_find(all.begin(), all.end()), all.end()) << "no word stands twice";
-    startRound(game, RoundStart::NewGame);
+    startRound(game, words, RoundStart::NewGame);
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<std::string> dealt;
         for (std::size_t i = 0; i < all.size(); ++i) {
             dealt.push_back(game.state.word);
-            startRound(game, RoundStart::NextWord);
+            startRound(game, words, RoundStart::NextWord);
         }
         std::sort(dealt.begin(), dealt.end());
         EXPECT_TRUE(dealt == all) << "pass " << pass << ": "
@@ -276,11 +278,12 @@ TEST(ShippedWordList, GamesStartedWithinOneSecondDealDifferentOrders) {
         driver.backend().clockSeconds = 1000.0 + fraction;
         driver.start();
         Game& game = driver.game().session.game;
-        startRound(game, RoundStart::NewGame);
+        const WordLists& words = driver.game().session.files.words;
+        startRound(game, words, RoundStart::NewGame);
         std::vector<std::string> order;
         for (int i = 0; i < 5; ++i) {
             order.push_back(game.state.word);
-            startRound(game, RoundStart::NextWord);
+            startRound(game, words, RoundStart::NextWord);
         }
         orders.insert(order);
     }

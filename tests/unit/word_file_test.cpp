@@ -10,6 +10,7 @@
 #include "base/resources.h"
 #include "draw/text.h"
 #include "files/game_files.h"
+#include "files/player_files.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
 #include "files/word_file.h"
@@ -34,12 +35,10 @@ std::string evenFont(int width) {
     return testing::fontBytes(width, 1, glyphs);
 }
 
-std::vector<std::string> groupsRead() { return {groupList.begin() + 1, groupList.end()}; }
-
-std::vector<std::pair<std::string, std::string>> wordsRead() {
+std::vector<std::pair<std::string, std::string>> wordsOf(const WordLists& lists) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (std::size_t i = 1; i < wordList.size(); ++i) {
-        out.emplace_back(wordList[i].group, wordList[i].word);
+    for (const WordEntry& entry : lists.words) {
+        out.emplace_back(entry.group, entry.word);
     }
     return out;
 }
@@ -65,11 +64,17 @@ protected:
     void expectKept(const KeptCase (&cases)[n]) {
         for (const auto& c : cases) {
             loadWordFile(write("w.txt", "[G]\nkurz\n" + c.line + "\n"));
-            EXPECT_EQ(wordList.size(), c.kept ? 3u : 2u) << c.name;
+            EXPECT_EQ(files.words.words.size(), c.kept ? 2u : 1u) << c.name;
             EXPECT_EQ(currentFont, 1) << c.name;
         }
     }
     void TearDown() override { resetProgram(); }
+
+    std::vector<std::string> groupsRead() const { return files.words.groups; }
+    std::vector<std::pair<std::string, std::string>> wordsRead() const { return wordsOf(files.words); }
+    void loadWordFile(const std::string& path) { noosle::loadWordFile(files.words, path); }
+
+    PlayerFiles files;
 
     std::string write(const std::string& name, const std::string& bytes) {
         const std::string path = folder.file(name);
@@ -117,8 +122,8 @@ TEST_F(WordFileTest, LineRulesGroupsAndWords) {
         loadWordFile(write("w.txt", c.file));
         EXPECT_EQ(groupsRead(), c.groups) << c.name;
         EXPECT_EQ(wordsRead(), c.words) << c.name;
-        EXPECT_EQ(groupList[0], "- nicht gefunden -") << c.name;
-        EXPECT_EQ(groupIndex, c.groups.empty() ? 0 : 1) << c.name;
+        const GroupChoice first{GroupChoice::Kind::One, 0};
+        EXPECT_EQ(files.words.group, c.groups.empty() ? GroupChoice{} : first) << c.name;
     }
 }
 
@@ -320,25 +325,26 @@ TEST(WordFileLines, BadByteAfterAGoodSequence) {
     }
 }
 
-TEST_F(WordFileTest, WordGroupMapsToGroupIndex) {
+TEST_F(WordFileTest, WordGroupMapsToTheChoiceOfAGroup) {
+    using Kind = GroupChoice::Kind;
     const std::string path = write("w.txt", "[Tiere]\nx\n[ Obst ]\ny\n");
     const struct {
         std::string stored;
-        int index;
+        GroupChoice choice;
         std::string after;
     } cases[] = {
-        {"Tiere", 1, "Tiere"},
-        {"  TIERE ", 1, "  TIERE "},
-        {"obst", 2, "obst"},
-        {std::string("[special]Alle Gruppen"), 3, "[special]Alle Gruppen"},
-        {std::string(" [SPECIAL]zuf\xE4llige auswahl"), 4, " [SPECIAL]zuf\xE4llige auswahl"},
-        {"Gemuese", 1, "Tiere"},
-        {"", 1, "Tiere"},
+        {"Tiere", {Kind::One, 0}, "Tiere"},
+        {"  TIERE ", {Kind::One, 0}, "  TIERE "},
+        {"obst", {Kind::One, 1}, "obst"},
+        {std::string("[special]Alle Gruppen"), {Kind::All, 0}, "[special]Alle Gruppen"},
+        {std::string(" [SPECIAL]zuf\xE4llige auswahl"), {Kind::Random, 0}, " [SPECIAL]zuf\xE4llige auswahl"},
+        {"Gemuese", {Kind::One, 0}, "Tiere"},
+        {"", {Kind::One, 0}, "Tiere"},
     };
     for (const auto& c : cases) {
         settings.wordGroup = c.stored;
         loadWordFile(path);
-        EXPECT_EQ(groupIndex, c.index) << c.stored;
+        EXPECT_EQ(files.words.group, c.choice) << c.stored;
         EXPECT_EQ(settings.wordGroup, c.after) << c.stored;
     }
 }
@@ -352,18 +358,18 @@ TEST_F(WordFileTest, ResettingTheGroupSavesTheSettingsAndAMissingFileKeepsIt) {
 
     settings.wordGroup = "Obst";
     loadWordFile(folder.file("nicht-da.txt"));
-    EXPECT_EQ(groupIndex, 0);
+    EXPECT_EQ(files.words.group, GroupChoice{});
     EXPECT_EQ(settings.wordGroup, "Obst");
-    EXPECT_EQ(groupList, std::vector<std::string>{"- nicht gefunden -"});
-    EXPECT_EQ(wordList.size(), 1u);  // nothing left of the earlier reading
+    EXPECT_TRUE(files.words.groups.empty());
+    EXPECT_TRUE(files.words.words.empty());  // nothing left of the earlier reading
 }
 
 TEST_F(WordFileTest, QuoteInAGroupNameStillFindsItsGroupAfterSaving) {
     settings.wordGroup = "";
     settings.wordFile = write("w.txt", "[Sag \"Hallo\"]\nx\n");
     loadWordFile(settings.wordFile);
-    EXPECT_EQ(groupList[1], "Sag 'Hallo'");
-    loadSettings();
+    EXPECT_EQ(files.words.groups[0], "Sag 'Hallo'");
+    loadSettings(files);
     EXPECT_EQ(settings.wordGroup, "Sag 'Hallo'");
 }
 
