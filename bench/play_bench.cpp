@@ -22,7 +22,7 @@ void startPlaying(bench::BenchProgram& program, bool withDialog) {
     startUp(program.game);
     seedRandom(1);
     GameState& game = program.game.session.game.state;
-    startRound(program.game.session.game, RoundStart::NewGame);
+    startRound(program.game.session.game, program.game.session.files.words, RoundStart::NewGame);
     buildScreen(playScreen);
     headless.setMouse(600, 20, 0);
     for (int i = 0; i < 100; ++i) {
