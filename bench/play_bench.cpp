@@ -7,7 +7,7 @@
 #include "bench_program.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "screens/round.h"
 #include "shell/main_loop.h"
 #include "widgets/dialog.h"
@@ -22,15 +22,16 @@ void startPlaying(bench::BenchProgram& program, bool withDialog) {
     HeadlessBackend& headless = program.headless;
     startUp(program.game);
     seedRandom(1);
-    startRound(1);
+    GameState& game = program.game.session.game.state;
+    startRound(program.game.session.game, program.game.session.files.words, RoundStart::NewGame);
     enterScreen(program.game.session, playScreen);
     headless.setMouse(600, 20, 0);
     for (int i = 0; i < 100; ++i) {
         runFrame(program.game);
     }
     if (withDialog) {
-        gameState.guessed = gameState.word;  // the word is solved: its dialog opens
-        for (int i = 0; i < 60 && (dialogState.opening != 0 || gameState.won == 0); ++i) {
+        game.guessed = game.word;  // the word is solved: its dialog opens
+        for (int i = 0; i < 60 && (dialogState.opening != 0 || game.won == Latch::Open); ++i) {
             runFrame(program.game);
         }
     }
@@ -42,7 +43,7 @@ void runPlayFrames(benchmark::State& state, bool withDialog) {
     for (auto _ : state) {
         runFrame(program.game);
     }
-    if (withDialog && gameState.won == 0) {
+    if (withDialog && program.game.session.game.state.won == Latch::Open) {
         state.SkipWithError("the dialog was not open");
     }
 }

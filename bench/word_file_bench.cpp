@@ -31,10 +31,10 @@ void BM_ReadDictionaryAsOneGroup(benchmark::State& state) {
     Fonts fonts;
     loadFonts(fonts, programDir);
     for (auto _ : state) {
-        loadWordFile(path, fonts);
-        benchmark::DoNotOptimize(wordList.data());
+        loadWordFile(program.game.session.files.words, path, fonts);
+        benchmark::DoNotOptimize(program.game.session.files.words.words.data());
     }
-    state.counters["words"] = static_cast<double>(wordList.size() - 1);
+    state.counters["words"] = static_cast<double>(program.game.session.files.words.words.size());
 }
 BENCHMARK(BM_ReadDictionaryAsOneGroup)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -4,7 +4,6 @@
 #include "files/safe_file.h"
 #include "files/save_folder.h"
 #include "files/settings.h"
-#include "files/word_file.h"
 
 namespace noosle {
 
@@ -12,7 +11,6 @@ void resetFilesFloor() {
     resetSettings();
     resetSaveFolder();
     resetScores();
-    resetWordFile();
     resetFileCalls();
 }
 

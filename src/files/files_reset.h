@@ -3,8 +3,8 @@
 
 namespace noosle {
 
-// The settings, the save folder, the score tables with the results not yet written, the word file, and the
-// safe writer's system calls.
+// The settings, the save folder, the score tables with the results not yet written, and the safe writer's
+// system calls.
 void resetFilesFloor();
 
 }  // namespace noosle

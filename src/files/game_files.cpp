@@ -24,13 +24,13 @@ void keepMusicInLine() {
 
 }  // namespace
 
-void loadSettings(const Fonts& fonts) {
+void loadSettings(PlayerFiles& files, const Fonts& fonts) {
     loadScores();
     const SettingsFile file = readSettingsFile();
     settings = file.values;
     settings.playingMusic = settings.musicFile;
-    loadWordFile(settings.wordFile, fonts);
-    wordFileName = fileNameOf(settings.wordFile);
+    loadWordFile(files.words, settings.wordFile, fonts);
+    files.wordFileName = fileNameOf(settings.wordFile);
     keepMusicInLine();
     if (file.repaired) {
         saveSettings();
@@ -52,9 +52,10 @@ void saveSettings() {
     }
 }
 
-void loadWordFile(const std::string& path, const Fonts& fonts) {
-    readWordFile(path, fonts);
-    if (mapWordGroup()) {
+void loadWordFile(WordLists& words, const std::string& path, const Fonts& fonts) {
+    words = WordLists{};  // the old lists go first: a big dictionary is never held twice
+    words = readWordFile(path, fonts);
+    if (mapWordGroup(words, settings.wordGroup)) {
         saveSettings();
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "draw/font.h"
+#include "files/player_files.h"
 
 namespace noosle {
 
@@ -13,7 +14,7 @@ namespace noosle {
 // group found in it (a group it lacks is reset and saved at once, as loadWordFile does); 4. the music is
 // started or stopped to match; 5. a repaired settings file is written back with saveSettings. The terms are
 // measured in the fonts.
-void loadSettings(const Fonts& fonts);
+void loadSettings(PlayerFiles& files, const Fonts& fonts);
 
 // 1. the settings file is written (an empty music file stored as a blank); 2. the scores are saved (under
 // their lock, taking in what another game wrote); 3. the music restarts when its file changed, else it is
@@ -23,6 +24,6 @@ void saveSettings();
 // 1. the word file is read; 2. the stored group is found in it; 3. when it was not there and had to be
 // reset to the first group, the settings are saved at once with saveSettings (which writes the whole
 // record, changes not yet saved included).
-void loadWordFile(const std::string& path, const Fonts& fonts);
+void loadWordFile(WordLists& words, const std::string& path, const Fonts& fonts);
 
 }  // namespace noosle

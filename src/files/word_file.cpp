@@ -8,7 +8,6 @@
 #include "base/letters.h"
 #include "draw/text.h"
 #include "files/safe_file.h"
-#include "files/settings.h"
 #include "files/word_lines.h"
 #include "platform/encoding.h"
 #include "platform/player_texts.h"
@@ -16,15 +15,8 @@
 
 namespace noosle {
 
-std::vector<WordEntry> wordList(1);
-std::vector<std::string> groupList{"- nicht gefunden -"};
-int groupIndex = 0;
-std::string wordFileName;
-
 namespace {
 
-
-std::string_view notFound() { return shownText(Text::groupNotFound); }
 
 bool isHeader(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
 
@@ -76,8 +68,8 @@ std::string headerName(std::string_view line, bool lostCharacters) {
     return storableName(name);
 }
 
-void takeLine(std::string_view line, bool lostCharacters, const Fonts& fonts, const ShownWidths& widths,
-              std::string& currentGroup) {
+void takeLine(WordLists& lists, std::string_view line, bool lostCharacters, const Fonts& fonts,
+              const ShownWidths& widths, std::string& currentGroup) {
     if (isHeader(line)) {
         currentGroup = fitText(fonts.regular, headerName(line, lostCharacters), groupNameLimit);
         return;
@@ -89,11 +81,10 @@ void takeLine(std::string_view line, bool lostCharacters, const Fonts& fonts, co
     if (!playable(word, widths)) {
         return;
     }
-    // Entry 0 is not a group: a first group that happens to be named like it still gets its entry.
-    if (groupList.size() == 1 || groupList.back() != currentGroup) {
-        groupList.push_back(currentGroup);
+    if (lists.groups.empty() || lists.groups.back() != currentGroup) {
+        lists.groups.push_back(currentGroup);
     }
-    wordList.push_back(WordEntry{currentGroup, std::move(word)});
+    lists.words.push_back(WordEntry{currentGroup, std::move(word)});
 }
 
 void appendFolded(std::string& out, unsigned char c) {
@@ -133,14 +124,12 @@ std::size_t lineCountOf(std::streambuf& source) {
 
 }  // namespace
 
-void readWordLines(std::streambuf* source, const Fonts& fonts) {
-    groupList.assign(1, std::string(notFound()));
-    wordList.assign(1, WordEntry{});
-    groupIndex = 0;
+WordLists readWordLines(std::streambuf* source, const Fonts& fonts) {
+    WordLists lists;
     // Made once at its size: a list that grows by doubling would hold the old and the new list at once,
     // half again the memory of a big dictionary.
     if (source != nullptr) {
-        wordList.reserve(lineCountOf(*source) + 1);
+        lists.words.reserve(lineCountOf(*source));
     }
     std::string currentGroup;
     const ShownWidths widths = widestShownWidths(fonts.bold);
@@ -149,47 +138,74 @@ void readWordLines(std::streambuf* source, const Fonts& fonts) {
     while (reader.next(line)) {
         const std::string_view stripped = trimBlanks(line.text);
         if (!stripped.empty()) {
-            takeLine(stripped, line.lostCharacters, fonts, widths, currentGroup);
+            takeLine(lists, stripped, line.lostCharacters, fonts, widths, currentGroup);
         }
     }
-    if (wordList.size() < wordList.capacity() / 2) {
-        wordList.shrink_to_fit();  // most lines were no words: headers, blanks, lines under no group
+    if (lists.words.size() < lists.words.capacity() / 2) {
+        lists.words.shrink_to_fit();  // most lines were no words: headers, blanks, lines under no group
     }
+    return lists;
 }
 
-void readWordBytes(std::string_view bytes, const Fonts& fonts) {
+WordLists readWordBytes(std::string_view bytes, const Fonts& fonts) {
     MemorySource source(bytes);
-    readWordLines(&source, fonts);
+    return readWordLines(&source, fonts);
 }
 
-bool mapWordGroup() {
-    const int n = groupCount();
-    if (n == 0) {
+bool mapWordGroup(WordLists& lists, std::string& wordGroup) {
+    using Kind = GroupChoice::Kind;
+    lists.group = {};
+    if (lists.groups.empty()) {
         return false;
     }
-    for (int i = 1; i <= n; ++i) {
-        if (sameName(groupList[i], settings.wordGroup)) {
-            groupIndex = i;
+    for (std::size_t i = 0; i < lists.groups.size(); ++i) {
+        if (sameName(lists.groups[i], wordGroup)) {
+            lists.group = {Kind::One, i};
             return false;
         }
     }
-    if (sameName(settings.wordGroup, allGroupsToken)) {
-        groupIndex = n + 1;
+    if (sameName(wordGroup, allGroupsToken)) {
+        lists.group = {Kind::All, 0};
         return false;
     }
-    if (sameName(settings.wordGroup, randomGroupToken)) {
-        groupIndex = n + 2;
+    if (sameName(wordGroup, randomGroupToken)) {
+        lists.group = {Kind::Random, 0};
         return false;
     }
-    settings.wordGroup = groupList[1];
-    groupIndex = 1;
+    wordGroup = lists.groups.front();
+    lists.group = {Kind::One, 0};
     return true;
 }
 
-void readWordFile(const std::string& path, const Fonts& fonts) {
+GroupChoice nextGroupChoice(const WordLists& lists) {
+    using Kind = GroupChoice::Kind;
+    const GroupChoice first = lists.groups.empty() ? GroupChoice{Kind::All, 0} : GroupChoice{Kind::One, 0};
+    switch (lists.group.kind) {
+        case Kind::None: return first;
+        case Kind::One:
+            return lists.group.group + 1 < lists.groups.size() ? GroupChoice{Kind::One, lists.group.group + 1}
+                                                               : GroupChoice{Kind::All, 0};
+        case Kind::All: return {Kind::Random, 0};
+        case Kind::Random: return first;
+    }
+    return first;
+}
+
+std::string storedGroup(const WordLists& lists) {
+    switch (lists.group.kind) {
+        case GroupChoice::Kind::One:
+            return lists.group.group < lists.groups.size() ? lists.groups[lists.group.group] : std::string();
+        case GroupChoice::Kind::All: return std::string(allGroupsToken);
+        case GroupChoice::Kind::Random: return std::string(randomGroupToken);
+        case GroupChoice::Kind::None: break;
+    }
+    return {};
+}
+
+WordLists readWordFile(const std::string& path, const Fonts& fonts) {
     RegularFileBuffer file;
     // A file that cannot be opened, or is no file of words at all, reads as an empty one.
-    readWordLines(file.open(path, largestWordFile) ? &file : nullptr, fonts);
+    return readWordLines(file.open(path, largestWordFile) ? &file : nullptr, fonts);
 }
 
 std::string fileNameOf(const std::string& path) {
@@ -204,15 +220,6 @@ std::string foldWord(const std::string& line) {
         appendFolded(out, static_cast<unsigned char>(c));
     }
     return out;
-}
-
-int groupCount() { return static_cast<int>(groupList.size()) - 1; }
-
-void resetWordFile() {
-    wordList.assign(1, WordEntry{});
-    groupList.assign(1, std::string(notFound()));
-    groupIndex = 0;
-    wordFileName.clear();
 }
 
 }  // namespace noosle

@@ -1,6 +1,7 @@
 // The word file: groups in brackets, one term per line.
 #pragma once
 
+#include <cstddef>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -16,15 +17,25 @@ struct WordEntry {
     std::string word;
 };
 
-extern std::vector<WordEntry> wordList;     // 1..W used
-extern std::vector<std::string> groupList;  // entry 0 is "- nicht gefunden -"
-extern int groupIndex;
-extern std::string wordFileName;
+// The group the game deals from: one of the file's groups, all of them, or one drawn anew for every deck;
+// none while the stored group has not been found in the file (or the file has no group).
+struct GroupChoice {
+    enum class Kind { None, One, All, Random };
+    Kind kind = Kind::None;
+    std::size_t group = 0;  // the group's index, for One
 
-// Beyond the file's n groups the player may choose all groups as group n + 1 and a group drawn at random as
-// n + 2: deliberate, so that one number steps through every choice and the lists need no other entry. The
-// settings store these two by their German name behind "[special]", apart from the names of the groups and
-// whatever language the game shows them in.
+    bool operator==(const GroupChoice&) const = default;
+};
+
+// A word file as read: its playable terms and its groups, each list from 0, and the group chosen in them.
+struct WordLists {
+    std::vector<WordEntry> words;     // in the file's order
+    std::vector<std::string> groups;  // each group once, in the order it first came
+    GroupChoice group;
+};
+
+// The settings store the choice of all groups and of a random group by their German name behind "[special]",
+// apart from the names of the groups and whatever language the game shows them in.
 constexpr std::string_view allGroupsToken = "[special]Alle Gruppen"_cp;
 constexpr std::string_view randomGroupToken = "[special]Zufällige Auswahl"_cp;
 
@@ -33,19 +44,22 @@ constexpr std::string_view randomGroupToken = "[special]Zufällige Auswahl"_cp;
 constexpr int wordWidthLimit = 550;
 constexpr int groupNameLimit = 130;   // in the regular font
 
-// The file's lines into wordList and groupList, and nothing else. Only terms the board can play and the
-// word bar holds are kept, and only a group with such a term is a group (groupIndex 0 until mapWordGroup).
-// Terms are measured in the fonts the play screen shows them in.
-void readWordFile(const std::string& path, const Fonts& fonts);
+// The file's lines, and nothing else. Only terms the board can play and the word bar holds are kept, and
+// only a group with such a term is a group (none chosen until mapWordGroup). Terms are measured in the fonts
+// the play screen shows them in.
+WordLists readWordFile(const std::string& path, const Fonts& fonts);
 std::string fileNameOf(const std::string& path);
 std::string foldWord(const std::string& line);
-int groupCount();  // n, the number of groups
-void resetWordFile();
 
-// A word file's lines into wordList and groupList (groupIndex 0). No source reads as an empty file.
-void readWordLines(std::streambuf* source, const Fonts& fonts);
-void readWordBytes(std::string_view bytes, const Fonts& fonts);
-// Turns wordGroup into groupIndex; true when wordGroup had to be reset to the first group.
-bool mapWordGroup();
+// A word file's lines. No source reads as an empty file.
+WordLists readWordLines(std::streambuf* source, const Fonts& fonts);
+WordLists readWordBytes(std::string_view bytes, const Fonts& fonts);
+// Finds the stored group (wordGroup) in the lists; true when wordGroup had to be reset to the first group.
+bool mapWordGroup(WordLists& lists, std::string& wordGroup);
+// The choice after this one as the word file screen steps: each group in turn, all groups, a random group,
+// and round to the first group again.
+GroupChoice nextGroupChoice(const WordLists& lists);
+// The choice as the settings store it in wordGroup: a group's name or a token; empty for none.
+std::string storedGroup(const WordLists& lists);
 
 }  // namespace noosle

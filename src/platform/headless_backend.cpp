@@ -47,11 +47,9 @@ void HeadlessBackend::sleepMs(int milliseconds) {
 
 double HeadlessBackend::timerSeconds() { return clockSeconds; }
 
-std::string HeadlessBackend::timeOfDay() {
-    const long total = static_cast<long>(std::floor(clockSeconds + dayOffset)) % 86400;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", total / 3600, (total / 60) % 60, total % 60);
-    return text;
+TimeOfDay HeadlessBackend::timeOfDay() {
+    const auto total = static_cast<int>(static_cast<long>(std::floor(clockSeconds + dayOffset)) % 86400);
+    return {total / 3600, (total / 60) % 60, total % 60};
 }
 
 bool saveBitmap(const std::string& path, const Image& image) {

@@ -20,7 +20,7 @@ public:
     MouseReading readMouse() override;
     void sleepMs(int milliseconds) override;
     double timerSeconds() override;
-    std::string timeOfDay() override;
+    TimeOfDay timeOfDay() override;
     unsigned long dialogParent() override { return parentWindow; }
     bool adoptDialog(long processId) override {
         adoptedProcess = processId;

@@ -57,7 +57,7 @@ KeyPress pollKey() { return backend().pollKey(); }
 MouseReading readMouse() { return backend().readMouse(); }
 void sleepMs(int milliseconds) { backend().sleepMs(milliseconds); }
 double timerSeconds() { return backend().timerSeconds(); }
-std::string timeOfDay() { return backend().timeOfDay(); }
+TimeOfDay timeOfDay() { return backend().timeOfDay(); }
 
 // The classic 15-bit linear congruential generator: seeds give the same sequence on every machine,
 // which keeps seeded games in tests repeatable.

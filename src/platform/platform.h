@@ -20,6 +20,15 @@ struct MouseReading {
     int buttons = -1;  // bit 0: left button; all -1 when the pointer is outside or the window inactive
 };
 
+// The wall clock's second of the day, as the player's desktop shows it.
+struct TimeOfDay {
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    bool operator==(const TimeOfDay&) const = default;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -33,7 +42,7 @@ public:
     virtual MouseReading readMouse() = 0;
     virtual void sleepMs(int milliseconds) = 0;
     virtual double timerSeconds() = 0;
-    virtual std::string timeOfDay() = 0;
+    virtual TimeOfDay timeOfDay() = 0;
     // The X11 id of the game's window, for a dialog to stay above it; 0 where the window has none (Wayland).
     virtual unsigned long dialogParent() = 0;
     // Makes the window of the dialog program with this process a dialog of the game's window, which the window
@@ -54,7 +63,7 @@ KeyPress pollKey();
 MouseReading readMouse();
 void sleepMs(int milliseconds);
 double timerSeconds();
-std::string timeOfDay();
+TimeOfDay timeOfDay();
 
 // Reads an uncompressed BMP into the image, clipped to the image's size. On anything but Loaded the image is
 // unchanged: NotOpened, no regular file to read there; NotDecoded, no picture SDL can read (or its header

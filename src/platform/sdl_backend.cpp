@@ -338,13 +338,11 @@ double SdlBackend::timerSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string SdlBackend::timeOfDay() {
+TimeOfDay SdlBackend::timeOfDay() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
+    return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 unsigned long SdlBackend::dialogParent() {

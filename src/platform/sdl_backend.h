@@ -32,7 +32,7 @@ public:
     MouseReading readMouse() override;
     void sleepMs(int milliseconds) override;
     double timerSeconds() override;
-    std::string timeOfDay() override;
+    TimeOfDay timeOfDay() override;
     unsigned long dialogParent() override;
     bool adoptDialog(long processId) override;
     SDL_Window* sdlWindow() const { return window; }  // for tests that read the window back

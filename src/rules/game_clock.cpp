@@ -1,11 +1,6 @@
 #include "rules/game_clock.h"
 
-#include "rules/game_state.h"
-
 namespace noosle {
-
-int timeLeft = 0;
-std::string lastClockText;
 
 namespace {
 
@@ -15,27 +10,20 @@ std::string twoDigits(int value) {
 
 }  // namespace
 
-void countClock(const std::string& now, bool screenSettled) {
-    if (now != lastClockText && screenSettled && !roundOver() && timeLeft > 0) {
-        --timeLeft;
-        lastClockText = now;
+bool countClock(GameClock& clock, TimeOfDay now, bool counting) {
+    if (now != clock.lastCounted && counting && clock.secondsLeft > 0) {
+        --clock.secondsLeft;
+        clock.lastCounted = now;
     }
-    if (timeLeft == 0) {
-        gameState.timeUp = 1;
-    }
+    return clock.secondsLeft == 0;
 }
 
-std::string formatTime(int& seconds) {
+std::string formatTime(int seconds) {
     return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
 }
 
-void startClock(int timeLimit) { timeLeft = timeLimit + 1; }
+void startClock(GameClock& clock, int timeLimit) { clock.secondsLeft = timeLimit + 1; }
 
-void holdClock(const std::string& now) { lastClockText = now; }
-
-void resetGameClock() {
-    timeLeft = 0;
-    lastClockText.clear();
-}
+void holdClock(GameClock& clock, TimeOfDay now) { clock.lastCounted = now; }
 
 }  // namespace noosle

@@ -1,22 +1,26 @@
 // The clock of the timed modes: counts the wall clock's seconds while a word is being played.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/platform.h"
 
 namespace noosle {
 
-extern int timeLeft;
-extern std::string lastClockText;
+struct GameClock {
+    int secondsLeft = 0;
+    std::optional<TimeOfDay> lastCounted;  // the wall clock's second counted (or held) last
+};
 
-// Counts one second down when the wall clock's text has changed since the last count, while the screen
-// stands still and the word is being played; the time running out ends the word.
-void countClock(const std::string& now, bool screenSettled);
-std::string formatTime(int& seconds);
+// Counts one second down when the wall clock's second has changed since the last count, while counting
+// (the screen stands still and the word is being played). True when the time has run out.
+bool countClock(GameClock& clock, TimeOfDay now, bool counting);
+std::string formatTime(int seconds);
 // A game's clock starts a second over its limit: the first count comes as the play screen settles, so the
 // limit is what the player sees once the word can be played.
-void startClock(int timeLimit);
+void startClock(GameClock& clock, int timeLimit);
 // The count waits for the wall clock's next second: the second now running is not counted.
-void holdClock(const std::string& now);
-void resetGameClock();
+void holdClock(GameClock& clock, TimeOfDay now);
 
 }  // namespace noosle

@@ -2,11 +2,9 @@
 
 namespace noosle {
 
-GameState gameState;
-
-void resetGameState() { gameState = GameState{}; }
-
-bool roundOver() { return gameState.won != 0 || gameState.lost != 0 || gameState.timeUp != 0; }
+bool roundOver(const GameState& game) {
+    return game.won != Latch::Open || game.lost != Latch::Open || game.timeUp;
+}
 
 char lowerLetter(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

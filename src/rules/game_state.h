@@ -6,12 +6,15 @@
 
 namespace noosle {
 
+// How a word's end is latched: in the frame it came (the message box opens then), and every frame after.
+enum class Latch { Open, Arrived, Held };
+
 struct GameState {
     std::string playerName;
     int score = 0;
-    int won = 0;     // latch: 0 running, 1 in the frame the word became complete, then 2
-    int lost = 0;    // latch: 0 running, 1 in the frame the gallows became complete, then 2
-    int timeUp = 0;
+    Latch won = Latch::Open;   // the word became complete
+    Latch lost = Latch::Open;  // the gallows became complete
+    bool timeUp = false;
     int stage = 0;   // gallows picture 0..11
     std::string word;
     std::string display;
@@ -21,12 +24,8 @@ struct GameState {
 
 constexpr int fullGallows = 11;
 
-extern GameState gameState;
-
-void resetGameState();
-
 // True while the word is won, lost or the time is up (the board and the menu refuse input then).
-bool roundOver();
+bool roundOver(const GameState& game);
 
 // Letters compare case-insensitively with the plain ASCII rule; other bytes stay as they are.
 char lowerLetter(char c);

@@ -21,9 +21,9 @@ GameState wordStarted(const GameState& game, std::string word, std::string_view 
     next.guessed.clear();
     next.absentLetters = absentLetters(word, boardLetters);
     next.word = std::move(word);
-    next.won = 0;
-    next.lost = 0;
-    next.timeUp = 0;
+    next.won = Latch::Open;
+    next.lost = Latch::Open;
+    next.timeUp = false;
     return next;
 }
 
@@ -45,7 +45,7 @@ GameState nextWordStarted(const GameState& game, std::string word, std::string_v
 
 GameState timeUpFrame(const GameState& game) {
     GameState next = game;
-    if (next.timeUp != 0 && next.stage < fullGallows) {
+    if (next.timeUp && next.stage < fullGallows) {
         ++next.stage;
     }
     return next;

@@ -2,89 +2,87 @@
 
 #include "platform/platform.h"
 #include "platform/player_texts.h"
-#include "rules/game_state.h"
 
 namespace noosle {
 
-std::vector<std::string> jokerCandidates(1);
-
 namespace {
 
-void advanceLatch(int& latch) {
-    if (latch < 2) {
-        ++latch;
+void advanceLatch(Latch& latch) {
+    if (latch == Latch::Open) {
+        latch = Latch::Arrived;
+    } else {
+        latch = Latch::Held;
     }
 }
 
 // Draws one candidate, none from an empty list.
-std::optional<char> drawCandidate() {
-    const int m = static_cast<int>(jokerCandidates.size()) - 1;
-    if (m == 0) {
+std::optional<char> drawCandidate(const std::string& candidates) {
+    if (candidates.empty()) {
         return std::nullopt;
     }
-    return jokerCandidates[static_cast<std::size_t>(randomChoice(m))][0];
+    return candidates[static_cast<std::size_t>(randomChoice(static_cast<int>(candidates.size())) - 1)];
 }
 
 }  // namespace
 
-void guessLetter(std::string_view letter) {
-    if (letter.empty() || containsLetter(gameState.guessed, letter[0])) {
+void guessLetter(GameState& game, std::string_view letter) {
+    if (letter.empty() || containsLetter(game.guessed, letter[0])) {
         return;
     }
-    gameState.guessed += letter;
-    if (!containsLetter(gameState.word, letter[0]) && gameState.stage < fullGallows) {
-        ++gameState.stage;
+    game.guessed += letter;
+    if (!containsLetter(game.word, letter[0]) && game.stage < fullGallows) {
+        ++game.stage;
     }
 }
 
-void revealLetter(std::string_view letter) { gameState.guessed += letter; }
+void revealLetter(GameState& game, std::string_view letter) { game.guessed += letter; }
 
-void buildDisplay() {
+void buildDisplay(GameState& game) {
     std::string display;
-    display.reserve(gameState.word.size());
-    for (const char c : gameState.word) {
-        if (containsLetter(gameState.guessed, c) || !hasButton(c)) {
+    display.reserve(game.word.size());
+    for (const char c : game.word) {
+        if (containsLetter(game.guessed, c) || !hasButton(c)) {
             display += c;
         } else {
             display += hiddenMark;
         }
     }
-    gameState.display = display;
+    game.display = display;
 }
 
-int wordComplete(std::string_view word, std::string_view guessed) {
+bool wordComplete(std::string_view word, std::string_view guessed) {
     for (const char c : word) {
         if (hasButton(c) && !containsLetter(guessed, c)) {
-            return 0;
+            return false;
         }
     }
-    return 1;
+    return true;
 }
 
-bool advanceRoundEnd() {
+bool advanceRoundEnd(GameState& game) {
     bool opens = false;
-    if (wordComplete(gameState.word, gameState.guessed) == 1) {
-        advanceLatch(gameState.won);
-        if (gameState.won == 1) {
+    if (wordComplete(game.word, game.guessed)) {
+        advanceLatch(game.won);
+        if (game.won == Latch::Arrived) {
             opens = true;
-            gameState.score += roundScore();
+            game.score += roundScore(game);
         }
     }
-    if (gameState.stage >= fullGallows) {
-        advanceLatch(gameState.lost);
-        if (gameState.lost == 1) {
+    if (game.stage >= fullGallows) {
+        advanceLatch(game.lost);
+        if (game.lost == Latch::Arrived) {
             opens = true;
         }
     }
     return opens;
 }
 
-int roundScore() {
+int roundScore(const GameState& game) {
     std::string hits;
     std::string misses;
-    for (const char g : gameState.guessed) {
+    for (const char g : game.guessed) {
         const char c = lowerLetter(g);
-        std::string& set = containsLetter(gameState.word, c) ? hits : misses;
+        std::string& set = containsLetter(game.word, c) ? hits : misses;
         if (set.find(c) == std::string::npos) {
             set += c;
         }
@@ -92,33 +90,35 @@ int roundScore() {
     return 2 * static_cast<int>(hits.size()) - static_cast<int>(misses.size());
 }
 
-std::string formatPoints() {
-    return shownCount(Text::score, gameState.score);
-}
+std::string formatPoints(const GameState& game) { return shownCount(Text::score, game.score); }
 
-std::optional<char> drawLetterJoker() {
-    jokerCandidates.assign(1, std::string{});
+std::string letterJokerCandidates(const GameState& game) {
     // Only a letter with a button can be revealed: a drawn blank, hyphen or digit would show nothing
     // and leave the player clicking a joker that answers but never acts.
-    for (const char c : gameState.word) {
-        if (hasButton(c) && !containsLetter(gameState.guessed, c)) {
-            jokerCandidates.emplace_back(1, c);
+    std::string candidates;
+    for (const char c : game.word) {
+        if (hasButton(c) && !containsLetter(game.guessed, c)) {
+            candidates += c;
         }
     }
-    return drawCandidate();
+    return candidates;
 }
 
-std::optional<char> drawExclusionJoker() {
-    jokerCandidates.assign(1, std::string{});
-    for (const char c : gameState.absentLetters) {
-        if (!containsLetter(gameState.guessed, c)) {
-            jokerCandidates.emplace_back(1, lowerLetter(c));
+std::string exclusionJokerCandidates(const GameState& game) {
+    std::string candidates;
+    for (const char c : game.absentLetters) {
+        if (!containsLetter(game.guessed, c)) {
+            candidates += lowerLetter(c);
         }
     }
-    // Every absent letter already guessed: nothing to remove, and the joker stays available.
-    return drawCandidate();
+    return candidates;
 }
 
-void resetRules() { jokerCandidates.assign(1, std::string{}); }
+std::optional<char> drawLetterJoker(const GameState& game) { return drawCandidate(letterJokerCandidates(game)); }
+
+// Every absent letter already guessed: nothing to remove, and the joker stays available.
+std::optional<char> drawExclusionJoker(const GameState& game) {
+    return drawCandidate(exclusionJokerCandidates(game));
+}
 
 }  // namespace noosle

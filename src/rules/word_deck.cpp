@@ -1,93 +1,84 @@
 #include "rules/word_deck.h"
 
 #include "base/names.h"
-#include "files/word_file.h"
 #include "platform/platform.h"
-#include "rules/game_state.h"
 #include "rules/rules.h"
 
 namespace noosle {
 
-std::vector<int> wordDeck(1);
-std::size_t dealtPlace = 0;
-
 namespace {
 
 // A term without a letter that has a button could never be guessed: it would be won at once for nothing.
-void collect(std::size_t entry) {
-    if (hasGuessableLetter(wordList[entry].word)) {
-        wordDeck.push_back(static_cast<int>(entry));
+void collect(WordDeck& deck, const std::vector<WordEntry>& words, std::size_t entry) {
+    if (hasGuessableLetter(words[entry].word)) {
+        deck.entries.push_back(entry);
     }
 }
 
-void collectGroup(int group) {
-    if (group < 1 || group >= static_cast<int>(groupList.size())) {
+void collectGroup(WordDeck& deck, const WordLists& source, std::size_t group) {
+    if (group >= source.groups.size()) {
         return;
     }
-    const std::string name = lowerAscii(groupList[static_cast<std::size_t>(group)]);
-    for (std::size_t i = 1; i < wordList.size(); ++i) {
-        if (lowerAscii(wordList[i].group) == name) {
-            collect(i);
+    const std::string name = lowerAscii(source.groups[group]);
+    for (std::size_t i = 0; i < source.words.size(); ++i) {
+        if (lowerAscii(source.words[i].group) == name) {
+            collect(deck, source.words, i);
         }
     }
 }
 
-void collectAll() {
-    for (std::size_t i = 1; i < wordList.size(); ++i) {
-        collect(i);
+void collectAll(WordDeck& deck, const WordLists& source) {
+    for (std::size_t i = 0; i < source.words.size(); ++i) {
+        collect(deck, source.words, i);
     }
 }
 
 }  // namespace
 
-void shuffleWords() {
-    wordDeck.assign(1, 0);
-    dealtPlace = 0;
-    const int groups = groupCount();
-    const int s = groupIndex;
-    if (s >= 1 && s <= groups) {
-        collectGroup(s);
-    } else if (s == groups + 1) {
-        collectAll();
-    } else if (s == groups + 2 && groups > 0) {
-        collectGroup(randomChoice(groups));
+WordDeck shuffledDeck(const WordLists& source) {
+    WordDeck deck;
+    const int groups = static_cast<int>(source.groups.size());
+    switch (source.group.kind) {
+        case GroupChoice::Kind::One: collectGroup(deck, source, source.group.group); break;
+        case GroupChoice::Kind::All: collectAll(deck, source); break;
+        case GroupChoice::Kind::Random:
+            if (groups > 0) {
+                collectGroup(deck, source, static_cast<std::size_t>(randomChoice(groups) - 1));
+            }
+            break;
+        case GroupChoice::Kind::None: break;
     }
     // Fisher-Yates: every order equally likely, where a fixed number of swaps leaves much of the file order.
-    for (int i = static_cast<int>(wordDeck.size()) - 1; i > 1; --i) {
-        std::swap(wordDeck[static_cast<std::size_t>(i)], wordDeck[static_cast<std::size_t>(randomBelow(i) + 1)]);
+    for (int i = static_cast<int>(deck.entries.size()) - 1; i > 0; --i) {
+        const auto place = static_cast<std::size_t>(i);
+        std::swap(deck.entries[place], deck.entries[static_cast<std::size_t>(randomBelow(i + 1))]);
     }
+    return deck;
 }
 
-std::string deckWord(std::size_t place) {
-    if (place < 1 || place >= wordDeck.size()) {
+std::string deckWord(const WordDeck& deck, const std::vector<WordEntry>& words, std::size_t place) {
+    if (place >= deck.entries.size()) {
         return {};
     }
-    const auto entry = static_cast<std::size_t>(wordDeck[place]);
+    const std::size_t entry = deck.entries[place];
     // The word file may have been read anew since the deck was shuffled.
-    return entry < wordList.size() ? wordList[entry].word : std::string{};
+    return entry < words.size() ? words[entry].word : std::string{};
 }
 
-std::string nextWord() { return dealWord(gameState.word); }
-
-std::string dealWord(std::string_view currentWord) {
-    const std::size_t n = wordDeck.size() - 1;
+std::string dealWord(WordDeck& deck, const WordLists& source, std::string_view currentWord) {
+    const std::size_t n = deck.entries.size();
     if (n == 0) {
         return {};
     }
-    if (trimBlanks(currentWord).empty()) {
-        dealtPlace = 1;
-    } else if (dealtPlace < n) {
-        ++dealtPlace;
+    if (trimBlanks(currentWord).empty() || !deck.dealt) {
+        deck.dealt = 0;
+    } else if (*deck.dealt + 1 < n) {
+        ++*deck.dealt;
     } else {
-        shuffleWords();
-        dealtPlace = 1;
+        deck = shuffledDeck(source);
+        deck.dealt = 0;
     }
-    return deckWord(dealtPlace);
-}
-
-void resetWordDeck() {
-    wordDeck.assign(1, 0);
-    dealtPlace = 0;
+    return deckWord(deck, source.words, *deck.dealt);
 }
 
 }  // namespace noosle

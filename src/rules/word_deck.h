@@ -2,25 +2,28 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "files/word_file.h"
+
 namespace noosle {
 
-// Places 1..n hold positions in wordList, not copies of the words: a dictionary as one group would
-// otherwise be held twice. Entry 0 is spare on purpose, as in all the game's lists.
-extern std::vector<int> wordDeck;
-// The place of the word dealt last; 0 before the first deal of a deck.
-extern std::size_t dealtPlace;
+struct WordDeck {
+    // Positions in the word list, not copies of the words: a dictionary as one group would otherwise be
+    // held twice.
+    std::vector<std::size_t> entries;
+    std::optional<std::size_t> dealt;  // the place dealt last; none before the first deal of a deck
+};
 
-void shuffleWords();
+// A fresh deck of the chosen group (of every group, or of one drawn at random), shuffled.
+WordDeck shuffledDeck(const WordLists& source);
 // Deals the next place of the deck, each place once a pass (a word standing twice comes twice), the top
 // place when the current word is blank; after the last place the deck is shuffled anew.
-std::string nextWord();
-// The same deal after the word given: a new game deals from a blank word, so from the top of its deck.
-std::string dealWord(std::string_view currentWord);
-std::string deckWord(std::size_t place);  // the word at a place, empty outside the deck
-void resetWordDeck();
+std::string dealWord(WordDeck& deck, const WordLists& source, std::string_view currentWord);
+// The word at a place, empty outside the deck.
+std::string deckWord(const WordDeck& deck, const std::vector<WordEntry>& words, std::size_t place);
 
 }  // namespace noosle

@@ -6,7 +6,6 @@
 #include "files/highscores.h"
 #include "files/settings.h"
 #include "platform/player_texts.h"
-#include "rules/game_state.h"
 #include "widgets/dialog.h"
 
 namespace noosle {
@@ -20,36 +19,36 @@ constexpr int nameLimit = 190;
 
 // Whether the result enters the table, kept once the name is confirmed: the entry itself may push the last
 // place up to the result.
-void decideEntry() {
+void decideEntry(const GameState& game) {
     if (dialogState.choice != 1) {
-        setNameWanted(qualifiesForHighscore(gameState.score, settings.gameMode));
+        setNameWanted(qualifiesForHighscore(game.score, settings.gameMode));
     }
 }
 
 // Once the name is confirmed it is stored; later keys must not change it or take the confirmation back.
 // Keys typed while the box still flies in were meant for the word just lost, not for the name.
-void editPlayerName(const Fonts& fonts, const KeyPress& key, bool arrived) {
+void editPlayerName(GameState& game, const Fonts& fonts, const KeyPress& key, bool arrived) {
     if (dialogState.choice != 1 && arrived) {
-        editName(gameState.playerName, key, nameLimit, fonts.bold);
+        editName(game.playerName, key, nameLimit, fonts.bold);
     }
 }
 
-void drawEntry(const Font& font, const HighscoreLines& shown) {
+void drawEntry(const GameState& game, const Font& font, const HighscoreLines& shown) {
     int y = firstLineY;
     for (const std::string& line : shown.lines) {
         drawText(font, lineX, y, line, dialogState.textColour, keyColour);
         y += lineGap;
     }
     if (dialogState.nameWanted) {
-        drawText(font, lineX, y, filled(shownText(Text::highscoreName), {gameState.playerName + dialogState.cursorText}),
+        drawText(font, lineX, y, filled(shownText(Text::highscoreName), {game.playerName + dialogState.cursorText}),
                  dialogState.textColour, keyColour);
     }
 }
 
 // The button follows whether a name was given a frame late: the name as it stood before this frame's key.
-void updateNameButton() {
+void updateNameButton(const GameState& game) {
     setDialogInactive(dialogState.nameGiven == 0);
-    setNameGiven(gameState.playerName.find_first_not_of(' ') != std::string::npos);
+    setNameGiven(game.playerName.find_first_not_of(' ') != std::string::npos);
 }
 
 // Enter confirms a given name as a click on the button does.
@@ -71,16 +70,16 @@ HighscoreLines highscoreLines(bool entering, int points, bool timeUp) {
             shownText(Text::highscoreEnteredButton)};
 }
 
-void runHighscoreEntry(const Fonts& fonts, const KeyPress& key, bool timeUp, bool arrived) {
-    decideEntry();
-    const HighscoreLines shown = highscoreLines(dialogState.nameWanted, gameState.score, timeUp);
+void runHighscoreEntry(GameState& game, const Fonts& fonts, const KeyPress& key, bool timeUp, bool arrived) {
+    decideEntry(game);
+    const HighscoreLines shown = highscoreLines(dialogState.nameWanted, game.score, timeUp);
     setDialogCaption(shown.caption);
     if (dialogState.nameWanted) {
-        editPlayerName(fonts, key, arrived);
+        editPlayerName(game, fonts, key, arrived);
     }
-    drawEntry(fonts.regular, shown);
+    drawEntry(game, fonts.regular, shown);
     if (dialogState.nameWanted) {
-        updateNameButton();
+        updateNameButton(game);
         confirmNameOnEnter(key);
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/key_press.h"
+#include "rules/game_state.h"
 
 namespace noosle {
 
@@ -22,6 +23,6 @@ HighscoreLines highscoreLines(bool entering, int points, bool timeUp);
 // One frame of the highscore part, under the box's text: timeUp, the clock ended the game; arrived, the box
 // stood at home before this frame's flight.
 struct Fonts;
-void runHighscoreEntry(const Fonts& fonts, const KeyPress& key, bool timeUp, bool arrived);
+void runHighscoreEntry(GameState& game, const Fonts& fonts, const KeyPress& key, bool timeUp, bool arrived);
 
 }  // namespace noosle

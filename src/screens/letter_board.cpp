@@ -4,7 +4,6 @@
 #include "draw/game_resources.h"
 #include "draw/text.h"
 #include "platform/page_steps.h"
-#include "rules/game_state.h"
 #include "rules/rules.h"
 #include "screens/round.h"
 #include "widgets/focus.h"
@@ -46,14 +45,14 @@ void drawCaption(const Font& font, const LetterButton& b, Colour colour) {
     drawText(font, b.x + b.pressed + captionX + 1, b.y + b.pressed + captionY, b.caption, colour, keyColour);
 }
 
-void handleMouse(LetterButton& b, const WidgetInput& in, bool running) {
+void handleMouse(GameState& game, LetterButton& b, const WidgetInput& in, bool running) {
     if (in.over && in.down && running) {
         b.pressed = 1;
         playPressSound();
     }
     if (in.over && b.pressed == 1 && in.up) {
         b.available = 0;
-        guessLetter(b.caption);
+        guessLetter(game, b.caption);
         playActiveSound();
     }
     if (in.up && b.pressed == 1) {
@@ -62,7 +61,7 @@ void handleMouse(LetterButton& b, const WidgetInput& in, bool running) {
     }
 }
 
-void handleKey(FrameInput& input, LetterButton& b, bool running) {
+void handleKey(GameState& game, FrameInput& input, LetterButton& b, bool running) {
     const KeyPress& key = input.key();
     if (!running || key.key != Key::Character || b.caption.size() != 1 ||
         lowerLetter(key.typed) != lowerLetter(b.caption[0])) {
@@ -79,12 +78,12 @@ void handleKey(FrameInput& input, LetterButton& b, bool running) {
         return;
     }
     playActiveSound();
-    guessLetter(b.caption);
+    guessLetter(game, b.caption);
     b.available = 0;
 }
 
-void handleButton(const Resources& resources, FrameInput& input, const KeyboardFocus& focus, const Looks& looks,
-                  int index, bool running) {
+void handleButton(GameState& game, const Resources& resources, FrameInput& input, const KeyboardFocus& focus,
+                  const Looks& looks, int index, bool running) {
     LetterButton& b = letterBoard[static_cast<std::size_t>(index)];
     if (b.available == 0) {
         b.pressed = 0;  // taken by a joker while held: no release will come for it
@@ -103,14 +102,14 @@ void handleButton(const Resources& resources, FrameInput& input, const KeyboardF
     in.over = in.over && running;
     if (b.available != 0) {
         drawCaption(resources.fonts.regular, b, in.lit ? hoverColour : looks.textColour());
-        handleMouse(b, in, running);
+        handleMouse(game, b, in, running);
     } else if (in.over && in.down) {
         playInactiveSound();
     }
     if (in.focused && running) {
         drawFocusFrame(b.x, b.y, pictureWidth, pictureHeight, pictureRadius);
     }
-    handleKey(input, b, running);
+    handleKey(game, input, b, running);
 }
 
 }  // namespace
@@ -136,11 +135,12 @@ void buildLetterBoard() {
     }
 }
 
-void handleLetterBoard(const Resources& resources, FrameInput& input, const KeyboardFocus& focus, const Looks& looks) {
+void handleLetterBoard(GameState& game, const Resources& resources, FrameInput& input, const KeyboardFocus& focus,
+                       const Looks& looks) {
     // A letter that completes the word ends the round only at the frame's end test.
-    const bool running = !roundOver();
+    const bool running = !roundOver(game);
     for (int i = 1; i <= letterCount; ++i) {
-        handleButton(resources, input, focus, looks, i, running);
+        handleButton(game, resources, input, focus, looks, i, running);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/frame_state.h"
+#include "rules/game_state.h"
 
 namespace noosle {
 
@@ -27,7 +28,8 @@ bool letterHovered(const PointerState& pointer, const LetterButton& b);
 void buildLetterBoard();
 struct KeyboardFocus;
 struct Resources;
-void handleLetterBoard(const Resources& resources, FrameInput& input, const KeyboardFocus& focus, const Looks& looks);
+void handleLetterBoard(GameState& game, const Resources& resources, FrameInput& input, const KeyboardFocus& focus,
+                       const Looks& looks);
 void resetLetterBoard();
 
 }  // namespace noosle

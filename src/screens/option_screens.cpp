@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/frame_state.h"
 #include "base/game_modes.h"
@@ -102,6 +103,22 @@ void drawHighscoreTable(const Font& font, Colour textColour) {
     }
 }
 
+// The group button's caption: the chosen group's name, all groups or a random one, or that the stored group
+// was not found.
+std::string_view groupCaption(const WordLists& words) {
+    switch (words.group.kind) {
+        case GroupChoice::Kind::One:
+            if (words.group.group < words.groups.size()) {
+                return words.groups[words.group.group];
+            }
+            break;
+        case GroupChoice::Kind::All: return shownText(Text::groupAll);
+        case GroupChoice::Kind::Random: return shownText(Text::groupRandom);
+        case GroupChoice::Kind::None: break;
+    }
+    return shownText(Text::groupNotFound);
+}
+
 // While the file dialog is open the screen goes on drawing but takes no clicks.
 MenuInput menuInput(const FileDialogWait& wait) { return fileDialogOpen(wait) ? MenuInput::Ignored : MenuInput::Taken; }
 
@@ -131,39 +148,28 @@ void runSoundScreen(Session& session) {
 }
 
 void runWordFileScreen(Session& session) {
+    PlayerFiles& files = session.files;
     handleMenu(session.resources, session.input, session.focus, session.looks.textColour(),
                menuInput(session.fileDialog));
     drawTextLines(session.resources.fonts.regular, wordFileTexts, session.looks.textColour());
     drawText(session.resources.fonts.regular, 170, 300,
-             filled(shownText(Text::wordFileChosen), {fileNameForDisplay(wordFileName)}), session.looks.textColour(),
-             keyColour);
-    const int n = groupCount();
-    const bool listed = groupIndex >= 0 && groupIndex <= n && groupIndex < static_cast<int>(groupList.size());
-    if (listed) {
-        setWidgetCaption(2, groupList[static_cast<std::size_t>(groupIndex)]);
-    } else if (groupIndex == n + 1) {
-        setWidgetCaption(2, shownText(Text::groupAll));
-    } else if (groupIndex == n + 2) {
-        setWidgetCaption(2, shownText(Text::groupRandom));
+             filled(shownText(Text::wordFileChosen), {fileNameForDisplay(files.wordFileName)}),
+             session.looks.textColour(), keyColour);
+    setWidgetCaption(2, groupCaption(files.words));
+    if (std::string stored = storedGroup(files.words); !stored.empty()) {
+        settings.wordGroup = std::move(stored);
     }
-    if (listed && groupIndex >= 1) {
-        settings.wordGroup = groupList[static_cast<std::size_t>(groupIndex)];
-    } else if (groupIndex == n + 1) {
-        settings.wordGroup = std::string(allGroupsToken);
-    } else if (groupIndex == n + 2) {
-        settings.wordGroup = std::string(randomGroupToken);
-    }
-    setWidgetInactive(2, n == 0);
+    setWidgetInactive(2, files.words.groups.empty());
     if (const std::optional<FileChoice> choice = fileDialogAnswer(session.fileDialog, session.input);
         choice && choice->kind == FileChoiceKind::Chosen) {
         settings.wordFile = choice->path;
-        wordFileName = fileNameOf(settings.wordFile);
-        loadWordFile(settings.wordFile, session.resources.fonts);
+        files.wordFileName = fileNameOf(settings.wordFile);
+        loadWordFile(files.words, settings.wordFile, session.resources.fonts);
     }
     if (actChosen(1)) {
         openFileDialog(session.fileDialog, 1, std::string(shownText(Text::dialogTitleWordFile)), programDir + "/Begriffe");
     } else if (actChosen(2)) {
-        groupIndex = groupIndex + 1 > n + 2 ? 1 : groupIndex + 1;
+        files.words.group = nextGroupChoice(files.words);
     } else if (leaveChosen(3)) {
         enterScreen(session, optionsMenuScreen);
     }

@@ -6,8 +6,6 @@
 #include "base/frame_state.h"
 #include "base/names.h"
 #include "platform/platform.h"
-#include "rules/game_clock.h"
-#include "rules/game_state.h"
 #include "rules/rules.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
@@ -44,28 +42,31 @@ LetterButton* spendJoker(std::optional<char> drawn, int jokerWidget) {
 
 }  // namespace
 
-void checkRoundEnd() {
-    if (advanceRoundEnd()) {
+void checkRoundEnd(GameState& game) {
+    if (advanceRoundEnd(game)) {
         openDialog();
         dropPresses();
     }
 }
 
-void useLetterJoker() {
-    if (const LetterButton* b = spendJoker(drawLetterJoker(), letterJokerWidget)) {
-        revealLetter(lowerAscii(b->caption));
+void useLetterJoker(GameState& game) {
+    if (const LetterButton* b = spendJoker(drawLetterJoker(game), letterJokerWidget)) {
+        revealLetter(game, lowerAscii(b->caption));
     }
 }
 
-void useExclusionJoker() { spendJoker(drawExclusionJoker(), exclusionJokerWidget); }
+void useExclusionJoker(const GameState& game) { spendJoker(drawExclusionJoker(game), exclusionJokerWidget); }
 
-void advanceClock() {
-    const int wasUp = gameState.timeUp;
-    countClock(timeOfDay(), enteringScreen == 0 && leavingScreen == 0);
-    if (wasUp == 0 && gameState.timeUp != 0) {
+void advanceClock(Game& game) {
+    const bool wasUp = game.state.timeUp;
+    const bool counting = enteringScreen == 0 && leavingScreen == 0 && !roundOver(game.state);
+    if (countClock(game.clock, timeOfDay(), counting)) {
+        game.state.timeUp = true;
+    }
+    if (!wasUp && game.state.timeUp) {
         dropPresses();
     }
-    setWidgetCaption(timeWidget, formatTime(timeLeft));
+    setWidgetCaption(timeWidget, formatTime(game.clock.secondsLeft));
 }
 
 }  // namespace noosle

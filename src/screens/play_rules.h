@@ -1,6 +1,8 @@
 // What the rules of a word change on the play screen: its widgets, the letter buttons and the message box.
 #pragma once
 
+#include "rules/game.h"
+
 namespace noosle {
 
 // The play screen's widgets.
@@ -11,11 +13,11 @@ constexpr int scoreWidget = 4;
 constexpr int timeWidget = 5;
 
 // The word's end: opens the message box in the frame the word is solved or the gallows complete.
-void checkRoundEnd();
+void checkRoundEnd(GameState& game);
 // The jokers: the drawn letter's button goes out of play and the joker's widget is used up.
-void useLetterJoker();
-void useExclusionJoker();
+void useLetterJoker(GameState& game);
+void useExclusionJoker(const GameState& game);
 // The clock of the timed modes, counted while the screen stands still, shown on the time widget.
-void advanceClock();
+void advanceClock(Game& game);
 
 }  // namespace noosle

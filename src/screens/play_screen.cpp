@@ -5,10 +5,8 @@
 #include "draw/text.h"
 #include "platform/page_steps.h"
 #include "files/settings.h"
-#include "files/word_file.h"
+#include "files/player_files.h"
 #include "platform/player_texts.h"
-#include "rules/game_clock.h"
-#include "rules/game_state.h"
 #include "rules/rules.h"
 #include "screens/letter_board.h"
 #include "screens/play_rules.h"
@@ -45,26 +43,25 @@ void drawUsedJoker(const Pictures& pictures, const Looks& looks, int i) {
     }
 }
 
-void drawGallows(const Pictures& pictures, const Looks& looks) {
-    if (gameState.stage >= 1 && gameState.stage <= fullGallows) {
-        drawPicture(gallowsX, gallowsY, pictures.gallowsAt(gameState.stage), BlitMode::AlphaBlend,
-                    looks.pictureLevel());
+void drawGallows(const GameState& game, const Pictures& pictures, const Looks& looks) {
+    if (game.stage >= 1 && game.stage <= fullGallows) {
+        drawPicture(gallowsX, gallowsY, pictures.gallowsAt(game.stage), BlitMode::AlphaBlend, looks.pictureLevel());
     }
 }
 
-void drawWord(const Resources& resources, const Looks& looks) {
+void drawWord(const GameState& game, const Resources& resources, const Looks& looks) {
     const Font& bold = resources.fonts.bold;
     drawPicture(displayX, displayY, resources.pictures.display, BlitMode::AlphaBlend, looks.textLevel());
-    drawTextCentered(bold, wordLeft, wordRight, wordTop, wordBottom, gameState.display, looks.textColour(),
-                     keyColour);
+    drawTextCentered(bold, wordLeft, wordRight, wordTop, wordBottom, game.display, looks.textColour(), keyColour);
     drawText(bold, lettersLabelX, lettersLabelY, shownText(Text::lettersHeading), looks.textColour(), keyColour);
 }
 
 void menuActions(Session& session) {
+    GameState& game = session.game.state;
     const bool newChoice = menuChoice != previousChoice;
     // A choice made in the frame the word ended is void: the end comes first, and a joker acting now would
     // change a finished word, a leaving screen would take the message box and its highscore with it.
-    if (newChoice && menuChoice != 0 && roundOver()) {
+    if (newChoice && menuChoice != 0 && roundOver(game)) {
         clearMenuChoice();
         return;
     }
@@ -74,32 +71,35 @@ void menuActions(Session& session) {
         enterScreen(session, mainMenuScreen);
         clearMenuChoice();
     } else if (menuChoice == letterJokerWidget && newChoice) {
-        useLetterJoker();
+        useLetterJoker(game);
     } else if (menuChoice == exclusionJokerWidget && newChoice) {
-        useExclusionJoker();
+        useExclusionJoker(game);
     }
 }
 
 }  // namespace
 
 void runPlayScreen(Session& session) {
+    Game& game = session.game;
     const Resources& resources = session.resources;
     const Looks& looks = session.looks;
     drawAnimatedPanel(lettersPanel, looks.textLevel());
     drawAnimatedPanel(gallowsPanel, looks.textLevel());
-    handleLetterBoard(resources, session.input, session.focus, looks);
-    handleMenu(resources, session.input, session.focus, looks.textColour());
+    handleLetterBoard(game.state, resources, session.input, session.focus, looks);
+    // A word that is over refuses the play screen's buttons.
+    handleMenu(resources, session.input, session.focus, looks.textColour(),
+               roundOver(game.state) ? MenuInput::Refused : MenuInput::Taken);
     drawUsedJoker(resources.pictures, looks, letterJokerWidget);
     drawUsedJoker(resources.pictures, looks, exclusionJokerWidget);
-    drawGallows(resources.pictures, looks);
-    setWidgetCaption(scoreWidget, formatPoints());
+    drawGallows(game.state, resources.pictures, looks);
+    setWidgetCaption(scoreWidget, formatPoints(game.state));
     if (isTimedMode(settings.gameMode)) {
-        advanceClock();
+        advanceClock(game);
     }
     blinkCursor();
-    buildDisplay();
-    drawWord(resources, looks);
-    checkRoundEnd();
+    buildDisplay(game.state);
+    drawWord(game.state, resources, looks);
+    checkRoundEnd(game.state);
     closeDialogStep();
     showRoundEndDialog(session);
     menuActions(session);

@@ -3,10 +3,7 @@
 #include <string>
 
 #include "files/settings.h"
-#include "rules/game_clock.h"
-#include "rules/game_state.h"
 #include "rules/round_setup.h"
-#include "rules/word_deck.h"
 #include "screens/letter_board.h"
 #include "widgets/menu.h"
 
@@ -31,6 +28,8 @@ std::string boardLetters() {
     return letters;
 }
 
+std::string nextWord(Game& game, const WordLists& words) { return dealWord(game.deck, words, game.state.word); }
+
 }  // namespace
 
 void dropPresses() {
@@ -40,20 +39,20 @@ void dropPresses() {
     dropWidgetPresses();
 }
 
-void startRound(int newGame) {
+void startRound(Game& game, const WordLists& words, RoundStart start) {
     freeLetters();
-    if (newGame == 0) {
-        gameState = wordStarted(gameState, nextWord(), boardLetters());
+    if (start == RoundStart::NextWord) {
+        game.state = wordStarted(game.state, nextWord(game, words), boardLetters());
         return;
     }
-    shuffleWords();
-    gameState = gameStarted(gameState, dealWord({}), boardLetters());
-    startClock(settings.timeLimit);
+    game.deck = shuffledDeck(words);
+    game.state = gameStarted(game.state, dealWord(game.deck, words, {}), boardLetters());
+    startClock(game.clock, settings.timeLimit);
 }
 
-void startNextWord(int mode) {
+void startNextWord(Game& game, const WordLists& words, int mode) {
     freeLetters();
-    gameState = nextWordStarted(gameState, nextWord(), boardLetters(), mode);
+    game.state = nextWordStarted(game.state, nextWord(game, words), boardLetters(), mode);
 }
 
 }  // namespace noosle

@@ -1,12 +1,17 @@
 // Setting up a new word or a new game on the play screen: the rules give the game's record, the board follows.
 #pragma once
 
+#include "files/word_file.h"
+#include "rules/game.h"
+
 namespace noosle {
 
-// Non-zero newGame: a fresh deck, score, gallows and clock; 0: the next word of the same game.
-void startRound(int newGame);
-// The word after a message box in the given game mode: as startRound(0), on a fresh gallows when timed.
-void startNextWord(int mode);
+enum class RoundStart { NextWord, NewGame };
+
+// A new game: a fresh deck, score, gallows and clock; else the next word of the same game.
+void startRound(Game& game, const WordLists& words, RoundStart start);
+// The word after a message box in the given game mode: as the next word, on a fresh gallows when timed.
+void startNextWord(Game& game, const WordLists& words, int mode);
 // Drops every press a letter, a menu button, a joker or the message box holds: called when a word ends
 // and when the screen changes, so that a release afterwards acts on nothing.
 void dropPresses();

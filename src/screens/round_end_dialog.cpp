@@ -11,8 +11,6 @@
 #include "files/settings.h"
 #include "platform/platform.h"
 #include "platform/player_texts.h"
-#include "rules/game_clock.h"
-#include "rules/game_state.h"
 #include "rules/round_setup.h"
 #include "screens/highscore_entry.h"
 #include "screens/round.h"
@@ -37,26 +35,26 @@ struct Line {
     std::string text;
 };
 
-RoundEnd dueDialog() {
+RoundEnd dueDialog(const GameState& game) {
     const GameMode* mode = findGameMode(settings.gameMode);
     const bool untimed = mode != nullptr && !mode->timed();
     const bool timed = mode != nullptr && mode->timed();
-    if (gameState.won > 0 && untimed) {
+    if (game.won != Latch::Open && untimed) {
         return RoundEnd::Solved;
     }
-    if (gameState.won > 0 && timed) {
+    if (game.won != Latch::Open && timed) {
         return RoundEnd::SolvedTimed;
     }
-    if (gameState.timeUp != 0) {
+    if (game.timeUp) {
         return RoundEnd::TimeUp;
     }
-    if (gameState.lost > 0 && untimed && !mode->hasTable()) {
+    if (game.lost != Latch::Open && untimed && !mode->hasTable()) {
         return RoundEnd::LostJustForFun;
     }
-    if (gameState.lost > 0 && untimed && mode->hasTable()) {
+    if (game.lost != Latch::Open && untimed && mode->hasTable()) {
         return RoundEnd::LostDeathMatch;
     }
-    if (gameState.lost > 0 && timed) {
+    if (game.lost != Latch::Open && timed) {
         return RoundEnd::LostTimed;
     }
     return RoundEnd::None;
@@ -64,7 +62,7 @@ RoundEnd dueDialog() {
 
 bool endsGame(RoundEnd c) { return c == RoundEnd::TimeUp || c == RoundEnd::LostDeathMatch; }
 
-std::string wordWas() { return filled(shownText(Text::roundWordWas), {gameState.word}); }
+std::string wordWas(const std::string& word) { return filled(shownText(Text::roundWordWas), {word}); }
 
 std::string line(Text key) { return std::string(shownText(key)); }
 
@@ -87,7 +85,7 @@ Title titleOf(RoundEnd c) {
     return {Text::roundSolvedTitle, 0};
 }
 
-std::vector<Line> linesOf(RoundEnd c) {
+std::vector<Line> linesOf(RoundEnd c, const std::string& word) {
     switch (c) {
     case RoundEnd::Solved:
         return {{180, line(Text::roundSolved1)},
@@ -103,13 +101,13 @@ std::vector<Line> linesOf(RoundEnd c) {
     case RoundEnd::LostJustForFun:
         return {{180, line(Text::roundLost1)},
                 {200, line(Text::roundLost2)},
-                {220, wordWas()},
+                {220, wordWas(word)},
                 {240, line(Text::roundLost3)}};
-    case RoundEnd::LostDeathMatch: return {{170, line(Text::roundLostDeathMatch1)}, {190, wordWas()}};
+    case RoundEnd::LostDeathMatch: return {{170, line(Text::roundLostDeathMatch1)}, {190, wordWas(word)}};
     case RoundEnd::LostTimed:
         return {{180, line(Text::roundLostTimed1)},
                 {200, line(Text::roundLostTimed2)},
-                {220, wordWas()},
+                {220, wordWas(word)},
                 {240, line(Text::roundLostTimed3)}};
     case RoundEnd::None: break;
     }
@@ -127,7 +125,7 @@ std::string_view buttonOf(RoundEnd c) {
 }
 
 void endGame(Session& session, int nextScreen) {
-    startRound(1);
+    startRound(session.game, session.files.words, RoundStart::NewGame);
     enterScreen(session, nextScreen);
     dismissDialog();
     clearMenuChoice();
@@ -135,13 +133,14 @@ void endGame(Session& session, int nextScreen) {
 
 // Time up and DeathMatch lost: the game ends, with the highscore screen after a new entry.
 void gameEndClick(Session& session) {
+    const Game& game = session.game;
     if (dialogState.nameWanted && dialogState.nameGiven != 1) {
         return;
     }
     if (dialogClicked()) {
         startClosingDialog();
         if (dialogState.nameWanted) {
-            insertScore(gameState.playerName, gameState.score, settings.gameMode);
+            insertScore(game.state.playerName, game.state.score, settings.gameMode);
             playActiveSound();
         }
         leaveAfterClosing();
@@ -154,10 +153,10 @@ void gameEndClick(Session& session) {
     }
 }
 
-void nextWordAfter(RoundEnd c) {
-    startNextWord(settings.gameMode);
+void nextWordAfter(Game& game, const WordLists& words, RoundEnd c) {
+    startNextWord(game, words, settings.gameMode);
     if (c == RoundEnd::LostTimed) {
-        holdClock(timeOfDay());
+        holdClock(game.clock, timeOfDay());
         clearMenuChoice();
     }
     clearDialogChoice();
@@ -175,14 +174,14 @@ void wordEndClick(Session& session, RoundEnd c) {
         endGame(session, mainMenuScreen);
         return;
     }
-    nextWordAfter(c);
+    nextWordAfter(session.game, session.files.words, c);
 }
 
-void drawTexts(const Fonts& fonts, const Looks& looks, RoundEnd c) {
+void drawTexts(const Fonts& fonts, const Looks& looks, RoundEnd c, const std::string& word) {
     const Title title = titleOf(c);
     drawText(fonts.bold, title.x, titleY, shownText(title.text),
              c == RoundEnd::LostDeathMatch ? looks.textColour() : dialogState.textColour, keyColour);
-    for (const Line& line : linesOf(c)) {
+    for (const Line& line : linesOf(c, word)) {
         drawText(fonts.regular, lineX, line.y, line.text, dialogState.textColour, keyColour);
     }
 }
@@ -191,13 +190,14 @@ void drawTexts(const Fonts& fonts, const Looks& looks, RoundEnd c) {
 
 void showRoundEndDialog(Session& session) {
     const Resources& resources = session.resources;
+    Game& game = session.game;
     closeNameField();
-    const RoundEnd c = dueDialog();
+    const RoundEnd c = dueDialog(game.state);
     if (c == RoundEnd::None) {
         return;
     }
     if (c == RoundEnd::TimeUp) {
-        gameState = timeUpFrame(gameState);
+        game.state = timeUpFrame(game.state);
     }
     if (!endsGame(c)) {
         setDialogCaption(buttonOf(c));
@@ -207,9 +207,9 @@ void showRoundEndDialog(Session& session) {
     const bool arrived = dialogArrived();  // before this frame's flight: a key of the arriving frame came too early
     runDialogButtons(resources, session.input, session.focus, session.looks.textColour());
     if (dialogState.panel.fade > readableFade) {
-        drawTexts(resources.fonts, session.looks, c);
+        drawTexts(resources.fonts, session.looks, c, game.state.word);
         if (endsGame(c)) {
-            runHighscoreEntry(resources.fonts, session.input.key(), c == RoundEnd::TimeUp, arrived);
+            runHighscoreEntry(game.state, resources.fonts, session.input.key(), c == RoundEnd::TimeUp, arrived);
             gameEndClick(session);
         }
     }

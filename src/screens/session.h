@@ -4,8 +4,11 @@
 
 #include "base/frame_state.h"
 #include "draw/game_resources.h"
+#include "files/player_files.h"
+#include "rules/game.h"
 #include "screens/file_dialog_wait.h"
 #include "widgets/focus.h"
+
 namespace noosle {
 
 struct Session {
@@ -15,6 +18,8 @@ struct Session {
     bool shutdownRequested = false;  // "Ja" on the quit screen: the program ends without showing the frame
     Resources resources;  // the pictures and fonts, loaded at start-up, destroyed at shutdown
     FileDialogWait fileDialog;  // the desktop's file dialog an option screen waits for
+    PlayerFiles files;  // what the player's files hold (files/)
+    Game game;          // the game in progress: its record, deck and clock (rules/)
 };
 
 // Builds a screen; its texts fade in anew and nothing is focused.

@@ -44,11 +44,11 @@ constexpr PlacedText quitTexts[] = {
 void runMainMenu(Session& session) {
     handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
     // Set after handleMenu, so they govern the next frame's clicks.
-    setWidgetInactive(1, groupIndex == 0);
+    setWidgetInactive(1, session.files.words.group.kind == GroupChoice::Kind::None);
     const GameMode* mode = findGameMode(settings.gameMode);
     setWidgetInactive(4, mode != nullptr && !mode->hasTable());
     if (leaveChosen(1)) {
-        startRound(1);
+        startRound(session.game, session.files.words, RoundStart::NewGame);
         enterScreen(session, playScreen);
     } else if (leaveChosen(2)) {
         enterScreen(session, optionsMenuScreen);
@@ -79,7 +79,7 @@ void runOptionsMenu(Session& session) {
         enterScreen(session, mainMenuScreen);
     } else if (leaveChosen(6)) {
         // Reading the file back drops every change not yet saved.
-        loadSettings(session.resources.fonts);
+        loadSettings(session.files, session.resources.fonts);
         enterScreen(session, mainMenuScreen);
     }
 }

@@ -47,9 +47,9 @@ void addLetters(std::vector<Stop>& stops, const PointerState& pointer) {
 
 // The widgets that take input now, in reading order: while a word ends only the message box's button;
 // otherwise the screen's widgets, and on the play screen the letter board among them.
-std::vector<Stop> currentStops(const PointerState& pointer) {
+std::vector<Stop> currentStops(const PointerState& pointer, const GameState& game) {
     std::vector<Stop> stops;
-    if (screenNumber == playScreen && roundOver()) {
+    if (screenNumber == playScreen && roundOver(game)) {
         addWidgets(stops, pointer, FocusGroup::Dialog, dialogWidgets);
         return stops;
     }
@@ -158,7 +158,7 @@ void pressWithKey(FrameInput& input, KeyboardFocus& focus, const std::vector<Sto
 
 }  // namespace
 
-void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus) {
+void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus, const GameState& game) {
     focus.pressed = false;
     const PointerState& pointer = input.pointer();
     // Most frames have no focus and no key for it: the screen's widgets need not be gathered then.
@@ -166,7 +166,7 @@ void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus) {
         focus.rememberPointer(pointer.x, pointer.y);
         return;
     }
-    const std::vector<Stop> stops = currentStops(pointer);
+    const std::vector<Stop> stops = currentStops(pointer, game);
     if (findFocus(stops, focus.target) == stops.end()) {
         focus.target = {};  // the widget went with its screen or its message box
     }

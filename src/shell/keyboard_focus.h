@@ -3,6 +3,8 @@
 // the focused widget.
 #pragma once
 
+#include "rules/game_state.h"
+
 namespace noosle {
 
 class FrameInput;
@@ -10,6 +12,6 @@ struct KeyboardFocus;
 
 // Once a frame, after the input is read and before the screen's work: reads the key and the pointer, moves
 // the focus and decides whether a key presses it this frame. It takes the keys it uses.
-void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus);
+void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus, const GameState& game);
 
 }  // namespace noosle

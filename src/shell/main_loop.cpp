@@ -13,7 +13,6 @@
 #include "platform/page_steps.h"
 #include "platform/platform.h"
 #include "platform/platform_reset.h"
-#include "rules/rules_reset.h"
 #include "screens/file_dialog_wait.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
@@ -82,7 +81,7 @@ bool startUp(Program& program) {
     Resources& resources = program.session.resources;
     loadFonts(resources.fonts, programDir);
     settleSaveFolder(programDir + "/data", playerDataDir);
-    loadSettings(resources.fonts);
+    loadSettings(program.session.files, resources.fonts);
     if (!openScreen(settings.fullScreen)) {
         return false;
     }
@@ -108,7 +107,7 @@ FrameResult runFrame(Program& program) {
     moveTitle(session.looks);
     flyScreenOut();
     fade(session.looks);
-    updateKeyboardFocus(input, session.focus);
+    updateKeyboardFocus(input, session.focus, session.game.state);
     rememberMenuChoice();
     const int screenBefore = screenNumber;
     dispatchScreen(session, screenNumber);
@@ -136,7 +135,6 @@ void resetProgram() {
     resetPlatformFloor();
     resetBaseFloor();
     resetFilesFloor();
-    resetRulesFloor();
     resetWidgetsFloor();
     resetScreensFloor();
 }

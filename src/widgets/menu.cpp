@@ -9,7 +9,6 @@
 #include "draw/text.h"
 #include "platform/page_steps.h"
 #include "files/settings.h"
-#include "rules/game_state.h"
 #include "sound/media.h"
 #include "widgets/focus.h"
 #include "widgets/panel.h"
@@ -50,10 +49,9 @@ void flyIn(Widget& w) {
     }
 }
 
-void pressOrRelease(Widget& w, int index, const WidgetInput& in) {
+void pressOrRelease(Widget& w, int index, const WidgetInput& in, bool refused) {
     if (in.down) {
-        // A word that is over refuses the play screen's buttons; the game left behind refuses nothing elsewhere.
-        if (w.inactive != 0 || (screenNumber == playScreen && roundOver())) {
+        if (w.inactive != 0 || refused) {
             playInactiveSound();
         } else {
             w.pressed = 1;
@@ -177,11 +175,11 @@ void handleMenu(const Resources& resources, const FrameInput& frame, const Keybo
         if (enteringScreen == 1) {
             flyIn(w);
         }
-        const WidgetInput in = input == MenuInput::Taken
+        const WidgetInput in = input != MenuInput::Ignored
                                    ? widgetInput(frame, focus, FocusGroup::Menu, i, widgetHovered(frame.pointer(), w))
                                    : WidgetInput{};
         if (in.over && leavingScreen == 0 && enteringScreen == 0) {
-            pressOrRelease(w, i, in);
+            pressOrRelease(w, i, in, input == MenuInput::Refused);
         }
         if (in.up && w.pressed == 1) {
             w.pressed = 0;

@@ -18,8 +18,9 @@ extern int previousChoice;
 
 // One frame of the current screen's menu widgets: fly-in, hover, press, release, drawing; a completed click
 // becomes menuChoice; captions and the title are drawn in the text colour. While the screen waits for
-// something outside the game, its widgets take no input.
-enum class MenuInput { Taken, Ignored };
+// something outside the game, its widgets take no input; while the word on the play screen is over, a press
+// on them is refused with its sound.
+enum class MenuInput { Taken, Refused, Ignored };
 class FrameInput;
 struct KeyboardFocus;
 struct Resources;

@@ -79,8 +79,9 @@ std::string musicState(SdlMediaDevice& media) {
 
 // What the game made of its files, with the program folder's path taken out.
 std::string fingerprint(FrameDriver& driver, SdlMediaDevice& media) {
-    std::string s = formatSettings(settings) + formatScores(highscores) + std::to_string(groupCount()) + " groups " +
-                    std::to_string(wordList.size()) + " words " + musicState(media) + " fonts";
+    const WordLists& words = driver.game().session.files.words;
+    std::string s = formatSettings(settings) + formatScores(highscores) + std::to_string(words.groups.size()) +
+                    " groups " + std::to_string(words.words.size()) + " words " + musicState(media) + " fonts";
     const Fonts& fonts = driver.game().session.resources.fonts;
     for (const Font* font : {&fonts.regular, &fonts.bold}) {
         s += " " + std::to_string(font->height) + "/" + std::to_string(font->widths['A' - firstGlyphCode]);

@@ -60,7 +60,7 @@ protected:
     }
     // Each start finds the word file and deals a word from it.
     void expectAGame() {
-        EXPECT_GT(groupCount(), 0) << settings.wordFile;
+        EXPECT_FALSE(driver.game().session.files.words.groups.empty()) << settings.wordFile;
         go(1, playScreen);
     }
 
@@ -98,7 +98,7 @@ TEST_P(GameFolderNames, EveryStartPlaysAndTheDialogTakesTheFiles) {
     dialog.answer(list);
     ASSERT_TRUE(driver.chooseThroughDialog(1));  // "Datei auswählen"
     EXPECT_EQ(settings.wordFile, list);
-    EXPECT_GT(groupCount(), 0);
+    EXPECT_FALSE(driver.game().session.files.words.groups.empty());
     go(3, optionsMenuScreen);
     go(1, soundScreen);
     driver.clickWidget(1);  // music on: the chosen tune plays

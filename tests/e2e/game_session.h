@@ -10,8 +10,7 @@
 
 #include "base/frame_state.h"
 #include "platform/platform.h"
-#include "rules/game_clock.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "rules/rules.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
@@ -24,6 +23,10 @@
 namespace noosle::testing {
 
 inline constexpr KeyPress escape = pressedKey(Key::Escape);
+
+// The game a driven program plays, and its clock.
+inline GameState& stateOf(FrameDriver& driver) { return driver.game().session.game.state; }
+inline GameClock& clockOf(FrameDriver& driver) { return driver.game().session.game.clock; }
 inline constexpr KeyPress enter = pressedKey(Key::Enter);
 
 // A word file of three short words, and a full DeathMatch table whose last place scores 1.
@@ -74,8 +77,8 @@ public:
         driver.click(b.x + 14, b.y + 14);
     }
     void solveByKeys() {
-        for (const char c : std::string(gameState.word)) {
-            if (c >= 'A' && c <= 'Z' && !containsLetter(gameState.guessed, c)) {
+        for (const char c : std::string(stateOf(driver).word)) {
+            if (c >= 'A' && c <= 'Z' && !containsLetter(stateOf(driver).guessed, c)) {
                 typeLetter(lowerLetter(c));
             }
         }
@@ -83,8 +86,8 @@ public:
     }
     // Letters that the word lacks, until the gallows is complete.
     void loseByKeys() {
-        for (char c = 'Z'; c >= 'A' && gameState.lost == 0 && gameState.stage < 11; --c) {
-            if (!containsLetter(gameState.word, c) && !containsLetter(gameState.guessed, c)) {
+        for (char c = 'Z'; c >= 'A' && stateOf(driver).lost == Latch::Open && stateOf(driver).stage < 11; --c) {
+            if (!containsLetter(stateOf(driver).word, c) && !containsLetter(stateOf(driver).guessed, c)) {
                 typeLetter(c);
             }
         }
@@ -106,19 +109,21 @@ public:
         ASSERT_TRUE(driver.runUntil(
             [this] {
                 backend().advanceClock(1.0);
-                return gameState.timeUp != 0;
+                return stateOf(driver).timeUp;
             },
             400));
     }
     HeadlessBackend& backend() { return driver.backend(); }
+    GameState& state() { return stateOf(driver); }
+    GameClock& clock() { return clockOf(driver); }
 
     FrameDriver driver;
 };
 
 // Types letters of the word (hits) or letters it lacks (misses) until the word is solved or lost.
 inline void playWordByKeys(FrameDriver& driver, bool hits) {
-    for (char c = 'A'; c <= 'Z' && gameState.won == 0 && gameState.lost == 0; ++c) {
-        if (containsLetter(gameState.word, c) == hits && !containsLetter(gameState.guessed, c)) {
+    for (char c = 'A'; c <= 'Z' && stateOf(driver).won == Latch::Open && stateOf(driver).lost == Latch::Open; ++c) {
+        if (containsLetter(stateOf(driver).word, c) == hits && !containsLetter(stateOf(driver).guessed, c)) {
             driver.key(typedKey(static_cast<char>(c - 'A' + 'a')));
             driver.frame();
         }

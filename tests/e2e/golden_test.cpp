@@ -132,7 +132,7 @@ TEST_F(Golden, PlayScreenInTheMiddleOfAGame) {
         game.typeLetter(c);
     }
     game.driver.clickWidget(exclusionJokerWidget);
-    ASSERT_EQ(gameState.stage, 3);
+    ASSERT_EQ(game.state().stage, 3);
     const LetterButton& a = letterBoard[1];
     game.driver.pointAt(a.x + 10, a.y + 10);
     game.driver.frames(restFrames);
@@ -187,7 +187,7 @@ TEST_F(Golden, RoundEndDialogs) {
     const auto solvedThenLost = [solved](GameSession& game) {
         solved(game);
         game.clickDialogWhenHome();
-        ASSERT_TRUE(game.driver.runUntil([] { return gameState.won == 0 && leavingScreen == 0; }, 200));
+        ASSERT_TRUE(game.driver.runUntil([&] { return game.state().won == Latch::Open && leavingScreen == 0; }, 200));
         game.driver.pointAt(630, 470);
         game.driver.type("defghijklmn");
         game.driver.frames(12);
@@ -195,7 +195,7 @@ TEST_F(Golden, RoundEndDialogs) {
     const auto solvedLostThenTimeUp = [solvedThenLost](GameSession& game) {
         solvedThenLost(game);
         game.clickDialogWhenHome();
-        ASSERT_TRUE(game.driver.runUntil([] { return gameState.lost == 0 && leavingScreen == 0; }, 200));
+        ASSERT_TRUE(game.driver.runUntil([&] { return game.state().lost == Latch::Open && leavingScreen == 0; }, 200));
         game.driver.pointAt(630, 470);
         game.runOutOfTime();
     };

@@ -17,15 +17,15 @@ TEST(LetterJoker, InATermWithBlanksItRevealsTheLastHiddenLetterAtTheFirstClick) 
     for (const char c : std::string("qrstuv")) {
         game.typeLetter(c);
     }
-    ASSERT_EQ(gameState.display, "Q R S T U V _");
+    ASSERT_EQ(game.state().display, "Q R S T U V _");
     seedRandom(3);  // a draw among the blanks, were they candidates
     game.driver.clickWidget(letterJokerWidget);
     EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
     EXPECT_EQ(letterBoard['W' - 'A' + 1].available, 0);
     game.driver.frames(2);
-    EXPECT_EQ(gameState.display, "Q R S T U V W");
-    EXPECT_EQ(gameState.won, 2);
-    EXPECT_EQ(gameState.score, 14);  // the joker's letter is a hit
+    EXPECT_EQ(game.state().display, "Q R S T U V W");
+    EXPECT_EQ(game.state().won, Latch::Held);
+    EXPECT_EQ(game.state().score, 14);  // the joker's letter is a hit
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(Keyboard, ThePlayScreenWalksTheBoardThenTheJokersAndSkipsUsedLetters) {
     EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Buchstaben-Joker");
 
     game->typeLetter('b');  // letters keep choosing letters
-    EXPECT_TRUE(containsLetter(gameState.guessed, 'B'));
+    EXPECT_TRUE(containsLetter(game->state().guessed, 'B'));
     EXPECT_EQ(focusedCaption(*game), "Buchstaben-Joker");  // typing a letter leaves the focus alone
     for (int i = 0; i < 3; ++i) {
         after(*game, pressedKey(Key::Tab));
@@ -189,7 +189,7 @@ TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
         return media.startingWith("play ");
     }();
     ASSERT_EQ(clickSounds.size(), 3u);  // press, choice, release
-    EXPECT_EQ(gameState.stage, 1);
+    EXPECT_EQ(game->state().stage, 1);
 
     for (const KeyPress& key : {testing::enter, space}) {
         SCOPED_TRACE(key == space ? "Space" : "Enter");
@@ -199,7 +199,7 @@ TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
         game->driver.frame();
         EXPECT_EQ(media.startingWith("play "), clickSounds);
     }
-    EXPECT_EQ(gameState.stage, 3);  // D, E and F missed
+    EXPECT_EQ(game->state().stage, 3);  // D, E and F missed
     EXPECT_EQ(letterBoard[5].available, 0);
     EXPECT_EQ(letterBoard[6].available, 0);
 
@@ -208,7 +208,7 @@ TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
     game->driver.frame();
     ASSERT_EQ(media.startingWith("play ").size(), 1u);
     EXPECT_NE(media.startingWith("play ")[0].find("inactive"), std::string::npos);
-    EXPECT_EQ(gameState.stage, 3);
+    EXPECT_EQ(game->state().stage, 3);
 
     pressByCaption("Buchstaben-Joker", space);
     EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
@@ -287,7 +287,8 @@ TEST_F(Keyboard, EnterWaitsForTheTimeUpButtonToArrive) {
     game->driver.key(testing::enter);  // the gallows is still running on; the button is off the page
     game->driver.frame();
     EXPECT_EQ(dialogState.choice, 0);
-    ASSERT_TRUE(game->driver.runUntil([] { return gameState.stage == fullGallows && dialogState.opening == 1; }, 50));
+    ASSERT_TRUE(game->driver.runUntil(
+        [&] { return game->state().stage == fullGallows && dialogState.opening == 1; }, 50));
     ASSERT_TRUE(game->driver.runUntil([] { return widgetReachable(dialogWidgets[1]); }, 30));
     EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");  // no result to enter: no name field
     game->driver.key(testing::enter);
@@ -311,22 +312,22 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     EXPECT_EQ(after(*game, pressedKey(Key::Right)), "B");
     game->driver.key(space);
     game->driver.frames(2);
-    ASSERT_EQ(gameState.won, 2);
-    EXPECT_EQ(gameState.score, 4);
+    ASSERT_EQ(game->state().won, Latch::Held);
+    EXPECT_EQ(game->state().score, 4);
     // the board took no input under the message box
     EXPECT_EQ(game->driver.game().session.focus.target.group, FocusGroup::None);
 
     // Enter presses the message box's button without a focus, once it is on the page.
     ASSERT_TRUE(game->driver.runUntil([] { return widgetReachable(dialogWidgets[1]); }, 60));
     game->driver.key(testing::enter);
-    ASSERT_TRUE(game->driver.runUntil([] { return gameState.won == 0; }, 200));
+    ASSERT_TRUE(game->driver.runUntil([&] { return game->state().won == Latch::Open; }, 200));
 
     // Eleven misses, each a Tab to the next letter not in the word and Enter.
-    for (int keys = 0; gameState.lost == 0; ++keys) {
+    for (int keys = 0; game->state().lost == Latch::Open; ++keys) {
         ASSERT_LT(keys, 60);
         ASSERT_NE(after(*game, pressedKey(Key::Tab)), "(none)");
         const std::string letter = focusedCaption(*game);
-        if (letter.size() == 1 && !containsLetter(gameState.word, letter[0])) {
+        if (letter.size() == 1 && !containsLetter(game->state().word, letter[0])) {
             game->driver.key(testing::enter);
             game->driver.frame();
         }
@@ -335,9 +336,9 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
 
     game->driver.type("Jo Jo");  // Space is a character here
     game->driver.frames(6);
-    EXPECT_EQ(gameState.playerName, "Jo Jo");
+    EXPECT_EQ(game->state().playerName, "Jo Jo");
     EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Nicht schlecht!");
-    EXPECT_EQ(gameState.playerName, "Jo Jo");  // Tab types nothing
+    EXPECT_EQ(game->state().playerName, "Jo Jo");  // Tab types nothing
     game->driver.key(testing::enter);
     game->driver.frame();
     EXPECT_EQ(dialogState.choice, 1);

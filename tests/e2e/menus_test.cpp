@@ -210,7 +210,7 @@ TEST_F(MenusTest, HighscoreIsRefusedInJustForFun) {
 TEST_F(MenusTest, SpielStartenIsRefusedWithoutAGroupUntilAFileWithGroupsIsRead) {
     writeFile(driver.folder().file("Begriffe/Begriffe.txt"), "Haus\r\nBaum\r\n");
     startWith(2);
-    ASSERT_EQ(groupIndex, 0);
+    ASSERT_EQ(driver.game().session.files.words.group, GroupChoice{});
     media.clear();
     driver.clickWidget(1);
     EXPECT_EQ(menuChoice, 0);
@@ -219,8 +219,8 @@ TEST_F(MenusTest, SpielStartenIsRefusedWithoutAGroupUntilAFileWithGroupsIsRead) 
     EXPECT_EQ(screenNumber, mainMenuScreen);
     // A word file with groups, read while the program runs, makes it work again.
     writeFile(driver.folder().file("Begriffe/Begriffe.txt"), "[Tiere]\r\nHund\r\nKatze\r\n");
-    loadWordFile(settings.wordFile, driver.game().session.resources.fonts);
-    ASSERT_GT(groupIndex, 0);
+    loadWordFile(driver.game().session.files.words, settings.wordFile, driver.game().session.resources.fonts);
+    ASSERT_NE(driver.game().session.files.words.group, GroupChoice{});
     driver.frame();
     go(1, playScreen);
 }

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "base/frame_state.h"
+#include "e2e/game_session.h"
 #include "e2e/program_checks.h"
 #include "files/settings.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "screens/letter_board.h"
 #include "screens/play_rules.h"
 #include "support/frame_driver.h"
@@ -20,6 +21,7 @@ namespace noosle {
 namespace {
 
 using testing::FrameDriver;
+using testing::stateOf;
 
 constexpr int lastScreen = 10;
 constexpr int fullGallowsStage = 11;
@@ -39,8 +41,8 @@ int jokerUsed(int widget) {
     return widget < static_cast<int>(menuWidgets.size()) ? menuWidgets[static_cast<std::size_t>(widget)].inactive : 0;
 }
 
-Record recordNow() {
-    Record r{gameState.word, gameState.guessed, gameState.score, gameState.stage, {}, {}};
+Record recordNow(FrameDriver& driver) {
+    Record r{stateOf(driver).word, stateOf(driver).guessed, stateOf(driver).score, stateOf(driver).stage, {}, {}};
     r.jokersUsed = std::to_string(jokerUsed(letterJokerWidget)) + std::to_string(jokerUsed(exclusionJokerWidget));
     for (int i = 1; i <= letterCount; ++i) {
         r.lettersOut += letterBoard[static_cast<std::size_t>(i)].available != 0 ? '1' : '0';
@@ -69,8 +71,8 @@ struct View {
     int screen = 0;
     bool onPlay = false;
     bool over = false;
-    int won = 0;
-    int timeUp = 0;
+    Latch won = Latch::Open;
+    bool timeUp = false;
     int leaving = 0;
     int choice = 0;
     int dialog = 0;
@@ -78,17 +80,17 @@ struct View {
     std::string settingsText;
 };
 
-View viewNow() {
+View viewNow(FrameDriver& driver) {
     View v;
     v.screen = screenNumber;
     v.onPlay = screenNumber == playScreen;
-    v.over = v.onPlay && roundOver();
-    v.won = gameState.won;
-    v.timeUp = gameState.timeUp;
+    v.over = v.onPlay && roundOver(stateOf(driver));
+    v.won = stateOf(driver).won;
+    v.timeUp = stateOf(driver).timeUp;
     v.leaving = leavingScreen;
     v.choice = menuChoice;
     v.dialog = dialogState.choice;
-    v.record = recordNow();
+    v.record = recordNow(driver);
     v.settingsText = formatSettings(settings);
     return v;
 }
@@ -210,7 +212,7 @@ private:
         release();
     }
     char wordLetter() {
-        const std::string& word = gameState.word;
+        const std::string& word = stateOf(driver).word;
         return word.empty() ? 'e' : lowerLetter(word[static_cast<std::size_t>(pick(static_cast<int>(word.size())))]);
     }
     void typeKey(char c) { driver.key(typedKey(c)); }
@@ -247,13 +249,13 @@ private:
         const bool keyed = driver.backend().keyWaiting();
         const bool stale = releasing && (pressRoundEpoch != roundEpoch || pressScreenEpoch != screenEpoch);
         releasing = false;
-        const View before = viewNow();
+        const View before = viewNow(driver);
         driver.frame();
         ++framesRun;
         if (driver.ended()) {
             return;
         }
-        const View after = viewNow();
+        const View after = viewNow(driver);
         checkScreen();
         checkPoints(before, after);
         checkOverRound(before, after);
@@ -270,26 +272,22 @@ private:
         }
     }
 
-    static void checkScreen() {
+    void checkScreen() {
         ASSERT_GE(screenNumber, 1);
         ASSERT_LE(screenNumber, lastScreen);
         ASSERT_GE(lastWidgetIndex(menuWidgets), 0);
         if (screenNumber != playScreen) {
             return;
         }
-        ASSERT_GE(gameState.stage, 0);
-        ASSERT_LE(gameState.stage, fullGallowsStage);
-        ASSERT_GE(gameState.won, 0);
-        ASSERT_LE(gameState.won, 2);
-        ASSERT_GE(gameState.lost, 0);
-        ASSERT_LE(gameState.lost, 2);
-        ASSERT_FALSE(gameState.word.empty());
-        for (const char g : gameState.guessed) {
-            ASSERT_TRUE(lowerLetter(g) >= 'a' && lowerLetter(g) <= 'z') << gameState.guessed;
+        ASSERT_GE(stateOf(driver).stage, 0);
+        ASSERT_LE(stateOf(driver).stage, fullGallowsStage);
+        ASSERT_FALSE(stateOf(driver).word.empty());
+        for (const char g : stateOf(driver).guessed) {
+            ASSERT_TRUE(lowerLetter(g) >= 'a' && lowerLetter(g) <= 'z') << stateOf(driver).guessed;
             ASSERT_EQ(letterBoard[static_cast<std::size_t>(lowerLetter(g) - 'a' + 1)].available, 0) << g;
         }
         // A word that is over holds no press: the letters and the buttons refuse them, and the end dropped any.
-        if (roundOver()) {
+        if (roundOver(stateOf(driver))) {
             for (int i = 1; i <= letterCount; ++i) {
                 ASSERT_EQ(letterBoard[static_cast<std::size_t>(i)].pressed, 0) << "letter " << i;
             }
@@ -304,7 +302,7 @@ private:
         if (!before.onPlay || !after.onPlay) {
             return;
         }
-        if (before.won == 0 && after.won != 0) {
+        if (before.won == Latch::Open && after.won != Latch::Open) {
             EXPECT_EQ(after.record.score - before.record.score,
                       pointsByTheRule(after.record.word, after.record.guessed))
                 << after.record.word << " guessed " << after.record.guessed;
@@ -320,7 +318,7 @@ private:
             return;
         }
         Record expected = before.record;
-        if (after.timeUp != 0 && after.record.stage >= before.record.stage) {
+        if (after.timeUp && after.record.stage >= before.record.stage) {
             expected.stage = after.record.stage;
         }
         EXPECT_EQ(after.record, expected) << "the record changed while the word was over: " << before.record.word

@@ -263,7 +263,7 @@ TEST_F(OptionScreensTest, TheGroupButtonStepsThroughGroupsAllAndRandom) {
     Settings s = defaults();
     s.wordGroup = "A";
     startOn(wordFileScreen, s);
-    ASSERT_EQ(groupCount(), 2);
+    ASSERT_EQ(driver.game().session.files.words.groups.size(), 2u);
     EXPECT_EQ(menuWidgets[2].inactive, 0);
     const std::pair<std::string, std::string> expected[] = {
         {"B", "B"},
@@ -294,7 +294,7 @@ TEST_F(OptionScreensTest, WithoutGroupsTheGroupButtonRefusesFromTheFirstFrame) {
     const std::string group = settings.wordGroup;
     media.clear();
     act(2);
-    EXPECT_EQ(groupIndex, 0);
+    EXPECT_EQ(driver.game().session.files.words.group, GroupChoice{});
     EXPECT_EQ(settings.wordGroup, group);
     EXPECT_EQ(media.startingWith("play inactive").size(), 1u);
 }
@@ -312,8 +312,8 @@ TEST_F(OptionScreensTest, ANewWordFileIsReadAtOnceAndCancelKeepsTheOld) {
     dialog.answer(other);
     choose(1);
     EXPECT_EQ(settings.wordFile, other);
-    EXPECT_EQ(wordFileName, "Tiere.txt");
-    EXPECT_EQ(groupCount(), 2);
+    EXPECT_EQ(driver.game().session.files.wordFileName, "Tiere.txt");
+    EXPECT_EQ(driver.game().session.files.words.groups.size(), 2u);
     EXPECT_EQ(caption(2), "Alle Gruppen");  // the stored choice of all groups holds in the new file
 }
 

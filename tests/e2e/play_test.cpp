@@ -28,11 +28,11 @@ TEST(Play, AWordWithCharactersWithoutButtonIsWonByItsLetters) {
         SCOPED_TRACE(c.line);
         GameSession game(1, std::string(c.line) + "\r\n");
         game.startFromMenu();
-        EXPECT_EQ(gameState.display, c.hidden);
+        EXPECT_EQ(game.state().display, c.hidden);
         game.solveByKeys();
-        EXPECT_EQ(gameState.display, c.solved);
-        EXPECT_EQ(gameState.won, 2);
-        EXPECT_EQ(gameState.score, c.points);
+        EXPECT_EQ(game.state().display, c.solved);
+        EXPECT_EQ(game.state().won, Latch::Held);
+        EXPECT_EQ(game.state().score, c.points);
     }
 }
 
@@ -41,44 +41,44 @@ TEST(Play, WordsSolvedByKeyboardThenLostInJustForFun) {
     game.startFromMenu();
     EXPECT_EQ(game.driver.game().session.looks.titleY(), 30);  // the title was lifted while the screen flew in
     EXPECT_EQ(menuWidgets.size(), 5u);  // no time label without a time limit
-    const std::string first = gameState.word;
+    const std::string first = game.state().word;
     game.typeLetter('x');
-    EXPECT_EQ(gameState.stage, 1);
+    EXPECT_EQ(game.state().stage, 1);
     game.solveByKeys();
-    EXPECT_EQ(gameState.won, 2);
-    EXPECT_EQ(gameState.score, 3);  // two letters, one miss
+    EXPECT_EQ(game.state().won, Latch::Held);
+    EXPECT_EQ(game.state().score, 3);  // two letters, one miss
     EXPECT_EQ(dialogWidgets[1].caption, "Ist ja schon gut...");
     game.typeLetter('q');  // the round is over: letters are not taken
-    EXPECT_EQ(gameState.stage, 1);
+    EXPECT_EQ(game.state().stage, 1);
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([&] { return gameState.word != first; }));
-    EXPECT_EQ(gameState.won, 0);
-    EXPECT_EQ(gameState.stage, 1);  // the gallows carries over without a time limit
-    EXPECT_EQ(gameState.score, 3);
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.state().word != first; }));
+    EXPECT_EQ(game.state().won, Latch::Open);
+    EXPECT_EQ(game.state().stage, 1);  // the gallows carries over without a time limit
+    EXPECT_EQ(game.state().score, 3);
     game.driver.frames(2);
     EXPECT_EQ(menuWidgets[scoreWidget].caption, "3 Punkte");
 
     game.loseByKeys();
-    EXPECT_EQ(gameState.lost, 2);
-    EXPECT_EQ(gameState.stage, 11);
+    EXPECT_EQ(game.state().lost, Latch::Held);
+    EXPECT_EQ(game.state().stage, 11);
     EXPECT_EQ(dialogWidgets[1].caption, "Jaja...");
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 100));
     EXPECT_EQ(screenNumber, mainMenuScreen);
-    EXPECT_EQ(gameState.score, 0);  // a fresh game state is left behind
+    EXPECT_EQ(game.state().score, 0);  // a fresh game state is left behind
     EXPECT_EQ(menuChoice, 0);
 }
 
 TEST(Play, WordSolvedWithTheMouseInDeathMatch) {
     GameSession game(2, threeWords);
     game.startFromMenu();
-    const std::string word = gameState.word;
+    const std::string word = game.state().word;
     game.clickLetter(word[0]);
-    EXPECT_EQ(gameState.guessed, std::string(1, word[0]));
+    EXPECT_EQ(game.state().guessed, std::string(1, word[0]));
     game.clickLetter(word[1]);
     game.driver.frame();
-    EXPECT_EQ(gameState.won, 2);
-    EXPECT_EQ(gameState.score, 4);
+    EXPECT_EQ(game.state().won, Latch::Held);
+    EXPECT_EQ(game.state().score, 4);
     EXPECT_EQ(letterBoard[word[0] - 'A' + 1].available, 0);
 }
 
@@ -89,7 +89,7 @@ TEST(Play, LettersAreTakenWhileTheScreenFliesIn) {
     ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == playScreen; }));
     ASSERT_EQ(enteringScreen, 1);
     game.typeLetter('z');
-    EXPECT_EQ(gameState.guessed, "Z");
+    EXPECT_EQ(game.state().guessed, "Z");
 }
 
 TEST(Play, EachJokerServesOncePerGameAndIsRefusedAfterwards) {
@@ -98,26 +98,26 @@ TEST(Play, EachJokerServesOncePerGameAndIsRefusedAfterwards) {
     game.startFromMenu();
     game.driver.clickWidget(letterJokerWidget);
     EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
-    ASSERT_EQ(gameState.guessed.size(), 1u);
-    EXPECT_TRUE(containsLetter(gameState.word, gameState.guessed[0]));
+    ASSERT_EQ(game.state().guessed.size(), 1u);
+    EXPECT_TRUE(containsLetter(game.state().word, game.state().guessed[0]));
     game.driver.clickWidget(exclusionJokerWidget);
     EXPECT_EQ(menuWidgets[exclusionJokerWidget].inactive, 1);
     int removed = 0;
     for (int i = 1; i <= letterCount; ++i) {
-        removed += letterBoard[i].available == 0 && !containsLetter(gameState.word, letterBoard[i].caption[0]);
+        removed += letterBoard[i].available == 0 && !containsLetter(game.state().word, letterBoard[i].caption[0]);
     }
     EXPECT_EQ(removed, 1);
-    EXPECT_EQ(gameState.stage, 0);
+    EXPECT_EQ(game.state().stage, 0);
     game.driver.frame();  // the joker acted after the board and the overlays were drawn
 
-    const std::string guessed = gameState.guessed;
+    const std::string guessed = game.state().guessed;
     game.driver.clickWidget(letterJokerWidget);
     game.driver.clickWidget(exclusionJokerWidget);
-    EXPECT_EQ(gameState.guessed, guessed);
-    EXPECT_EQ(removed, [] {
+    EXPECT_EQ(game.state().guessed, guessed);
+    EXPECT_EQ(removed, [&] {
         int n = 0;
         for (int i = 1; i <= letterCount; ++i) {
-            n += letterBoard[i].available == 0 && !containsLetter(gameState.word, letterBoard[i].caption[0]);
+            n += letterBoard[i].available == 0 && !containsLetter(game.state().word, letterBoard[i].caption[0]);
         }
         return n;
     }());
@@ -125,9 +125,9 @@ TEST(Play, EachJokerServesOncePerGameAndIsRefusedAfterwards) {
     // Still used for the next word of the same game.
     game.solveByKeys();
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([] { return gameState.won == 0; }, 200));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.state().won == Latch::Open; }, 200));
     game.driver.clickWidget(letterJokerWidget);
-    EXPECT_TRUE(gameState.guessed.empty());
+    EXPECT_TRUE(game.state().guessed.empty());
     EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
 }
 
@@ -153,20 +153,20 @@ TEST(Play, EscapeInTheMiddleOfAGameEndsTheProgram) {
 TEST(Play, ClockCountsTheLimitDownOnlyWhileTheWordIsPlayed) {
     GameSession game(3, threeWords);
     game.startFromMenu();
-    EXPECT_EQ(timeLeft, 30);  // the extra second went with the first count after the fly-in
+    EXPECT_EQ(game.clock().secondsLeft, 30);  // the extra second went with the first count after the fly-in
     for (int i = 0; i < 5; ++i) {
         game.backend().advanceClock(1.0);
         game.driver.frame();
     }
-    EXPECT_EQ(timeLeft, 25);
+    EXPECT_EQ(game.clock().secondsLeft, 25);
     EXPECT_EQ(menuWidgets[timeWidget].caption, "00:25");
     game.solveByKeys();
-    const int atSolve = timeLeft;
+    const int atSolve = game.clock().secondsLeft;
     for (int i = 0; i < 5; ++i) {
         game.backend().advanceClock(1.0);
         game.driver.frame();
     }
-    EXPECT_EQ(timeLeft, atSolve);  // the dialog's time is not counted
+    EXPECT_EQ(game.clock().secondsLeft, atSolve);  // the dialog's time is not counted
 }
 
 TEST(Play, AGameInProgressShowsItsGallows) {
@@ -179,8 +179,8 @@ TEST(Play, AGameInProgressShowsItsGallows) {
     game.typeLetter('k');
     game.driver.pointAt(letterBoard[1].x + 10, letterBoard[1].y + 10);
     game.driver.frames(3);
-    EXPECT_EQ(gameState.display, "_U__E __U_E___E_E");
-    EXPECT_EQ(gameState.stage, 3);
+    EXPECT_EQ(game.state().display, "_U__E __U_E___E_E");
+    EXPECT_EQ(game.state().stage, 3);
     // Three misses: the brown wood of the post and the beam stands in the gallows panel, over the purple night
     // that still shows beside the post.
     const Image page = game.driver.capture();

@@ -38,13 +38,13 @@ TEST(PlayerFiles, ADataFolderThatCannotBeWrittenSendsSettingsAndScoresToThePlaye
     ASSERT_TRUE(driver.runUntil([] { return screenNumber == playScreen; }));
     ASSERT_TRUE(driver.settle());
     testing::playWordByKeys(driver, true);
-    ASSERT_EQ(gameState.won, 2);
+    ASSERT_EQ(stateOf(driver).won, Latch::Held);
     ASSERT_TRUE(driver.runUntil([] { return dialogState.opening == 0 && dialogState.panel.fade > 40; }, 300));
     driver.clickDialogButton();
-    ASSERT_TRUE(driver.runUntil([] { return gameState.won == 0 && dialogState.closing == 0; }, 300));
+    ASSERT_TRUE(driver.runUntil([&] { return stateOf(driver).won == Latch::Open && dialogState.closing == 0; }, 300));
     testing::playWordByKeys(driver, false);
-    ASSERT_EQ(gameState.lost, 2);
-    const int points = gameState.score;
+    ASSERT_EQ(stateOf(driver).lost, Latch::Held);
+    const int points = stateOf(driver).score;
     ASSERT_GT(points, 0);
     ASSERT_TRUE(driver.runUntil([] { return dialogState.opening == 0 && dialogWidgets[1].x == dialogWidgets[1].homeX; }, 300));
     driver.type("Ada");

@@ -32,13 +32,14 @@ TEST(PressLifetime, BackHeldWhileADeathMatchIsLostKeepsTheHighscoreAndTheMenusAn
     GameSession game(2, threeWords, scoreFile(rankedTable));
     game.startFromMenu();
     game.solveByKeys();
-    const std::string solved = gameState.word;
+    const std::string solved = game.state().word;
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([&] { return gameState.won == 0 && gameState.word != solved; }, 200));
+    ASSERT_TRUE(game.driver.runUntil(
+        [&] { return game.state().won == Latch::Open && game.state().word != solved; }, 200));
 
     holdWidget(game, backWidget);
     game.loseByKeys();
-    ASSERT_EQ(gameState.lost, 2);
+    ASSERT_EQ(game.state().lost, Latch::Held);
     EXPECT_EQ(menuWidgets[backWidget].pressed, 0);
     game.driver.release();  // still over "Zurück"
     game.driver.frames(3);
@@ -67,14 +68,15 @@ TEST(PressLifetime, BackHeldWhileAWordIsSolvedIsVoidAndWorksWhenPressedAgain) {
     game.startFromMenu();
     holdWidget(game, backWidget);
     game.solveByKeys();
-    ASSERT_EQ(gameState.won, 2);
+    ASSERT_EQ(game.state().won, Latch::Held);
     game.driver.release();
     game.driver.frames(3);
     EXPECT_EQ(leavingScreen, 0);
     EXPECT_EQ(screenNumber, playScreen);
-    const std::string solved = gameState.word;
+    const std::string solved = game.state().word;
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([&] { return gameState.won == 0 && gameState.word != solved; }, 200));
+    ASSERT_TRUE(game.driver.runUntil(
+        [&] { return game.state().won == Latch::Open && game.state().word != solved; }, 200));
     EXPECT_EQ(screenNumber, playScreen);
 
     game.driver.clickWidget(backWidget);
@@ -98,7 +100,7 @@ TEST(PressLifetime, AJokerHeldUntilTheTimeIsUpActsOnNothing) {
                 ASSERT_TRUE(game.driver.runUntil(
                     [&] {
                         game.backend().advanceClock(1.0);
-                        return timeLeft == 1;
+                        return game.clock().secondsLeft == 1;
                     },
                     400));
                 game.backend().advanceClock(1.0);
@@ -109,17 +111,17 @@ TEST(PressLifetime, AJokerHeldUntilTheTimeIsUpActsOnNothing) {
                 game.driver.release();
                 game.driver.frames(3);
             }
-            ASSERT_EQ(gameState.timeUp, 1);
-            EXPECT_EQ(gameState.guessed, "A");
-            EXPECT_EQ(gameState.won, 0);
-            EXPECT_EQ(gameState.score, 0);
+            ASSERT_TRUE(game.state().timeUp);
+            EXPECT_EQ(game.state().guessed, "A");
+            EXPECT_EQ(game.state().won, Latch::Open);
+            EXPECT_EQ(game.state().score, 0);
             EXPECT_EQ(menuWidgets[static_cast<std::size_t>(joker)].inactive, 0);
             int available = 0;
             for (int i = 1; i <= letterCount; ++i) {
                 available += letterBoard[static_cast<std::size_t>(i)].available;
             }
             EXPECT_EQ(available, 25);
-            ASSERT_TRUE(game.driver.runUntil([] { return gameState.lost == 2; }, 30));
+            ASSERT_TRUE(game.driver.runUntil([&] { return game.state().lost == Latch::Held; }, 30));
             EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");
         }
     }
@@ -133,9 +135,10 @@ TEST(PressLifetime, KeysTypedWhileTheMessageBoxFliesInDoNotLandInTheName) {
         GameSession game(mode, threeWords, scoreFile(rankedTable));
         game.startFromMenu();
         game.solveByKeys();
-        const std::string solved = gameState.word;
+        const std::string solved = game.state().word;
         game.clickDialogWhenHome();
-        ASSERT_TRUE(game.driver.runUntil([&] { return gameState.won == 0 && gameState.word != solved; }, 200));
+        ASSERT_TRUE(game.driver.runUntil(
+            [&] { return game.state().won == Latch::Open && game.state().word != solved; }, 200));
         if (mode == 2) {
             game.loseByKeys();
         } else {
@@ -149,11 +152,11 @@ TEST(PressLifetime, KeysTypedWhileTheMessageBoxFliesInDoNotLandInTheName) {
         ASSERT_TRUE(GameSession::dialogHome());
         EXPECT_GT(typed, 10);
         game.driver.frames(2);
-        EXPECT_EQ(gameState.playerName, "");
+        EXPECT_EQ(game.state().playerName, "");
         EXPECT_EQ(dialogWidgets[1].inactive, 1);
         game.driver.type("Bo");
         game.driver.frames(3);
-        EXPECT_EQ(gameState.playerName, "Bo");
+        EXPECT_EQ(game.state().playerName, "Bo");
     }
 }
 

@@ -54,7 +54,7 @@ TEST(Robustness, WithNeitherADataFolderNorAPlayersFolderTheGameRunsOnWithItsValu
     std::ofstream(notAFolder) << "a file where the player's folder should be";
     driver.start();
     EXPECT_EQ(settings.speed, 15);
-    EXPECT_GT(groupCount(), 0);
+    EXPECT_FALSE(driver.game().session.files.words.groups.empty());
     driver.settle();
     driver.clickWidget(2);  // "Optionen"
     ASSERT_TRUE(driver.runUntil([] { return screenNumber == optionsMenuScreen; }));

@@ -19,12 +19,13 @@ using testing::threeWords;
 // Solves one word for 4 points and closes its dialog; then loses the next word.
 void scoreFourThenLose(GameSession& game) {
     game.solveByKeys();
-    ASSERT_EQ(gameState.score, 4);
-    const std::string solved = gameState.word;
+    ASSERT_EQ(game.state().score, 4);
+    const std::string solved = game.state().word;
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([&] { return gameState.won == 0 && gameState.word != solved; }, 200));
+    ASSERT_TRUE(game.driver.runUntil(
+        [&] { return game.state().won == Latch::Open && game.state().word != solved; }, 200));
     game.loseByKeys();
-    ASSERT_EQ(gameState.lost, 2);
+    ASSERT_EQ(game.state().lost, Latch::Held);
 }
 
 TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
@@ -33,7 +34,7 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     scoreFourThenLose(game);
     ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40 && dialogState.opening == 0; }, 100));
     game.driver.frame();
-    EXPECT_TRUE(gameState.playerName.empty());  // the letter that lost the word is not in the name
+    EXPECT_TRUE(game.state().playerName.empty());  // the letter that lost the word is not in the name
     EXPECT_EQ(dialogWidgets[1].caption, "Nicht schlecht!");
     EXPECT_EQ(dialogWidgets[1].inactive, 1);  // no name yet
 
@@ -44,10 +45,10 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
 
     game.driver.type("Bo");
     game.driver.frames(3);
-    EXPECT_EQ(gameState.playerName, "Bo");
+    EXPECT_EQ(game.state().playerName, "Bo");
     game.driver.key(testing::escape);  // empties the name instead of ending the program
     EXPECT_EQ(game.driver.frame(), FrameResult::Continue);
-    EXPECT_TRUE(gameState.playerName.empty());
+    EXPECT_TRUE(game.state().playerName.empty());
 
     game.driver.type("Ada");
     game.driver.frames(4);
@@ -65,7 +66,7 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     EXPECT_EQ(scoreLine(file, 2, 3), "\"Ada\",4");
     EXPECT_EQ(scoreLine(file, 2, 4), "\"Kim\",3");
     EXPECT_EQ(scoreLine(file, 2, 5), "\"Lea\",2");
-    EXPECT_EQ(gameState.score, 0);
+    EXPECT_EQ(game.state().score, 0);
     EXPECT_EQ(dialogState.choice, 0);
     EXPECT_EQ(menuChoice, 0);
     EXPECT_FALSE(nameEntryActive());
@@ -79,8 +80,9 @@ TEST(RoundEnd, ANameWithAnUmlautReachesTheScoreFileAsTheCodePageWritesIt) {
     ASSERT_TRUE(game.driver.runUntil(GameSession::dialogHome, 100));
     // 0x81 is a gap of the code page, no character: the field takes nothing for it.
     game.driver.type("J\xF6\x81rg");
-    ASSERT_TRUE(game.driver.runUntil([] { return gameState.playerName.size() == 4 && dialogState.opening == 0; }, 100));
-    EXPECT_EQ(gameState.playerName, "J\xF6rg");
+    ASSERT_TRUE(game.driver.runUntil(
+        [&] { return game.state().playerName.size() == 4 && dialogState.opening == 0; }, 100));
+    EXPECT_EQ(game.state().playerName, "J\xF6rg");
     game.driver.key(testing::enter);
     ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == highscoreScreen; }, 300));
     EXPECT_EQ(scoreLine(game.read("data/score.dat"), 2, 3), "\"\x4A\xF6\x72\x67\",4");
@@ -125,30 +127,30 @@ TEST_P(TimedModes, TimeRunsOutGallowsRunsOnThenNameByButtonLeadsToHighscore) {
     game.startFromMenu();
     game.typeLetter('z');
     game.solveByKeys();
-    ASSERT_EQ(gameState.score, 3);
+    ASSERT_EQ(game.state().score, 3);
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([] { return gameState.won == 0; }, 200));
-    EXPECT_EQ(gameState.stage, 0);  // a fresh gallows for the next word in a timed game
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.state().won == Latch::Open; }, 200));
+    EXPECT_EQ(game.state().stage, 0);  // a fresh gallows for the next word in a timed game
     game.typeLetter('z');
     game.runOutOfTime();
-    EXPECT_EQ(timeLeft, 0);
+    EXPECT_EQ(game.clock().secondsLeft, 0);
 
     // The gallows runs on, one picture a frame, and only then the button flies in.
-    int stage = gameState.stage;
+    int stage = game.state().stage;
     while (stage < 11) {
         EXPECT_EQ(dialogState.opening, 0);
         EXPECT_EQ(dialogWidgets[1].x, dialogWidgets[1].startX);
         game.driver.frame();
-        EXPECT_EQ(gameState.stage, stage + 1);
-        stage = gameState.stage;
+        EXPECT_EQ(game.state().stage, stage + 1);
+        stage = game.state().stage;
     }
     game.driver.frame();
-    EXPECT_EQ(gameState.lost, 1);
+    EXPECT_EQ(game.state().lost, Latch::Arrived);
     EXPECT_EQ(dialogState.opening, 1);
     ASSERT_TRUE(game.driver.runUntil(GameSession::dialogHome, 100));  // the name field opens on arrival
     game.driver.type("Tom");
     game.driver.frames(3);
-    EXPECT_EQ(gameState.playerName, "Tom");
+    EXPECT_EQ(game.state().playerName, "Tom");
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 300));
     EXPECT_EQ(screenNumber, highscoreScreen);
@@ -160,7 +162,7 @@ TEST_P(TimedModes, TimeUpWithoutPointsEndsInTheMainMenu) {
     GameSession game(GetParam(), threeWords);
     game.startFromMenu();
     game.runOutOfTime();
-    ASSERT_TRUE(game.driver.runUntil([] { return gameState.lost == 2; }, 30));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.state().lost == Latch::Held; }, 30));
     ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40 && dialogState.opening == 0; }, 100));
     EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");
     game.clickDialogWhenHome();
@@ -175,54 +177,54 @@ TEST(RoundEnd, LostWordInATimedGameGoesOnWithAFreshGallows) {
     game.startFromMenu();
     game.solveByKeys();
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([] { return gameState.won == 0; }, 200));
-    const std::string word = gameState.word;
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.state().won == Latch::Open; }, 200));
+    const std::string word = game.state().word;
     game.loseByKeys();
-    EXPECT_EQ(gameState.lost, 2);
+    EXPECT_EQ(game.state().lost, Latch::Held);
     EXPECT_EQ(dialogWidgets[1].caption, "Jaja...");
     ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40 && dialogState.opening == 0; }, 100));
-    const int left = timeLeft;
+    const int left = game.clock().secondsLeft;
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([&] { return gameState.lost == 0; }, 200));
-    EXPECT_NE(gameState.word, word);
-    EXPECT_EQ(gameState.stage, 0);
-    EXPECT_EQ(gameState.score, 4);
-    EXPECT_EQ(timeLeft, left);
-    EXPECT_EQ(lastClockText, timeOfDay());
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.state().lost == Latch::Open; }, 200));
+    EXPECT_NE(game.state().word, word);
+    EXPECT_EQ(game.state().stage, 0);
+    EXPECT_EQ(game.state().score, 4);
+    EXPECT_EQ(game.clock().secondsLeft, left);
+    EXPECT_EQ(game.clock().lastCounted, timeOfDay());
     EXPECT_EQ(screenNumber, playScreen);
 }
 
 TEST(RoundEnd, WordSolvedAsTheTimeRunsOutShowsTheSolvedDialogFirst) {
     GameSession game(3, threeWords);
     game.startFromMenu();
-    const std::string word = gameState.word;
+    const std::string word = game.state().word;
     game.typeLetter(word[0]);
-    timeLeft = 1;
+    game.clock().secondsLeft = 1;
     game.backend().advanceClock(1.0);
     game.typeLetter(word[1]);
-    EXPECT_EQ(timeLeft, 0);
-    EXPECT_EQ(gameState.timeUp, 1);
-    EXPECT_EQ(gameState.won, 1);
+    EXPECT_EQ(game.clock().secondsLeft, 0);
+    EXPECT_TRUE(game.state().timeUp);
+    EXPECT_EQ(game.state().won, Latch::Arrived);
     EXPECT_EQ(dialogWidgets[1].caption, "OK...");
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([] { return gameState.won == 0 && gameState.timeUp != 0; }, 200));
-    EXPECT_EQ(timeLeft, 0);
-    ASSERT_TRUE(game.driver.runUntil([] { return gameState.lost == 2; }, 30));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.state().won == Latch::Open && game.state().timeUp; }, 200));
+    EXPECT_EQ(game.clock().secondsLeft, 0);
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.state().lost == Latch::Held; }, 30));
 }
 
 TEST(RoundEnd, WordLostAsTheTimeRunsOutShowsTheTimeUpDialog) {
     GameSession game(5, threeWords);
     game.startFromMenu();
-    gameState.stage = 10;
-    timeLeft = 1;
+    game.state().stage = 10;
+    game.clock().secondsLeft = 1;
     game.backend().advanceClock(1.0);
     char miss = 'Z';
-    while (containsLetter(gameState.word, miss)) {
+    while (containsLetter(game.state().word, miss)) {
         --miss;
     }
     game.typeLetter(miss);
-    EXPECT_EQ(gameState.timeUp, 1);
-    EXPECT_EQ(gameState.lost, 1);
+    EXPECT_TRUE(game.state().timeUp);
+    EXPECT_EQ(game.state().lost, Latch::Arrived);
     ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40; }, 100));
     game.driver.frame();
     EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");  // the time-up dialog, not "Jaja..."
@@ -231,7 +233,7 @@ TEST(RoundEnd, WordLostAsTheTimeRunsOutShowsTheTimeUpDialog) {
 TEST(RoundEnd, DialogClickedWhileItFliesInStillCloses) {
     GameSession game(1, threeWords);
     game.startFromMenu();
-    const std::string word = gameState.word;
+    const std::string word = game.state().word;
     game.solveByKeys();
     ASSERT_TRUE(game.driver.runUntil([] { return dialogWidgets[1].x <= dialogWidgets[1].homeX + 15 * 5; }, 100));
     ASSERT_EQ(dialogState.opening, 1);
@@ -244,7 +246,7 @@ TEST(RoundEnd, DialogClickedWhileItFliesInStillCloses) {
     game.driver.release();
     game.driver.frame();
     EXPECT_EQ(dialogState.choice, 1);
-    ASSERT_TRUE(game.driver.runUntil([&] { return gameState.word != word; }, 200));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.state().word != word; }, 200));
     EXPECT_EQ(dialogState.opening, 0);
     EXPECT_EQ(dialogState.closing, 0);
 }
@@ -256,7 +258,7 @@ TEST(RoundEnd, DialogCaptures) {
     ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade >= 160 && dialogState.opening == 0; }, 100));
     game.driver.frame();
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([] { return gameState.won == 0; }, 200));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.state().won == Latch::Open; }, 200));
     game.loseByKeys();
     ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade >= 160 && dialogState.opening == 0; }, 100));
     game.driver.frame();

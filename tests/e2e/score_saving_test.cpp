@@ -53,7 +53,7 @@ bool playToNameEntry(FrameDriver& driver, const std::string& name) {
         return false;
     }
     driver.clickDialogButton();
-    if (!driver.runUntil([] { return gameState.won == 0 && dialogState.closing == 0; }, 300)) {
+    if (!driver.runUntil([&] { return stateOf(driver).won == Latch::Open && dialogState.closing == 0; }, 300)) {
         return false;
     }
     testing::playWordByKeys(driver, false);

@@ -31,21 +31,22 @@ TEST(StrayPress, ALetterTypedWhileHeldIsNotChosenAgainByThePointerInTheNextWord)
     game.driver.frame();
     EXPECT_EQ(m.pressed, 1);
     game.typeLetter('m');  // held and typed: the keyboard chooses it
-    EXPECT_EQ(gameState.guessed, "M");
+    EXPECT_EQ(game.state().guessed, "M");
     EXPECT_EQ(m.pressed, 0);
     game.driver.release();
     game.driver.frame();
 
     game.solveByKeys();
-    ASSERT_EQ(gameState.won, 2);
-    const std::string solved = gameState.word;
+    ASSERT_EQ(game.state().won, Latch::Held);
+    const std::string solved = game.state().word;
     ASSERT_TRUE(game.driver.runUntil([] {
         return dialogState.opening == 0 && dialogWidgets[1].x == dialogWidgets[1].homeX && dialogState.panel.fade > 40;
     }));
     game.driver.click(overMAndDialogX, overMAndDialogY);
-    ASSERT_TRUE(game.driver.runUntil([&] { return gameState.won == 0 && gameState.word != solved; }, 200));
+    ASSERT_TRUE(game.driver.runUntil(
+        [&] { return game.state().won == Latch::Open && game.state().word != solved; }, 200));
     game.driver.frames(5);
-    EXPECT_EQ(gameState.guessed, "");  // the pointer resting on M chose nothing
+    EXPECT_EQ(game.state().guessed, "");  // the pointer resting on M chose nothing
     EXPECT_EQ(m.available, 1);
     EXPECT_EQ(m.pressed, 0);
 }
@@ -56,9 +57,10 @@ TEST(StrayPress, AHighscoreNameIsNotConfirmedByAPressHeldWhileTheButtonWasInacti
                      testing::scoreFile("\"Eva\",10\r\n\"Jan\",8\r\n\"Kim\",3\r\n\"Lea\",2\r\n\"Max\",1\r\n"));
     game.startFromMenu();
     game.solveByKeys();
-    const std::string solved = gameState.word;
+    const std::string solved = game.state().word;
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([&] { return gameState.won == 0 && gameState.word != solved; }, 200));
+    ASSERT_TRUE(game.driver.runUntil(
+        [&] { return game.state().won == Latch::Open && game.state().word != solved; }, 200));
     game.loseByKeys();
     ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40 && dialogState.opening == 0; }, 100));
     game.driver.frame();
@@ -80,7 +82,7 @@ TEST(StrayPress, AHighscoreNameIsNotConfirmedByAPressHeldWhileTheButtonWasInacti
     game.driver.frames(5);
     EXPECT_EQ(dialogState.choice, 0);  // no click was made
     EXPECT_EQ(dialogState.closing, 0);
-    EXPECT_EQ(gameState.playerName, "B");
+    EXPECT_EQ(game.state().playerName, "B");
     EXPECT_EQ(screenNumber, playScreen);
 }
 

@@ -38,11 +38,11 @@ void startWith(FrameDriver& driver, const std::string& file, const std::string& 
 }
 
 // The round-end box stands while the round is over.
-bool boxShown() { return roundOver(); }
+bool boxShown(FrameDriver& driver) { return roundOver(stateOf(driver)); }
 
 // A word stands on the play screen with something left to guess, and no box is up.
-bool wordToGuess() {
-    return screenNumber == playScreen && !boxShown() && gameState.display.find('_') != std::string::npos;
+bool wordToGuess(FrameDriver& driver) {
+    return screenNumber == playScreen && !boxShown(driver) && stateOf(driver).display.find('_') != std::string::npos;
 }
 
 void leaveForTheOptions(FrameDriver& driver) {
@@ -77,29 +77,31 @@ TEST(UnplayableGroups, NothingIsDealtThatCannotBeGuessedAndThePlayerNeverGetsStu
         startWith(driver, c.file, c.group);
         ASSERT_TRUE(driver.settle());
         ASSERT_EQ(screenNumber, mainMenuScreen);
-        EXPECT_EQ(std::vector<std::string>(groupList.begin() + 1, groupList.end()), c.offered);
+        EXPECT_EQ(driver.game().session.files.words.groups, c.offered);
         driver.clickWidget(1);
         if (c.offered.empty()) {
             // "Spiel Starten" refuses: no game, no box, and the menu goes on working.
             driver.frames(60);
             EXPECT_EQ(screenNumber, mainMenuScreen);
-            EXPECT_FALSE(boxShown());
+            EXPECT_FALSE(boxShown(driver));
             leaveForTheOptions(driver);
             continue;
         }
         ASSERT_TRUE(driver.runUntil([] { return screenNumber == playScreen; }));
         ASSERT_TRUE(driver.settle());
         for (int word = 0; word < wordsPlayed; ++word) {
-            ASSERT_TRUE(driver.runUntil(wordToGuess, 300)) << "word " << word << ": " << gameState.word;
+            ASSERT_TRUE(driver.runUntil(
+                [&] { return wordToGuess(driver); }, 300))
+                << "word " << word << ": " << stateOf(driver).word;
             driver.frames(10);  // a box that opens by itself would open now
-            ASSERT_TRUE(wordToGuess()) << gameState.word;
-            EXPECT_TRUE(gameState.word == "HUND" || gameState.word == "KATZE") << gameState.word;
+            ASSERT_TRUE(wordToGuess(driver)) << stateOf(driver).word;
+            EXPECT_TRUE(stateOf(driver).word == "HUND" || stateOf(driver).word == "KATZE") << stateOf(driver).word;
             testing::playWordByKeys(driver, true);
-            ASSERT_EQ(gameState.won, 2);
+            ASSERT_EQ(stateOf(driver).won, Latch::Held);
             ASSERT_TRUE(driver.runUntil(GameSession::dialogHome, 300));
             driver.clickDialogButton();
         }
-        ASSERT_TRUE(driver.runUntil(wordToGuess, 300));
+        ASSERT_TRUE(driver.runUntil([&] { return wordToGuess(driver); }, 300));
         driver.clickWidget(backWidget);
         ASSERT_TRUE(driver.runUntil([] { return screenNumber == mainMenuScreen; }, 300));
         leaveForTheOptions(driver);

@@ -32,10 +32,10 @@ const std::string everyLetter = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // The word as the play screen shows it with the letters given guessed.
 std::string shown(const std::string& word, const std::string& guessed) {
-    gameState = wordStarted(GameState{}, word, "");
-    revealLetter(guessed);
-    buildDisplay();
-    return gameState.display;
+    GameState game = wordStarted(GameState{}, word, "");
+    revealLetter(game, guessed);
+    buildDisplay(game);
+    return game.display;
 }
 
 // Draws the word as the play screen centres it and tells whether every inked pixel lies on the bar's
@@ -106,13 +106,14 @@ TEST(WordBar, EveryTermTheReaderAcceptsFitsTheBarHiddenAndRevealed) {
     ASSERT_GT(resources.pictures.display.width, 0);
     for (const Source& source : sources) {
         SCOPED_TRACE(source.name);
-        loadWordFile(source.path, resources.fonts);
-        ASSERT_GT(wordList.size(), 1u);
+        WordLists& words = driver.game().session.files.words;
+        loadWordFile(words, source.path, resources.fonts);
+        ASSERT_FALSE(words.words.empty());
         // The widest of each state are drawn; the ink of a narrower one lies within theirs.
         std::vector<std::pair<int, std::string>> widest;
-        for (std::size_t i = 1; i < wordList.size(); ++i) {
+        for (const WordEntry& entry : words.words) {
             for (const std::string& guessed : {std::string{}, everyLetter}) {
-                const std::string display = shown(wordList[i].word, guessed);
+                const std::string display = shown(entry.word, guessed);
                 widest.emplace_back(textWidth(resources.fonts.bold, display), display);
             }
             if (widest.size() > 4 * drawnPerSource) {
@@ -136,12 +137,14 @@ TEST(WordBar, CompoundsThatFitStayAndTheOneThatRanOverIsGone) {
     driver.start();
     const std::string path = driver.folder().file("Begriffe/Komposita.txt");
     std::ofstream(path, std::ios::binary) << compounds();
-    loadWordFile(path, driver.game().session.resources.fonts);
+    WordLists& words = driver.game().session.files.words;
+    loadWordFile(words, path, driver.game().session.resources.fonts);
     int drawnOnTheBar = 0;
     bool overlong = false;
-    for (std::size_t i = 1; i < wordList.size(); ++i) {
-        const std::string& word = wordList[i].word;
-        drawnOnTheBar += word.size() > 40 && inkOnTheBar(driver.game().session.resources, shown(word, everyLetter)) ? 1 : 0;
+    for (const WordEntry& entry : words.words) {
+        const std::string& word = entry.word;
+        drawnOnTheBar +=
+            word.size() > 40 && inkOnTheBar(driver.game().session.resources, shown(word, everyLetter)) ? 1 : 0;
         overlong = overlong || word == "GRUNDSTUECKSVERKEHRSGENEHMIGUNGSZUSTAENDIGKEITSUEBERTRAGUNGSVERORDNUNG";
     }
     EXPECT_GT(drawnOnTheBar, 10);

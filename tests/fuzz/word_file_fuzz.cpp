@@ -8,7 +8,6 @@
 #include "base/letters.h"
 #include "draw/font.h"
 #include "draw/text.h"
-#include "files/settings.h"
 #include "files/word_file.h"
 
 using namespace noosle;
@@ -24,31 +23,32 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    readWordBytes(bytes, fonts);
-    const int n = groupCount();
-    if (groupList[0] != "- nicht gefunden -" || (n == 0) != (wordList.size() == 1)) {
+    WordLists lists = readWordBytes(bytes, fonts);
+    if (lists.groups.empty() != lists.words.empty() || lists.group != GroupChoice{}) {
         __builtin_trap();
     }
     // Every term can be played and stands on the word bar, hidden and revealed.
-    for (std::size_t i = 1; i < wordList.size(); ++i) {
-        const std::string& word = wordList[i].word;
+    for (const WordEntry& entry : lists.words) {
+        const std::string& word = entry.word;
         std::string hidden = word;
         for (char& c : hidden) {
             c = hasButton(c) ? hiddenMark : c;
         }
-        if (trimBlanks(wordList[i].group).empty() || !hasGuessableLetter(word) ||
+        if (trimBlanks(entry.group).empty() || !hasGuessableLetter(word) ||
             textWidth(fonts.bold, word) >= wordWidthLimit || textWidth(fonts.bold, hidden) >= wordWidthLimit) {
             __builtin_trap();
         }
     }
-    for (int i = 1; i <= n; ++i) {
-        if (textWidth(fonts.regular, groupList[i]) > groupNameLimit) {
+    for (const std::string& group : lists.groups) {
+        if (textWidth(fonts.regular, group) > groupNameLimit) {
             __builtin_trap();
         }
     }
-    settings.wordGroup = size > 0 ? std::string(bytes.substr(0, bytes.size() % 16)) : std::string();
-    mapWordGroup();
-    if (groupIndex < 0 || groupIndex > n + 2 || (n > 0 && groupIndex == 0)) {
+    std::string wordGroup = size > 0 ? std::string(bytes.substr(0, bytes.size() % 16)) : std::string();
+    mapWordGroup(lists, wordGroup);
+    const GroupChoice chosen = lists.group;
+    const bool inRange = chosen.kind != GroupChoice::Kind::One || chosen.group < lists.groups.size();
+    if (!inRange || (!lists.groups.empty() && chosen.kind == GroupChoice::Kind::None)) {
         __builtin_trap();
     }
     return 0;

@@ -2,8 +2,7 @@
 
 #include "base/frame_state.h"
 #include "platform/headless_backend.h"
-#include "rules/game_clock.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "screens/play_rules.h"
 #include "shell/main_loop.h"
 #include "widgets/screen_layout.h"
@@ -27,35 +26,36 @@ protected:
         menuWidgets.assign(6, Widget{});
         finishEntering();
         endFlyOut();
-        timeLeft = 31;
+        game.clock.secondsLeft = 31;
     }
     void TearDown() override {
         resetProgram();
         setBackend(nullptr);
     }
     HeadlessBackend clock;
+    Game game;
 };
 
 TEST_F(GameClockTest, CountsEachChangeOfTheSecondAtMostOncePerFrame) {
-    advanceClock();  // the first count uses up the extra second
-    EXPECT_EQ(timeLeft, 30);
+    advanceClock(game);  // the first count uses up the extra second
+    EXPECT_EQ(game.clock.secondsLeft, 30);
     EXPECT_EQ(menuWidgets[timeWidget].caption, "00:30");
-    advanceClock();
+    advanceClock(game);
     clock.advanceClock(0.4);
-    advanceClock();
-    EXPECT_EQ(timeLeft, 30);  // the same second of the wall clock
+    advanceClock(game);
+    EXPECT_EQ(game.clock.secondsLeft, 30);  // the same second of the wall clock
     clock.advanceClock(5.0);  // a long frame still counts only one second
-    advanceClock();
-    EXPECT_EQ(timeLeft, 29);
-    EXPECT_EQ(lastClockText, clock.timeOfDay());
+    advanceClock(game);
+    EXPECT_EQ(game.clock.secondsLeft, 29);
+    EXPECT_EQ(game.clock.lastCounted, clock.timeOfDay());
 }
 
 TEST_F(GameClockTest, StandsStillDuringFlightsAndWhileTheRoundIsOver) {
-    advanceClock();
-    const int start = timeLeft;
+    advanceClock(game);
+    const int start = game.clock.secondsLeft;
     auto tick = [&] {
         clock.advanceClock(1.0);
-        advanceClock();
+        advanceClock(game);
     };
     startEntering();
     tick();
@@ -63,31 +63,31 @@ TEST_F(GameClockTest, StandsStillDuringFlightsAndWhileTheRoundIsOver) {
     startFlyOut();
     tick();
     endFlyOut();
-    gameState.won = 1;
+    game.state.won = Latch::Arrived;
     tick();
-    gameState.won = 0;
-    gameState.lost = 2;
+    game.state.won = Latch::Open;
+    game.state.lost = Latch::Held;
     tick();
-    gameState.lost = 0;
-    EXPECT_EQ(timeLeft, start);
+    game.state.lost = Latch::Open;
+    EXPECT_EQ(game.clock.secondsLeft, start);
     tick();
-    EXPECT_EQ(timeLeft, start - 1);
+    EXPECT_EQ(game.clock.secondsLeft, start - 1);
 }
 
 TEST_F(GameClockTest, TimeRunsOutAtZeroAndNeverGoesBelow) {
-    timeLeft = 2;
+    game.clock.secondsLeft = 2;
     for (int i = 0; i < 5; ++i) {
         clock.advanceClock(1.0);
-        advanceClock();
+        advanceClock(game);
     }
-    EXPECT_EQ(timeLeft, 0);
-    EXPECT_EQ(gameState.timeUp, 1);
+    EXPECT_EQ(game.clock.secondsLeft, 0);
+    EXPECT_TRUE(game.state.timeUp);
     EXPECT_EQ(menuWidgets[timeWidget].caption, "00:00");
 }
 
 TEST_F(GameClockTest, ATimeLabelThatDoesNotExistIsLeftAlone) {
     menuWidgets.assign(5, Widget{});
-    advanceClock();
+    advanceClock(game);
     EXPECT_EQ(menuWidgets.size(), 5u);
 }
 

@@ -3,40 +3,80 @@
 #include <string>
 
 #include "base/game_modes.h"
+#include "files/highscores.h"
 #include "platform/player_texts.h"
+#include "rules/round_setup.h"
 
 namespace noosle {
 namespace {
 
-TEST(GameModes, EachNumberKnowsItsClockAndItsTable) {
-    struct Case {
-        int number;
-        bool known, timed, table;
-        int timeLimit;
-        const char* caption;
-    };
-    const Case cases[] = {
-        {1, true, false, false, 0, "Just For Fun"},
-        {2, true, false, true, 0, "DeathMatch"},
-        {3, true, true, true, 30, "Auf Zeit (00:30)"},
-        {4, true, true, true, 90, "Auf Zeit (01:30)"},
-        {5, true, true, true, 180, "Auf Zeit (03:00)"},
-        {0, false, false, false, 0, ""},
-        {6, false, false, false, 0, ""},
-        {-3, false, false, false, 0, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        const GameMode* mode = findGameMode(c.number);
-        ASSERT_EQ(mode != nullptr, c.known);
-        EXPECT_EQ(isTimedMode(c.number), c.timed);
-        EXPECT_EQ(hasScoreTable(c.number), c.table);
-        if (mode != nullptr) {
-            EXPECT_EQ(mode->timeLimit, c.timeLimit);
-            EXPECT_EQ(shownText(mode->caption), c.caption);
-            // A mode with a table keeps it under its own number: the score file's header names it so.
-            EXPECT_EQ(mode->scoreTable, c.table ? c.number : 0);
+// A word lost in the middle of a game: half a gallows, some points.
+GameState lostWord() {
+    GameState game;
+    game.score = 4;
+    game.stage = 6;
+    game.word = "HUND";
+    game.lost = Latch::Held;
+    return game;
+}
+
+// The score file with every table empty but the given mode's, whose five places all hold 5 points.
+std::string scoresWithFullTable(int fullMode) {
+    std::string file;
+    for (const GameMode& mode : gameModes) {
+        if (!mode.hasTable()) {
+            continue;
         }
+        file += "[SpielModus = " + std::to_string(mode.number) + "]\r\n";
+        for (int rank = 1; rank <= ranks; ++rank) {
+            file += mode.number == fullMode ? "\"Eva\",5\r\n" : "\"\",0\r\n";
+        }
+    }
+    return file;
+}
+
+// Each mode of the table plays as its row says: a timed mode hangs every word on a fresh gallows and its limit
+// is one the settings keep, and a mode with a table enters results into its own table of the score file.
+TEST(GameModes, EveryModePlaysAsItsRowSays) {
+    for (const GameMode& mode : gameModes) {
+        SCOPED_TRACE(mode.number);
+        EXPECT_EQ(findGameMode(mode.number), &mode);
+        EXPECT_EQ(nextWordStarted(lostWord(), "ESEL", "ABC", mode.number).stage, mode.timed() ? 0 : 6);
+        if (mode.timed()) {
+            EXPECT_TRUE(isTimeLimit(mode.timeLimit));
+        }
+        const ScoreTables empty{};
+        EXPECT_EQ(entersTable(empty, 1, mode.number), mode.hasTable());
+        if (!mode.hasTable()) {
+            continue;
+        }
+        // Only this mode's own table, read from its place in the file, keeps a result of 5 out.
+        const ScoreTables tables = parseScores(scoresWithFullTable(mode.number));
+        for (const GameMode& other : gameModes) {
+            EXPECT_EQ(entersTable(tables, 5, other.number), other.hasTable() && other.number != mode.number)
+                << "against mode " << other.number;
+        }
+        EXPECT_TRUE(entersTable(tables, 6, mode.number));
+    }
+}
+
+// The modes the player steps through, and what they show; a number the table lacks is no mode.
+TEST(GameModes, TheFiveModesAndNoOthers) {
+    const std::pair<int, const char*> shown[] = {{1, "Just For Fun"},
+                                                 {2, "DeathMatch"},
+                                                 {3, "Auf Zeit (00:30)"},
+                                                 {4, "Auf Zeit (01:30)"},
+                                                 {5, "Auf Zeit (03:00)"}};
+    ASSERT_EQ(gameModes.size(), std::size(shown));
+    for (const auto& [number, caption] : shown) {
+        ASSERT_NE(findGameMode(number), nullptr) << number;
+        EXPECT_EQ(shownText(findGameMode(number)->caption), caption);
+    }
+    for (const int number : {0, 6, -3}) {
+        EXPECT_EQ(findGameMode(number), nullptr) << number;
+        EXPECT_FALSE(isTimedMode(number)) << number;
+        EXPECT_FALSE(hasScoreTable(number)) << number;
+        EXPECT_FALSE(entersTable(ScoreTables{}, 100, number)) << number;
     }
 }
 

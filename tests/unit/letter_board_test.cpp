@@ -8,8 +8,7 @@
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/platform.h"
-#include "rules/game_clock.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
 #include "shell/main_loop.h"
@@ -48,13 +47,10 @@ protected:
         }
         settings.effectsOn = 1;
         settings.timeLimit = 90;
-        groupList = {"- nicht gefunden -", "Tiere"};
-        wordList = {{}, {"Tiere", "AB"}, {"Tiere", "BAB"}};
-        groupIndex = 1;
         seedRandom(1);
         setPages(1, 0);
         buildLetterBoard();
-        startRound(1);
+        startRound(game, words, RoundStart::NewGame);
         media.clear();
     }
     void TearDown() override { resetProgram(); }
@@ -63,40 +59,42 @@ protected:
     // One frame of the board with this input.
     void frame(int x, int y, int buttons, KeyPress key = {}) {
         input.read(MouseReading{x, y, 0, buttons}, key);
-        handleLetterBoard(resources, input, KeyboardFocus{}, Looks{});
+        handleLetterBoard(game.state, resources, input, KeyboardFocus{}, Looks{});
     }
     static LetterButton& button(char letter) { return letterBoard[letter - 'A' + 1]; }
 
     testing::RecordingMedia media;
     FrameInput input;
     Resources resources;
+    Game game;
+    const WordLists words{{{"Tiere", "AB"}, {"Tiere", "BAB"}}, {"Tiere"}, {GroupChoice::Kind::One, 0}};
 };
 
 TEST_F(LetterBoardTest, NewGameDealsAWordAndSetsTheClock) {
-    EXPECT_TRUE(gameState.word == "AB" || gameState.word == "BAB");
-    EXPECT_EQ(gameState.absentLetters, "CDEFGHIJKLMNOPQRSTUVWXYZ");
-    EXPECT_EQ(timeLeft, 91);
-    EXPECT_EQ(gameState.score, 0);
-    EXPECT_EQ(gameState.stage, 0);
+    EXPECT_TRUE(game.state.word == "AB" || game.state.word == "BAB");
+    EXPECT_EQ(game.state.absentLetters, "CDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(game.clock.secondsLeft, 91);
+    EXPECT_EQ(game.state.score, 0);
+    EXPECT_EQ(game.state.stage, 0);
 }
 
 TEST_F(LetterBoardTest, NextWordKeepsScoreNameStageAndTimeButFreesAllLetters) {
-    gameState.score = 7;
-    gameState.playerName = "Ada";
-    gameState.stage = 6;
-    gameState.won = 2;
-    timeLeft = 12;
+    game.state.score = 7;
+    game.state.playerName = "Ada";
+    game.state.stage = 6;
+    game.state.won = Latch::Held;
+    game.clock.secondsLeft = 12;
     button('Q').available = 0;
-    const std::string before = gameState.word;
-    startRound(0);
-    EXPECT_NE(gameState.word, before);
-    EXPECT_EQ(gameState.score, 7);
-    EXPECT_EQ(gameState.playerName, "Ada");
-    EXPECT_EQ(gameState.stage, 6);
-    EXPECT_EQ(timeLeft, 12);
-    EXPECT_EQ(gameState.won, 0);
+    const std::string before = game.state.word;
+    startRound(game, words, RoundStart::NextWord);
+    EXPECT_NE(game.state.word, before);
+    EXPECT_EQ(game.state.score, 7);
+    EXPECT_EQ(game.state.playerName, "Ada");
+    EXPECT_EQ(game.state.stage, 6);
+    EXPECT_EQ(game.clock.secondsLeft, 12);
+    EXPECT_EQ(game.state.won, Latch::Open);
     EXPECT_EQ(button('Q').available, 1);
-    EXPECT_TRUE(gameState.guessed.empty());
+    EXPECT_TRUE(game.state.guessed.empty());
 }
 
 TEST_F(LetterBoardTest, ClickChoosesALetterWithPressActiveAndReleaseSounds) {
@@ -105,8 +103,8 @@ TEST_F(LetterBoardTest, ClickChoosesALetterWithPressActiveAndReleaseSounds) {
     EXPECT_EQ(q.pressed, 1);
     frame(q.x + 10, q.y + 10, 0);
     EXPECT_EQ(q.available, 0);
-    EXPECT_EQ(gameState.guessed, "Q");
-    EXPECT_EQ(gameState.stage, 1);
+    EXPECT_EQ(game.state.guessed, "Q");
+    EXPECT_EQ(game.state.stage, 1);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"pressdown", "active", "pressdown"}));
 }
 
@@ -117,7 +115,7 @@ TEST_F(LetterBoardTest, PressMoveOffAndReleaseDoesNotChoose) {
     frame(q.x + 24, q.y + 10, 0);
     EXPECT_EQ(q.available, 1);
     EXPECT_EQ(q.pressed, 0);
-    EXPECT_TRUE(gameState.guessed.empty());
+    EXPECT_TRUE(game.state.guessed.empty());
     EXPECT_EQ(sounds(), (std::vector<std::string>{"pressdown", "pressdown"}));
 }
 
@@ -140,8 +138,8 @@ TEST_F(LetterBoardTest, UsedLetterRefusesClickAndKeyWithTheInactiveSound) {
     const LetterButton& q = button('Q');
     frame(q.x + 10, q.y + 10, 1);
     frame(q.x + 10, q.y + 10, 0);
-    EXPECT_EQ(gameState.guessed, "Q");
-    EXPECT_EQ(gameState.stage, 1);
+    EXPECT_EQ(game.state.guessed, "Q");
+    EXPECT_EQ(game.state.stage, 1);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"inactive", "inactive"}));
 }
 
@@ -152,17 +150,17 @@ TEST_F(LetterBoardTest, KeysOfEitherCaseChooseAndOthersMatchNothing) {
     frame(0, 0, 0, typedKey('1'));
     EXPECT_EQ(input.key(), typedKey('1'));
     frame(0, 0, 0, typedKey('\xE4'));
-    EXPECT_EQ(gameState.guessed, "AB");
+    EXPECT_EQ(game.state.guessed, "AB");
     EXPECT_EQ(sounds(), (std::vector<std::string>{"active", "active"}));
 }
 
 TEST_F(LetterBoardTest, NothingIsTakenWhileTheRoundIsOver) {
-    gameState.lost = 2;
+    game.state.lost = Latch::Held;
     const LetterButton& q = button('Q');
     frame(0, 0, 0, typedKey('c'));
     frame(q.x + 10, q.y + 10, 1);
     frame(q.x + 10, q.y + 10, 0);
-    EXPECT_TRUE(gameState.guessed.empty());
+    EXPECT_TRUE(game.state.guessed.empty());
     EXPECT_EQ(q.pressed, 0);
     EXPECT_TRUE(sounds().empty());
 }

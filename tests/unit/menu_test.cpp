@@ -10,7 +10,6 @@
 #include "draw/game_resources.h"
 #include "draw/text.h"
 #include "files/settings.h"
-#include "rules/game_state.h"
 #include "shell/main_loop.h"
 #include "support/hover_edges.h"
 #include "support/recording_media.h"
@@ -32,9 +31,9 @@ protected:
     void TearDown() override { resetProgram(); }
 
     // One frame of the menu with the pointer at (x, y) and the left button as given.
-    void frame(int x, int y, int buttons) {
+    void frame(int x, int y, int buttons, MenuInput menuInput = MenuInput::Taken) {
         input.read(MouseReading{x, y, 0, buttons}, {});
-        handleMenu(resources, input, KeyboardFocus{}, textColour);
+        handleMenu(resources, input, KeyboardFocus{}, textColour, menuInput);
     }
 
     // Builds the screen and flies its widgets home.
@@ -170,25 +169,19 @@ TEST_F(MenuTest, InactiveWidgetsAndEndedRoundsRefuse) {
     frame(300, 210, 0);
     EXPECT_EQ(menuChoice, 0);
     EXPECT_EQ(plays(), std::vector<std::string>{"inactive"});
-    // A word that is over refuses the play screen's buttons; a game left behind with its word over must not
-    // leave the menus refusing every click.
-    for (int GameState::*flag : {&GameState::won, &GameState::lost, &GameState::timeUp}) {
-        for (const int screen : {playScreen, mainMenuScreen}) {
-            settled(screen);
-            clearMenuChoice();
-            resetGameState();
-            gameState.*flag = 1;
-            const Widget& w = menuWidgets[1];
-            frame(w.x + 75, w.y + 14, 1);
-            frame(w.x + 75, w.y + 14, 0);
-            const bool refused = screen == playScreen;
-            EXPECT_EQ(menuChoice, refused ? 0 : 1) << screen;
-            EXPECT_EQ(plays(), refused ? std::vector<std::string>{"inactive"}
-                                       : (std::vector<std::string>{"pressdown", "active", "pressdown"}))
-                << screen;
-        }
+    // The play screen refuses its buttons while the word is over: a press then only sounds refused, and a
+    // screen that takes its input again takes the click.
+    for (const MenuInput given : {MenuInput::Refused, MenuInput::Taken}) {
+        settled(playScreen);
+        clearMenuChoice();
+        const Widget& w = menuWidgets[1];
+        frame(w.x + 75, w.y + 14, 1, given);
+        frame(w.x + 75, w.y + 14, 0, given);
+        const bool refused = given == MenuInput::Refused;
+        EXPECT_EQ(menuChoice, refused ? 0 : 1);
+        EXPECT_EQ(plays(), refused ? std::vector<std::string>{"inactive"}
+                                   : (std::vector<std::string>{"pressdown", "active", "pressdown"}));
     }
-    resetGameState();
 }
 
 TEST_F(MenuTest, WithEffectsOffClicksWorkSilently) {

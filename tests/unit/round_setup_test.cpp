@@ -5,7 +5,6 @@
 #include "rules/game_clock.h"
 #include "rules/game_state.h"
 #include "rules/round_setup.h"
-#include "shell/main_loop.h"
 
 namespace noosle {
 namespace {
@@ -17,9 +16,9 @@ GameState midGame() {
     GameState game;
     game.playerName = "Ada";
     game.score = 12;
-    game.won = 2;
-    game.lost = 1;
-    game.timeUp = 1;
+    game.won = Latch::Held;
+    game.lost = Latch::Arrived;
+    game.timeUp = true;
     game.stage = 6;
     game.word = "HUND";
     game.display = "H___";
@@ -66,9 +65,9 @@ TEST(RoundSetup, AWordStartsOpenAndOnlyANewGameStartsFromNothing) {
         EXPECT_EQ(next.word, "Esel") << c.what;
         EXPECT_EQ(next.guessed, "") << c.what;
         EXPECT_EQ(next.absentLetters, "ABCDFGHIJKMNOPQRTUVWXYZ") << c.what;
-        EXPECT_EQ(next.won, 0) << c.what;
-        EXPECT_EQ(next.lost, 0) << c.what;
-        EXPECT_EQ(next.timeUp, 0) << c.what;
+        EXPECT_EQ(next.won, Latch::Open) << c.what;
+        EXPECT_EQ(next.lost, Latch::Open) << c.what;
+        EXPECT_FALSE(next.timeUp) << c.what;
         EXPECT_EQ(next.score, c.score) << c.what;
         EXPECT_EQ(next.playerName, c.name) << c.what;
         EXPECT_EQ(next.stage, c.stage) << c.what;
@@ -83,12 +82,12 @@ TEST(RoundSetup, TheNextWordAfterTheMessageBoxKeepsTheGallowsOnlyWithoutTime) {
     } cases[] = {{1, 6}, {2, 6}, {3, 0}, {4, 0}, {5, 0}, {0, 6}, {6, 6}};
     for (const auto& c : cases) {
         GameState lostWord = midGame();
-        lostWord.won = 0;
-        lostWord.timeUp = 0;
+        lostWord.won = Latch::Open;
+        lostWord.timeUp = false;
         const GameState next = nextWordStarted(lostWord, "Esel", alphabet, c.mode);
         EXPECT_EQ(next.stage, c.stage) << "mode " << c.mode;
         EXPECT_EQ(next.word, "Esel") << "mode " << c.mode;
-        EXPECT_EQ(next.lost, 0) << "mode " << c.mode;
+        EXPECT_EQ(next.lost, Latch::Open) << "mode " << c.mode;
         EXPECT_EQ(next.guessed, "") << "mode " << c.mode;
         EXPECT_EQ(next.score, 12) << "mode " << c.mode;
         EXPECT_EQ(next.playerName, "Ada") << "mode " << c.mode;
@@ -97,10 +96,10 @@ TEST(RoundSetup, TheNextWordAfterTheMessageBoxKeepsTheGallowsOnlyWithoutTime) {
 
 TEST(TimeUpFrame, TheGallowsRunsOnOnePictureAFrameToTheLast) {
     const struct {
-        int timeUp;
+        bool timeUp;
         int stage;
         int next;
-    } cases[] = {{1, 0, 1}, {1, 5, 6}, {1, 10, 11}, {1, 11, 11}, {0, 5, 5}, {0, 11, 11}};
+    } cases[] = {{true, 0, 1}, {true, 5, 6}, {true, 10, 11}, {true, 11, 11}, {false, 5, 5}, {false, 11, 11}};
     for (const auto& c : cases) {
         GameState game = midGame();
         game.timeUp = c.timeUp;
@@ -111,19 +110,37 @@ TEST(TimeUpFrame, TheGallowsRunsOnOnePictureAFrameToTheLast) {
     }
 }
 
-TEST(GameClock, AGameStartsASecondOverItsLimitAndAHeldClockWaitsForTheNextSecond) {
-    resetProgram();
-    for (const int limit : {30, 90, 180, 0}) {
-        startClock(limit);
-        EXPECT_EQ(timeLeft, limit + 1);
+// Any latch set, or the time up, ends the word for the board and the menu; a fresh word is running.
+TEST(RoundOver, AnyEndOfTheWordCountsAndOnlyAFreshWordRuns) {
+    EXPECT_FALSE(roundOver(GameState{}));
+    for (const Latch latch : {Latch::Arrived, Latch::Held}) {
+        GameState won;
+        won.won = latch;
+        GameState lost;
+        lost.lost = latch;
+        EXPECT_TRUE(roundOver(won));
+        EXPECT_TRUE(roundOver(lost));
     }
-    startClock(30);
-    holdClock("12:00:05");
-    countClock("12:00:05", true);
-    EXPECT_EQ(timeLeft, 31);  // the held second is not counted
-    countClock("12:00:06", true);
-    EXPECT_EQ(timeLeft, 30);
-    resetProgram();
+    GameState timeUp;
+    timeUp.timeUp = true;
+    EXPECT_TRUE(roundOver(timeUp));
+    EXPECT_FALSE(roundOver(wordStarted(midGame(), "Esel", alphabet)));
+}
+
+TEST(GameClock, AGameStartsASecondOverItsLimitAndAHeldClockWaitsForTheNextSecond) {
+    GameClock clock;
+    for (const int limit : {30, 90, 180, 0}) {
+        startClock(clock, limit);
+        EXPECT_EQ(clock.secondsLeft, limit + 1);
+    }
+    startClock(clock, 30);
+    holdClock(clock, {12, 0, 5});
+    EXPECT_FALSE(countClock(clock, {12, 0, 5}, true));
+    EXPECT_EQ(clock.secondsLeft, 31);  // the held second is not counted
+    countClock(clock, {12, 0, 6}, true);
+    EXPECT_EQ(clock.secondsLeft, 30);
+    countClock(clock, {12, 0, 7}, false);
+    EXPECT_EQ(clock.secondsLeft, 30);  // not counting: the second passes uncounted
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "files/word_file.h"
 #include "platform/platform.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "rules/rules.h"
 #include "screens/letter_board.h"
 #include "screens/play_rules.h"
@@ -26,22 +26,20 @@ protected:
     }
     void TearDown() override { resetProgram(); }
 
-    static void play(const std::string& word, const std::string& guesses) {
-        gameState.word = word;
-        gameState.guessed.clear();
-        gameState.stage = 0;
+    void play(const std::string& word, const std::string& guesses) {
+        state.word = word;
+        state.guessed.clear();
+        state.stage = 0;
         for (const char c : guesses) {
-            guessLetter(std::string(1, c));
+            guessLetter(state, std::string(1, c));
         }
-        buildDisplay();
+        buildDisplay(state);
     }
     // Deals the word through the round's own set-up, which finds the letters absent from it, then guesses.
-    static void dealAndPlay(const std::string& word, const std::string& guesses) {
-        wordList = {{}, {"Test", word}};
-        groupList = {"- nicht gefunden -", "Test"};
-        groupIndex = 1;
-        startRound(1);
-        ASSERT_EQ(gameState.word, word);
+    void dealAndPlay(const std::string& word, const std::string& guesses) {
+        const WordLists words{{{"Test", word}}, {"Test"}, {GroupChoice::Kind::One, 0}};
+        startRound(game, words, RoundStart::NewGame);
+        ASSERT_EQ(state.word, word);
         play(word, guesses);
     }
     static int availableCount() {
@@ -51,15 +49,18 @@ protected:
         }
         return n;
     }
+
+    Game game;
+    GameState& state = game.state;
 };
 
 TEST_F(RulesTest, GuessesCountMissesOnceAndNeverBeyondTheFullGallows) {
     play("HUND", "HXxQh");
-    EXPECT_EQ(gameState.guessed, "HXQ");  // a repeat in any case is ignored
-    EXPECT_EQ(gameState.stage, 2);
-    gameState.stage = 11;
-    guessLetter("Z");
-    EXPECT_EQ(gameState.stage, 11);
+    EXPECT_EQ(state.guessed, "HXQ");  // a repeat in any case is ignored
+    EXPECT_EQ(state.stage, 2);
+    state.stage = 11;
+    guessLetter(state, "Z");
+    EXPECT_EQ(state.stage, 11);
 }
 
 TEST_F(RulesTest, DisplayShowsBlanksAndCharactersWithoutButtonAtOnce) {
@@ -67,88 +68,88 @@ TEST_F(RulesTest, DisplayShowsBlanksAndCharactersWithoutButtonAtOnce) {
         const char* word;
         const char* guesses;
         const char* display;
-        int complete;
+        bool complete;
     };
     const Case cases[] = {
-        {"HUND", "", "____", 0},
-        {"HUND", "DNUH", "HUND", 1},
-        {"ROTE BETE", "E", "___E _E_E", 0},
-        {"T-SHIRT", "TSHIR", "T-SHIRT", 1},
-        {"E-MAIL", "", "_-____", 0},
-        {"E-MAIL", "EMAIL", "E-MAIL", 1},
-        {"GEHT'S 2 CAF\xE9!", "", "____'_ 2 ___\xE9!", 0},
-        {"GEHT'S 2 CAF\xE9!", "GEHTSCAF", "GEHT'S 2 CAF\xE9!", 1},
-        {"-", "", "-", 1},
-        {"", "", "", 1},
+        {"HUND", "", "____", false},
+        {"HUND", "DNUH", "HUND", true},
+        {"ROTE BETE", "E", "___E _E_E", false},
+        {"T-SHIRT", "TSHIR", "T-SHIRT", true},
+        {"E-MAIL", "", "_-____", false},
+        {"E-MAIL", "EMAIL", "E-MAIL", true},
+        {"GEHT'S 2 CAF\xE9!", "", "____'_ 2 ___\xE9!", false},
+        {"GEHT'S 2 CAF\xE9!", "GEHTSCAF", "GEHT'S 2 CAF\xE9!", true},
+        {"-", "", "-", true},
+        {"", "", "", true},
         // The word's own underscore is no hidden letter: it shows, and the word can still be won.
-        {"SNAKE_CASE", "SNAKE", "SNAKE__ASE", 0},
-        {"SNAKE_CASE", "SNAKEC", "SNAKE_CASE", 1},
-        {"_", "", "_", 1},
+        {"SNAKE_CASE", "SNAKE", "SNAKE__ASE", false},
+        {"SNAKE_CASE", "SNAKEC", "SNAKE_CASE", true},
+        {"_", "", "_", true},
     };
     for (const Case& c : cases) {
         play(c.word, c.guesses);
-        EXPECT_EQ(gameState.display, c.display) << c.word;
-        EXPECT_EQ(wordComplete(gameState.word, gameState.guessed), c.complete) << c.word;
+        EXPECT_EQ(state.display, c.display) << c.word;
+        EXPECT_EQ(wordComplete(state.word, state.guessed), c.complete) << c.word;
     }
 }
 
 TEST_F(RulesTest, RoundScoreCountsDistinctHitsTwiceAndDistinctMissesOnce) {
     play("BAUM", "XBAYUZM");  // four letters, three misses
-    EXPECT_EQ(roundScore(), 5);
+    EXPECT_EQ(roundScore(state), 5);
     play("AB", "CDEFGHAB");  // two letters after six misses
-    EXPECT_EQ(roundScore(), -2);
+    EXPECT_EQ(roundScore(state), -2);
     play("ANNA", "an");
-    EXPECT_EQ(roundScore(), 4);
+    EXPECT_EQ(roundScore(state), 4);
 }
 
 TEST_F(RulesTest, ScoreLabelUsesTheSingularOnlyForOneAndMinusOne) {
     const std::pair<int, const char*> cases[] = {
         {1, "1 Punkt"}, {-1, "-1 Punkt"}, {0, "0 Punkte"}, {2, "2 Punkte"}, {-2, "-2 Punkte"}, {11, "11 Punkte"}};
     for (const auto& [score, text] : cases) {
-        gameState.score = score;
-        EXPECT_EQ(formatPoints(), text);
+        state.score = score;
+        EXPECT_EQ(formatPoints(state), text);
     }
 }
 
 TEST_F(RulesTest, RoundEndLatchesOpenTheDialogAndAddThePointsOnce) {
     play("AB", "AB");
-    gameState.score = 3;
-    checkRoundEnd();
-    EXPECT_EQ(gameState.won, 1);
+    state.score = 3;
+    checkRoundEnd(state);
+    EXPECT_EQ(state.won, Latch::Arrived);
     EXPECT_EQ(dialogState.opening, 1);
-    EXPECT_EQ(gameState.score, 7);
+    EXPECT_EQ(state.score, 7);
     finishOpeningDialog();
-    checkRoundEnd();
-    checkRoundEnd();
-    EXPECT_EQ(gameState.won, 2);
+    checkRoundEnd(state);
+    checkRoundEnd(state);
+    EXPECT_EQ(state.won, Latch::Held);
     EXPECT_EQ(dialogState.opening, 0);
-    EXPECT_EQ(gameState.score, 7);
-    EXPECT_EQ(gameState.lost, 0);
+    EXPECT_EQ(state.score, 7);
+    EXPECT_EQ(state.lost, Latch::Open);
 
     play("AB", "A");
-    gameState.won = 0;
-    gameState.stage = 11;
-    checkRoundEnd();
-    EXPECT_EQ(gameState.lost, 1);
+    state.won = Latch::Open;
+    state.stage = 11;
+    checkRoundEnd(state);
+    EXPECT_EQ(state.lost, Latch::Arrived);
     EXPECT_EQ(dialogState.opening, 1);
-    EXPECT_EQ(gameState.score, 7);  // a lost word neither brings nor costs
-    checkRoundEnd();
-    EXPECT_EQ(gameState.lost, 2);
+    EXPECT_EQ(state.score, 7);  // a lost word neither brings nor costs
+    checkRoundEnd(state);
+    EXPECT_EQ(state.lost, Latch::Held);
 }
 
 TEST_F(RulesTest, LetterJokerRevealsEveryPlaceOfTheDrawnLetterAsAHit) {
     play("ABAB", "");
-    useLetterJoker();
-    EXPECT_EQ(jokerCandidates.size(), 5u);
-    ASSERT_EQ(gameState.guessed.size(), 1u);
-    const char drawn = gameState.guessed[0];
+    EXPECT_EQ(letterJokerCandidates(state), "ABAB");  // each place of a letter is one candidate
+    useLetterJoker(state);
+    ASSERT_EQ(state.guessed.size(), 1u);
+    const char drawn = state.guessed[0];
     EXPECT_TRUE(drawn == 'a' || drawn == 'b');
     EXPECT_EQ(letterBoard[drawn - 'a' + 1].available, 0);
     EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
-    buildDisplay();
-    EXPECT_EQ(gameState.display, drawn == 'a' ? "A_A_" : "_B_B");
-    EXPECT_EQ(gameState.stage, 0);
-    EXPECT_EQ(roundScore(), 2);
+    buildDisplay(state);
+    EXPECT_EQ(state.display, drawn == 'a' ? "A_A_" : "_B_B");
+    EXPECT_EQ(state.stage, 0);
+    EXPECT_EQ(roundScore(state), 2);
 }
 
 // Blanks, hyphens, digits and letters beyond A to Z have no button: a draw of one would reveal nothing.
@@ -159,8 +160,8 @@ TEST_F(RulesTest, LetterJokerDrawsOnlyLettersThatHaveAButton) {
         menuWidgets[letterJokerWidget].inactive = 0;
         play("A B-C 4 D\xC9", "ABC");
         seedRandom(seed);
-        useLetterJoker();
-        EXPECT_EQ(gameState.guessed, "ABCd");
+        useLetterJoker(state);
+        EXPECT_EQ(state.guessed, "ABCd");
         EXPECT_EQ(letterBoard[4].available, 0);
         EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
     }
@@ -170,8 +171,8 @@ TEST_F(RulesTest, LetterJokerWithOnlyCharactersWithoutButtonLeftDoesNothingAndSt
     play("AB CD-7\xC9", "ABCD");
     const int drawsBefore = (seedRandom(4), random15());
     seedRandom(4);
-    useLetterJoker();
-    EXPECT_EQ(gameState.guessed, "ABCD");
+    useLetterJoker(state);
+    EXPECT_EQ(state.guessed, "ABCD");
     EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 0);
     EXPECT_EQ(availableCount(), letterCount);
     EXPECT_EQ(random15(), drawsBefore);  // no draw was taken
@@ -179,15 +180,15 @@ TEST_F(RulesTest, LetterJokerWithOnlyCharactersWithoutButtonLeftDoesNothingAndSt
 
 TEST_F(RulesTest, ExclusionJokerRemovesAnAbsentLetterWithoutCost) {
     dealAndPlay("HUND", "X");
-    ASSERT_EQ(gameState.absentLetters.size(), 22u);
+    ASSERT_EQ(state.absentLetters.size(), 22u);
     const int before = availableCount();
-    useExclusionJoker();
-    EXPECT_EQ(jokerCandidates.size(), 22u);  // 21 absent letters not yet guessed, plus the unused entry 0
+    EXPECT_EQ(exclusionJokerCandidates(state), "abcefgijklmopqrstvwyz");  // the absent letters but the guessed X
+    useExclusionJoker(state);
     EXPECT_EQ(availableCount(), before - 1);
     EXPECT_EQ(letterBoard[24].available, 1);  // X was guessed already, so it is no candidate
     EXPECT_EQ(menuWidgets[exclusionJokerWidget].inactive, 1);
-    EXPECT_EQ(gameState.guessed, "X");
-    EXPECT_EQ(gameState.stage, 1);
+    EXPECT_EQ(state.guessed, "X");
+    EXPECT_EQ(state.stage, 1);
     for (int i = 1; i <= letterCount; ++i) {
         if (letterBoard[i].available == 0) {
             EXPECT_FALSE(containsLetter("HUNDX", letterBoard[i].caption[0]));
@@ -200,8 +201,8 @@ TEST_F(RulesTest, ExclusionJokerWithoutCandidateDoesNothingAndStaysAvailable) {
     dealAndPlay("ABCDEFGHIJKLMNOP", "QRSTUVWXYZ");
     const int drawsBefore = (seedRandom(4), random15());
     seedRandom(4);
-    useExclusionJoker();
-    EXPECT_EQ(jokerCandidates.size(), 1u);
+    EXPECT_EQ(exclusionJokerCandidates(state), "");
+    useExclusionJoker(state);
     EXPECT_EQ(menuWidgets[exclusionJokerWidget].inactive, 0);
     EXPECT_EQ(availableCount(), letterCount);
     EXPECT_EQ(random15(), drawsBefore);  // no draw was taken

@@ -187,11 +187,14 @@ TEST_F(SdlInputTest, FocusKeysAreKeysOfTheirOwn) {
     EXPECT_EQ(window->pollKey(), KeyPress{});
 }
 
-TEST_F(SdlInputTest, TimeOfDayHasTwoDigitFields) {
-    const std::string now = window->timeOfDay();
-    ASSERT_EQ(now.size(), 8u);
-    EXPECT_EQ(now[2], ':');
-    EXPECT_EQ(now[5], ':');
+TEST_F(SdlInputTest, TimeOfDayIsASecondOfTheDay) {
+    const TimeOfDay now = window->timeOfDay();
+    EXPECT_GE(now.hour, 0);
+    EXPECT_LT(now.hour, 24);
+    EXPECT_GE(now.minute, 0);
+    EXPECT_LT(now.minute, 60);
+    EXPECT_GE(now.second, 0);
+    EXPECT_LE(now.second, 60);  // a leap second
     const double before = window->timerSeconds();
     window->sleepMs(5);
     EXPECT_GT(window->timerSeconds(), before);

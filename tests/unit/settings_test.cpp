@@ -7,6 +7,7 @@
 #include "base/resources.h"
 #include "draw/font.h"
 #include "files/game_files.h"
+#include "files/player_files.h"
 #include "files/highscores.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
@@ -55,6 +56,7 @@ protected:
     testing::ProgramFolder folder{testing::ProgramFolder::Content::Full};
     testing::RecordingMedia media;
     Fonts fonts;
+    PlayerFiles files;
 };
 
 // The very first start names our own tune as the music file, with the music off: switching it on plays it.
@@ -62,14 +64,14 @@ TEST_F(SettingsTest, FirstStartWritesTheDefaultFiles) {
     ASSERT_FALSE(std::filesystem::exists(folder.file("data/settings.dat")));
     const std::string tune = folder.file("data/snd/noosle_tune.wav");
     media.addFile(tune);
-    loadSettings(fonts);
+    loadSettings(files, fonts);
     EXPECT_EQ(settingsFile(), "0\r\n0\r\n0\r\n15\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() +
                                   "\"\r\n\"" + tune + "\"\r\n1\r\n30\r\n");
     EXPECT_EQ(readWholeFile(folder.file("data/score.dat")), emptyScoreFile());
     EXPECT_EQ(settings.musicFile, tune);
     EXPECT_EQ(settings.musicOn, 0);
-    EXPECT_EQ(wordFileName, "Begriffe.txt");
-    EXPECT_EQ(groupIndex, 1);
+    EXPECT_EQ(files.wordFileName, "Begriffe.txt");
+    EXPECT_EQ(files.words.group, (GroupChoice{GroupChoice::Kind::One, 0}));
     EXPECT_TRUE(media.startingWith("play ").empty());
 
     settings.musicOn = 1;
@@ -84,7 +86,7 @@ TEST_F(SettingsTest, AnExistingFileKeepsItsMusicChoice) {
                                "\"\r\n\" \"\r\n1\r\n30\r\n";
     for (const std::string& file : {noTune, std::string()}) {
         writeSettings(file);
-        loadSettings(fonts);
+        loadSettings(files, fonts);
         EXPECT_EQ(settings.musicFile, " ") << file;
         EXPECT_EQ(settings.musicOn, 0);
         EXPECT_EQ(settingsFile(), noTune);
@@ -93,7 +95,7 @@ TEST_F(SettingsTest, AnExistingFileKeepsItsMusicChoice) {
 
 TEST_F(SettingsTest, DamagedFileIsRepairedAndRewritten) {
     writeSettings("1, 1 ,7, 99,\"\",  \"Weg\" , \" \",7,0");
-    loadSettings(fonts);
+    loadSettings(files, fonts);
     EXPECT_EQ(settings.effectsOn, 1);
     EXPECT_EQ(settings.musicOn, 0);  // no music file
     EXPECT_EQ(settings.fullScreen, 7);  // any non-zero counts as on and is kept
@@ -122,7 +124,7 @@ TEST_F(SettingsTest, EachRepairRewritesTheFileAndGoodFilesAreLeftAlone) {
         file.replace(file.rfind("90\r\n"), 2, c.limit);
         writeSettings(file);
         std::filesystem::remove(folder.file("data/score.dat"));
-        loadSettings(fonts);
+        loadSettings(files, fonts);
         EXPECT_EQ(std::filesystem::exists(folder.file("data/score.dat")), c.rewritten) << file;
         EXPECT_GE(settings.speed, 1);
         EXPECT_LE(settings.speed, 30);
@@ -160,7 +162,7 @@ TEST_F(SettingsTest, RangeEdgesKeepOrRepairEachValue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.speed << " " << c.mode << " " << c.limit);
         writeSettings(file(c.speed, c.mode, c.limit));
-        loadSettings(fonts);
+        loadSettings(files, fonts);
         EXPECT_EQ(settings.speed, std::stoi(c.storedSpeed));
         EXPECT_EQ(settings.gameMode, std::stoi(c.storedMode));
         EXPECT_EQ(settings.timeLimit, std::stoi(c.storedLimit));
@@ -177,7 +179,7 @@ TEST_F(SettingsTest, TextsLongerThanAnyPathAreRepaired) {
     const std::string good = "0\r\n1\r\n0\r\n10\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() +
                              "\"\r\n\"" + shortMusic + "\"\r\n3\r\n90\r\n";
     writeSettings(good);
-    loadSettings(fonts);
+    loadSettings(files, fonts);
     EXPECT_EQ(settingsFile(), good);
     EXPECT_EQ(settings.musicFile, shortMusic);
 
@@ -195,7 +197,7 @@ TEST_F(SettingsTest, TextsLongerThanAnyPathAreRepaired) {
         std::string damaged = good;
         damaged.replace(damaged.find(c.from), c.from.size(), c.to);
         writeSettings(damaged);
-        loadSettings(fonts);
+        loadSettings(files, fonts);
         const std::string stored = settingsFile();
         EXPECT_LT(stored.size(), good.size() + 1);
         EXPECT_EQ(stored.find(tooLong), std::string::npos);
@@ -300,7 +302,8 @@ TEST(SettingsFolder, UnwritableFolderIsPassedOverAndValuesStay) {
     resetProgram();
     testing::ProgramFolder folder(testing::ProgramFolder::Content::WithoutData);
     programDir = folder.path().string();
-    loadSettings(Fonts{});  // no fonts loaded: no term is too wide
+    PlayerFiles files;
+    loadSettings(files, Fonts{});  // no fonts loaded: no term is too wide
     EXPECT_EQ(settings.speed, 15);
     EXPECT_EQ(settings.gameMode, 1);
     EXPECT_FALSE(std::filesystem::exists(folder.file("data")));
@@ -312,13 +315,13 @@ TEST_F(SettingsTest, MusicFollowsTheSettings) {
     media.addFile(tune);
     writeSettings("0\r\n1\r\n0\r\n15\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() + "\"\r\n\"" +
                   tune + "\"\r\n1\r\n30\r\n");
-    loadSettings(fonts);
+    loadSettings(files, fonts);
     EXPECT_EQ(media.startingWith("play "), std::vector<std::string>{"play bgmusic repeat"});
     EXPECT_EQ(settings.playingMusic, tune);
 
     media.clear();
     media.positionAnswer = 1200;  // playing: left alone
-    loadSettings(fonts);
+    loadSettings(files, fonts);
     EXPECT_TRUE(media.startingWith("play ").empty());
     EXPECT_TRUE(media.startingWith("stop ").empty());
 
@@ -352,7 +355,7 @@ ssize_t limitedWrite(int fd, const void* data, std::size_t size) {
 }
 
 TEST_F(SettingsTest, InterruptedSaveLeavesTheOldFileOrTheNew) {
-    loadSettings(fonts);
+    loadSettings(files, fonts);
     const std::string oldFile = settingsFile();
     settings.speed = 7;
     settings.wordGroup = "Neu";
@@ -387,7 +390,7 @@ TEST_F(SettingsTest, InterruptedSaveLeavesTheOldFileOrTheNew) {
 
 TEST_F(SettingsTest, LeftoverOfACrashedSaveDoesNotMatter) {
     std::ofstream(folder.file("data/settings.dat.tmp"), std::ios::binary) << "0\r\n0\r\n";
-    loadSettings(fonts);
+    loadSettings(files, fonts);
     EXPECT_EQ(parseSettings(settingsFile()).timeLimit, 30);
     EXPECT_FALSE(std::filesystem::exists(folder.file("data/settings.dat.tmp")));
 }
@@ -410,9 +413,9 @@ TEST_F(SettingsTest, ReadersAndWritersTouchOneFileEach) {
     EXPECT_EQ(settings.wordFile, "");
 
     settings.wordGroup = "Weg";
-    readWordFile(read.values.wordFile, fonts);
-    EXPECT_EQ(groupList[1], firstShippedGroup());
-    EXPECT_EQ(groupIndex, 0);
+    const WordLists words = readWordFile(read.values.wordFile, fonts);
+    EXPECT_EQ(words.groups[0], firstShippedGroup());
+    EXPECT_EQ(words.group, GroupChoice{});
     EXPECT_EQ(settings.wordGroup, "Weg");
     EXPECT_EQ(settingsFile(), damaged);
 

@@ -9,7 +9,7 @@
 #include "draw/text.h"
 #include "files/word_file.h"
 #include "platform/platform.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "rules/word_deck.h"
 #include "screens/round.h"
 #include "shell/main_loop.h"
@@ -22,29 +22,36 @@ class WordDeckTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetProgram();
-        groupList = {"- nicht gefunden -", "Tiere", "Obst", "Leer"};
-        wordList = {{}, {"Tiere", "HUND"}, {"Obst", "APFEL"}, {"tiere", "KATZE"}, {"Tiere", "MAUS"},
+        lists.groups = {"Tiere", "Obst", "Leer"};
+        lists.words = {{"Tiere", "HUND"}, {"Obst", "APFEL"}, {"tiere", "KATZE"}, {"Tiere", "MAUS"},
                     {"Obst", "BIRNE"}, {"Tiere", "ESEL"}, {"Obst", "HUND"}};
         seedRandom(7);
     }
     void TearDown() override { resetProgram(); }
 
-    static std::vector<std::string> deck() {
+    void choose(GroupChoice::Kind kind, std::size_t group = 0) { lists.group = {kind, group}; }
+    void shuffleWords() { game.deck = shuffledDeck(lists); }
+    std::string nextWord() { return dealWord(game.deck, lists, game.state.word); }
+    std::string deckWord(std::size_t place) const { return noosle::deckWord(game.deck, lists.words, place); }
+    std::vector<std::string> deck() const {
         std::vector<std::string> words;
-        for (std::size_t place = 1; place < wordDeck.size(); ++place) {
+        for (std::size_t place = 0; place < game.deck.entries.size(); ++place) {
             words.push_back(deckWord(place));
         }
         return words;
     }
     // Deals one word after the other, as the rounds of a game do.
-    static std::vector<std::string> deal(std::size_t n) {
+    std::vector<std::string> deal(std::size_t n) {
         std::vector<std::string> dealt;
         for (std::size_t i = 0; i < n; ++i) {
-            gameState.word = nextWord();
-            dealt.push_back(gameState.word);
+            game.state.word = nextWord();
+            dealt.push_back(game.state.word);
         }
         return dealt;
     }
+
+    WordLists lists;
+    Game game;
     static std::vector<std::string> sorted(std::vector<std::string> v) {
         std::sort(v.begin(), v.end());
         return v;
@@ -52,10 +59,10 @@ protected:
 };
 
 TEST_F(WordDeckTest, OneGroupCollectsItsWordsIgnoringTheCaseOfTheGroupName) {
-    groupIndex = 1;
+    choose(GroupChoice::Kind::One, 0);
     shuffleWords();
     EXPECT_EQ(sorted(deck()), (std::vector<std::string>{"ESEL", "HUND", "KATZE", "MAUS"}));
-    EXPECT_EQ(deckWord(0), "");
+    EXPECT_EQ(deckWord(4), "");
 }
 
 // With a fixed seed the counts are fixed too; the bounds are generous so that they hold for a fair shuffle
@@ -64,19 +71,20 @@ TEST_F(WordDeckTest, OneGroupCollectsItsWordsIgnoringTheCaseOfTheGroupName) {
 TEST_F(WordDeckTest, TheFirstWordOfA200WordGroupIsSpreadEvenly) {
     constexpr int words = 200;
     constexpr int games = 20000;
-    groupList = {"- nicht gefunden -", "Viele"};
-    wordList.assign(1, WordEntry{});
+    lists.groups = {"Viele"};
+    lists.words.clear();
     for (int i = 0; i < words; ++i) {
-        wordList.push_back({"Viele", "W" + std::to_string(i)});
+        lists.words.push_back({"Viele", "W" + std::to_string(i)});
     }
-    groupIndex = 1;
+    choose(GroupChoice::Kind::One, 0);
     std::vector<int> placeOfFirstWord(words, 0);
     std::vector<int> firstDealt(words, 0);
-    for (int game = 0; game < games; ++game) {
+    for (int played = 0; played < games; ++played) {
         shuffleWords();
-        const auto at = std::find(wordDeck.begin() + 1, wordDeck.end(), 1) - wordDeck.begin() - 1;
+        const std::vector<std::size_t>& entries = game.deck.entries;
+        const auto at = std::find(entries.begin(), entries.end(), 0u) - entries.begin();
         ++placeOfFirstWord[static_cast<std::size_t>(at)];
-        ++firstDealt[static_cast<std::size_t>(std::stoi(deckWord(1).substr(1)))];
+        ++firstDealt[static_cast<std::size_t>(std::stoi(deckWord(0).substr(1)))];
     }
     // 100 expected in each cell; chi-square with 199 degrees of freedom stays far below 300 when fair.
     for (const auto* counts : {&placeOfFirstWord, &firstDealt}) {
@@ -90,9 +98,9 @@ TEST_F(WordDeckTest, TheFirstWordOfA200WordGroupIsSpreadEvenly) {
 }
 
 TEST_F(WordDeckTest, EveryOrderOfThreeWordsIsEquallyLikely) {
-    groupIndex = 2;  // APFEL, BIRNE, HUND
+    choose(GroupChoice::Kind::One, 1);  // APFEL, BIRNE, HUND
     std::map<std::vector<std::string>, int> orders;
-    for (int game = 0; game < 6000; ++game) {
+    for (int played = 0; played < 6000; ++played) {
         shuffleWords();
         ++orders[deck()];
     }
@@ -117,7 +125,7 @@ TEST(RandomBelow, StaysInRangeAndReachesBeyondFifteenBits) {
 }
 
 TEST_F(WordDeckTest, AllGroupsKeepsEveryEntryIncludingRepeats) {
-    groupIndex = groupCount() + 1;
+    choose(GroupChoice::Kind::All);
     shuffleWords();
     EXPECT_EQ(deck().size(), 7u);
     const std::vector<std::string> words = deck();
@@ -125,69 +133,69 @@ TEST_F(WordDeckTest, AllGroupsKeepsEveryEntryIncludingRepeats) {
 }
 
 TEST_F(WordDeckTest, RandomGroupIsDrawnFirstAndAnewOnEveryShuffle) {
-    groupList = {"- nicht gefunden -", "Tiere", "Obst"};
-    groupIndex = groupCount() + 2;
+    lists.groups = {"Tiere", "Obst"};
+    choose(GroupChoice::Kind::Random);
     seedRandom(5);
     const int drawn = randomChoice(2);
     seedRandom(5);
     shuffleWords();
     const std::set<std::string> animals{"HUND", "KATZE", "MAUS", "ESEL"};
-    const bool isAnimals = animals.count(deckWord(1)) == 1;
+    const bool isAnimals = animals.count(deckWord(0)) == 1;
     EXPECT_EQ(isAnimals, drawn == 1);
 
     std::set<std::size_t> sizes;
     for (int i = 0; i < 40; ++i) {
         shuffleWords();
-        sizes.insert(wordDeck.size() - 1);
+        sizes.insert(game.deck.entries.size());
     }
     EXPECT_EQ(sizes, (std::set<std::size_t>{3, 4}));  // both groups came up
 }
 
 TEST_F(WordDeckTest, EmptyCollectionLeavesTheDeckEmptyAndDrawsNothing) {
-    wordList.resize(1);
-    groupIndex = 1;
+    lists.words.clear();
+    choose(GroupChoice::Kind::One, 0);
     const int before = (seedRandom(3), random15());
     seedRandom(3);
     shuffleWords();
-    EXPECT_EQ(wordDeck.size(), 1u);
+    EXPECT_TRUE(game.deck.entries.empty());
     EXPECT_EQ(random15(), before);
-    gameState.word.clear();
+    game.state.word.clear();
     EXPECT_EQ(nextWord(), "");
 }
 
 // The deck deals by its places: what the current word is does not matter, only whether it is blank.
 TEST_F(WordDeckTest, NextWordWalksTheDeckByPlaceAndReshufflesAfterTheLast) {
-    groupIndex = 1;
+    choose(GroupChoice::Kind::One, 0);
     shuffleWords();
     const std::vector<std::string> first = deck();
-    gameState.word = "   ";
+    game.state.word = "   ";
     EXPECT_EQ(nextWord(), first[0]);
-    gameState.word = first[3];  // a word from further down does not skip ahead
+    game.state.word = first[3];  // a word from further down does not skip ahead
     EXPECT_EQ(nextWord(), first[1]);
-    gameState.word = "ZEBRA";  // nor does a word the deck lacks stop the game
+    game.state.word = "ZEBRA";  // nor does a word the deck lacks stop the game
     EXPECT_EQ(nextWord(), first[2]);
     EXPECT_EQ(nextWord(), first[3]);
     const std::string afterLast = nextWord();
-    EXPECT_EQ(afterLast, deckWord(1));
+    EXPECT_EQ(afterLast, deckWord(0));
     EXPECT_EQ(sorted(deck()), sorted(first));
-    gameState.word.clear();  // a new game starts at the top again
-    EXPECT_EQ(nextWord(), deckWord(1));
+    game.state.word.clear();  // a new game starts at the top again
+    EXPECT_EQ(nextWord(), deckWord(0));
 }
 
 TEST_F(WordDeckTest, RepeatedWordIsDealtAtEachOfItsPlaces) {
-    wordDeck = {0, 1, 2, 7, 4};  // HUND, APFEL, HUND, MAUS
-    gameState.word.clear();
+    game.deck.entries = {0, 1, 6, 3};  // HUND, APFEL, HUND, MAUS
+    game.state.word.clear();
     EXPECT_EQ(deal(4), (std::vector<std::string>{"HUND", "APFEL", "HUND", "MAUS"}));
 }
 
 // Every entry once a pass, also when a word stands in several groups, pass after pass.
 TEST_F(WordDeckTest, EveryPassOfAllGroupsDealsEveryEntryOnce) {
-    groupIndex = groupCount() + 1;
+    choose(GroupChoice::Kind::All);
     shuffleWords();
-    gameState.word.clear();
+    game.state.word.clear();
     std::vector<std::string> all;
-    for (std::size_t i = 1; i < wordList.size(); ++i) {
-        all.push_back(wordList[i].word);
+    for (const WordEntry& entry : lists.words) {
+        all.push_back(entry.word);
     }
     for (int pass = 0; pass < 3; ++pass) {
         EXPECT_EQ(sorted(deal(all.size())), sorted(all)) << pass;
@@ -195,14 +203,14 @@ TEST_F(WordDeckTest, EveryPassOfAllGroupsDealsEveryEntryOnce) {
 }
 
 TEST_F(WordDeckTest, ATermWithoutALetterThatHasAButtonIsNotDealt) {
-    wordList = {{}, {"Tiere", "HUND"}, {"Tiere", "1 2 3"}, {"Tiere", "--"}, {"Tiere", "\xC4"}, {"Tiere", "2CV"},
+    lists.words = {{"Tiere", "HUND"}, {"Tiere", "1 2 3"}, {"Tiere", "--"}, {"Tiere", "\xC4"}, {"Tiere", "2CV"},
                 {"Leer", "?!"}, {"Leer", "42"}};
-    groupIndex = 1;
+    choose(GroupChoice::Kind::One, 0);
     shuffleWords();
     EXPECT_EQ(sorted(deck()), (std::vector<std::string>{"2CV", "HUND"}));
-    groupIndex = 3;
+    choose(GroupChoice::Kind::One, 2);
     shuffleWords();
-    gameState.word.clear();
+    game.state.word.clear();
     EXPECT_EQ(nextWord(), "");
 }
 
@@ -223,13 +231,13 @@ TEST(SeedFromClock, ReadingsWithinOneSecondGiveDifferentOrders) {
 }
 
 TEST_F(WordDeckTest, GroupOfOneWordDealsItForever) {
-    wordList = {{}, {"Tiere", "HUND"}};
-    groupIndex = 1;
+    lists.words = {{"Tiere", "HUND"}};
+    choose(GroupChoice::Kind::One, 0);
     shuffleWords();
-    gameState.word.clear();
+    game.state.word.clear();
     for (int i = 0; i < 5; ++i) {
-        gameState.word = nextWord();
-        EXPECT_EQ(gameState.word, "HUND");
+        game.state.word = nextWord();
+        EXPECT_EQ(game.state.word, "HUND");
     }
 }
 
@@ -238,20 +246,22 @@ TEST_F(WordDeckTest, GroupOfOneWordDealsItForever) {
 TEST(ShippedWordList, AllGroupsDealsEveryEntryOncePerPass) {
     testing::FrameDriver driver;
     driver.start();
-    groupIndex = groupCount() + 1;
+    Game& game = driver.game().session.game;
+    WordLists& words = driver.game().session.files.words;
+    words.group = {GroupChoice::Kind::All, 0};
     std::vector<std::string> all;
-    for (std::size_t i = 1; i < wordList.size(); ++i) {
-        all.push_back(wordList[i].word);
+    for (const WordEntry& entry : words.words) {
+        all.push_back(entry.word);
     }
     std::sort(all.begin(), all.end());
     ASSERT_GT(all.size(), 1000u);
     ASSERT_NE(std::adjacent_find(all.begin(), all.end()), all.end()) << "no word stands twice";
-    startRound(1);
+    startRound(game, words, RoundStart::NewGame);
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<std::string> dealt;
         for (std::size_t i = 0; i < all.size(); ++i) {
-            dealt.push_back(gameState.word);
-            startRound(0);
+            dealt.push_back(game.state.word);
+            startRound(game, words, RoundStart::NextWord);
         }
         std::sort(dealt.begin(), dealt.end());
         EXPECT_TRUE(dealt == all) << "pass " << pass << ": "
@@ -267,11 +277,13 @@ TEST(ShippedWordList, GamesStartedWithinOneSecondDealDifferentOrders) {
         testing::FrameDriver driver;
         driver.backend().clockSeconds = 1000.0 + fraction;
         driver.start();
-        startRound(1);
+        Game& game = driver.game().session.game;
+        const WordLists& words = driver.game().session.files.words;
+        startRound(game, words, RoundStart::NewGame);
         std::vector<std::string> order;
         for (int i = 0; i < 5; ++i) {
-            order.push_back(gameState.word);
-            startRound(0);
+            order.push_back(game.state.word);
+            startRound(game, words, RoundStart::NextWord);
         }
         orders.insert(order);
     }

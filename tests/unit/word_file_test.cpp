@@ -10,6 +10,7 @@
 #include "base/resources.h"
 #include "draw/text.h"
 #include "files/game_files.h"
+#include "files/player_files.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
 #include "files/word_file.h"
@@ -34,12 +35,10 @@ std::string evenFont(int width) {
     return testing::fontBytes(width, 1, glyphs);
 }
 
-std::vector<std::string> groupsRead() { return {groupList.begin() + 1, groupList.end()}; }
-
-std::vector<std::pair<std::string, std::string>> wordsRead() {
+std::vector<std::pair<std::string, std::string>> wordsOf(const WordLists& lists) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (std::size_t i = 1; i < wordList.size(); ++i) {
-        out.emplace_back(wordList[i].group, wordList[i].word);
+    for (const WordEntry& entry : lists.words) {
+        out.emplace_back(entry.group, entry.word);
     }
     return out;
 }
@@ -64,13 +63,18 @@ protected:
     template <std::size_t n>
     void expectKept(const KeptCase (&cases)[n]) {
         for (const auto& c : cases) {
-            loadWordFile(write("w.txt", "[G]\nkurz\n" + c.line + "\n"), fonts);
-            EXPECT_EQ(wordList.size(), c.kept ? 3u : 2u) << c.name;
+            loadWordFile(write("w.txt", "[G]\nkurz\n" + c.line + "\n"));
+            EXPECT_EQ(files.words.words.size(), c.kept ? 2u : 1u) << c.name;
         }
     }
     void TearDown() override { resetProgram(); }
 
+    std::vector<std::string> groupsRead() const { return files.words.groups; }
+    std::vector<std::pair<std::string, std::string>> wordsRead() const { return wordsOf(files.words); }
+    void loadWordFile(const std::string& path) { noosle::loadWordFile(files.words, path, fonts); }
+
     Fonts fonts;
+    PlayerFiles files;
 
     std::string write(const std::string& name, const std::string& bytes) {
         const std::string path = folder.file(name);
@@ -115,11 +119,11 @@ TEST_F(WordFileTest, LineRulesGroupsAndWords) {
         {"its name comes back with a term", "[A]\n1\n[B]\nx\n[A]\ny\n", {"B", "A"}, {{"B", "X"}, {"A", "Y"}}},
     };
     for (const auto& c : cases) {
-        loadWordFile(write("w.txt", c.file), fonts);
+        loadWordFile(write("w.txt", c.file));
         EXPECT_EQ(groupsRead(), c.groups) << c.name;
         EXPECT_EQ(wordsRead(), c.words) << c.name;
-        EXPECT_EQ(groupList[0], "- nicht gefunden -") << c.name;
-        EXPECT_EQ(groupIndex, c.groups.empty() ? 0 : 1) << c.name;
+        const GroupChoice first{GroupChoice::Kind::One, 0};
+        EXPECT_EQ(files.words.group, c.groups.empty() ? GroupChoice{} : first) << c.name;
     }
 }
 
@@ -168,7 +172,7 @@ TEST_F(WordFileTest, GroupNamesAreFittedTo130PixelsInComic) {
     const std::string exact(65, 'g');  // 130 px in Comic
     const std::string wide = std::string(62, 'h') + "tail";
     const std::string wideToo = std::string(62, 'h') + "else";
-    loadWordFile(write("w.txt", "[" + exact + "]\nx\n[" + wide + "]\ny\n[" + wideToo + "]\nz\n"), fonts);
+    loadWordFile(write("w.txt", "[" + exact + "]\nx\n[" + wide + "]\ny\n[" + wideToo + "]\nz\n"));
     const std::string cut = std::string(62, 'h') + "...";  // (130 - 6) / 2 characters and the dots
     EXPECT_EQ(groupsRead(), (std::vector<std::string>{exact, cut}));
     EXPECT_EQ(wordsRead()[2].first, cut);
@@ -177,14 +181,14 @@ TEST_F(WordFileTest, GroupNamesAreFittedTo130PixelsInComic) {
 TEST_F(WordFileTest, Utf8FileGivesTheSameWordsAsItsCodePageTwin) {
     const std::string utf8 = "[Tiere]\r\nBär\r\nLöwe\r\n[Gemüse]\r\nKürbis\r\nÄpfel süß\r\n";
     const std::string cp1252 = "[Tiere]\r\nB\xE4r\r\nL\xF6we\r\n[Gem\xFCse]\r\nK\xFCrbis\r\n\xC4pfel s\xFC\xDF\r\n";
-    loadWordFile(write("cp.txt", cp1252), fonts);
+    loadWordFile(write("cp.txt", cp1252));
     const auto groups = groupsRead();
     const auto words = wordsRead();
     ASSERT_EQ(words.size(), 4u);
     EXPECT_EQ(words[3].second, "AEPFEL SUESS");
     EXPECT_EQ(groups[1], "Gem\xFCse");
     for (const std::string& twin : {utf8, "\xEF\xBB\xBF" + utf8}) {
-        loadWordFile(write("utf8.txt", twin), fonts);
+        loadWordFile(write("utf8.txt", twin));
         EXPECT_EQ(groupsRead(), groups);
         EXPECT_EQ(wordsRead(), words);
     }
@@ -204,7 +208,7 @@ TEST_F(WordFileTest, TheDebianWordListReadsWithAGroupLineAdded) {
         count += line.find_first_not_of(" \t\r") != std::string::npos ? 1 : 0;
         lines += line + "\n";
     }
-    loadWordFile(write("ngerman.txt", "[Wörterbuch]\n" + lines), fonts);
+    loadWordFile(write("ngerman.txt", "[Wörterbuch]\n" + lines));
     EXPECT_EQ(groupsRead(), std::vector<std::string>{"W\xF6rterbuch"});
     const auto words = wordsRead();
     EXPECT_EQ(words.size(), count);
@@ -248,19 +252,19 @@ TEST_F(WordFileTest, Utf16FilesReadLikeTheirUtf8Twins) {
     const std::string cities = "St\xE4" "dte L\xF3" "dz";
     const Words words{{cities, "L\xF3" "DZ"}, {cities, "KOELN"}, {"Tiere ", "FUCHS"}, {"K\xE4se", "GOUDA"}};
     for (const bool little : {true, false}) {
-        loadWordFile(write("w16.txt", utf16(text, little)), fonts);
+        loadWordFile(write("w16.txt", utf16(text, little)));
         EXPECT_EQ(groupsRead(), (std::vector<std::string>{cities, "Tiere ", "K\xE4se"})) << little;
         EXPECT_EQ(wordsRead(), words) << little;
     }
     // Half a surrogate pair and an odd last byte are no characters; the rest of the line stays.
-    loadWordFile(write("w16.txt", utf16(u"[G]\nA\xD800" u"B\n", true) + "C"), fonts);
+    loadWordFile(write("w16.txt", utf16(u"[G]\nA\xD800" u"B\n", true) + "C"));
     EXPECT_EQ(wordsRead(), (Words{{"G", "AB"}}));
 }
 
 TEST_F(WordFileTest, Utf8IsDecidedLineByLine) {
     // One code page 1252 line among UTF-8 lines spoils nothing else, with or without a byte-order mark.
     for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
-        loadWordFile(write("w.txt", mark + "[K\xC3\xA4se]\nK\xC3\xA4se\nT\xFCr\nS\xC3\xBC\xC3\x9F\n"), fonts);
+        loadWordFile(write("w.txt", mark + "[K\xC3\xA4se]\nK\xC3\xA4se\nT\xFCr\nS\xC3\xBC\xC3\x9F\n"));
         EXPECT_EQ(groupsRead(), std::vector<std::string>{"K\xE4se"});
         EXPECT_EQ(wordsRead(), (Words{{"K\xE4se", "KAESE"}, {"K\xE4se", "TUER"}, {"K\xE4se", "SUESS"}}));
     }
@@ -280,7 +284,7 @@ TEST_F(WordFileTest, CharactersTheCodePageLacksBecomePlainLettersOrAreLeftOut) {
         {"a combining accent is left out", "[G]\nCafe\xCC\x81\n", {"G"}, {{"G", "CAFE"}}},
     };
     for (const auto& c : cases) {
-        loadWordFile(write("w.txt", c.file), fonts);
+        loadWordFile(write("w.txt", c.file));
         EXPECT_EQ(groupsRead(), c.groups) << c.name;
         EXPECT_EQ(wordsRead(), c.words) << c.name;
     }
@@ -321,25 +325,26 @@ TEST(WordFileLines, BadByteAfterAGoodSequence) {
     }
 }
 
-TEST_F(WordFileTest, WordGroupMapsToGroupIndex) {
+TEST_F(WordFileTest, WordGroupMapsToTheChoiceOfAGroup) {
+    using Kind = GroupChoice::Kind;
     const std::string path = write("w.txt", "[Tiere]\nx\n[ Obst ]\ny\n");
     const struct {
         std::string stored;
-        int index;
+        GroupChoice choice;
         std::string after;
     } cases[] = {
-        {"Tiere", 1, "Tiere"},
-        {"  TIERE ", 1, "  TIERE "},
-        {"obst", 2, "obst"},
-        {std::string("[special]Alle Gruppen"), 3, "[special]Alle Gruppen"},
-        {std::string(" [SPECIAL]zuf\xE4llige auswahl"), 4, " [SPECIAL]zuf\xE4llige auswahl"},
-        {"Gemuese", 1, "Tiere"},
-        {"", 1, "Tiere"},
+        {"Tiere", {Kind::One, 0}, "Tiere"},
+        {"  TIERE ", {Kind::One, 0}, "  TIERE "},
+        {"obst", {Kind::One, 1}, "obst"},
+        {std::string("[special]Alle Gruppen"), {Kind::All, 0}, "[special]Alle Gruppen"},
+        {std::string(" [SPECIAL]zuf\xE4llige auswahl"), {Kind::Random, 0}, " [SPECIAL]zuf\xE4llige auswahl"},
+        {"Gemuese", {Kind::One, 0}, "Tiere"},
+        {"", {Kind::One, 0}, "Tiere"},
     };
     for (const auto& c : cases) {
         settings.wordGroup = c.stored;
-        loadWordFile(path, fonts);
-        EXPECT_EQ(groupIndex, c.index) << c.stored;
+        loadWordFile(path);
+        EXPECT_EQ(files.words.group, c.choice) << c.stored;
         EXPECT_EQ(settings.wordGroup, c.after) << c.stored;
     }
 }
@@ -347,24 +352,24 @@ TEST_F(WordFileTest, WordGroupMapsToGroupIndex) {
 TEST_F(WordFileTest, ResettingTheGroupSavesTheSettingsAndAMissingFileKeepsIt) {
     settings.wordGroup = "Verschwunden";
     settings.musicFile = "";
-    loadWordFile(write("w.txt", "[Tiere]\nx\n"), fonts);
+    loadWordFile(write("w.txt", "[Tiere]\nx\n"));
     const Settings stored = parseSettings(readWholeFile(folder.file("data/settings.dat")));
     EXPECT_EQ(stored.wordGroup, "Tiere");
 
     settings.wordGroup = "Obst";
-    loadWordFile(folder.file("nicht-da.txt"), fonts);
-    EXPECT_EQ(groupIndex, 0);
+    loadWordFile(folder.file("nicht-da.txt"));
+    EXPECT_EQ(files.words.group, GroupChoice{});
     EXPECT_EQ(settings.wordGroup, "Obst");
-    EXPECT_EQ(groupList, std::vector<std::string>{"- nicht gefunden -"});
-    EXPECT_EQ(wordList.size(), 1u);  // nothing left of the earlier reading
+    EXPECT_TRUE(files.words.groups.empty());
+    EXPECT_TRUE(files.words.words.empty());  // nothing left of the earlier reading
 }
 
 TEST_F(WordFileTest, QuoteInAGroupNameStillFindsItsGroupAfterSaving) {
     settings.wordGroup = "";
     settings.wordFile = write("w.txt", "[Sag \"Hallo\"]\nx\n");
-    loadWordFile(settings.wordFile, fonts);
-    EXPECT_EQ(groupList[1], "Sag 'Hallo'");
-    loadSettings(fonts);
+    loadWordFile(settings.wordFile);
+    EXPECT_EQ(files.words.groups[0], "Sag 'Hallo'");
+    loadSettings(files, fonts);
     EXPECT_EQ(settings.wordGroup, "Sag 'Hallo'");
 }
 
