@@ -230,6 +230,8 @@ int PortalDialog::onResponse(sd_bus_message* message, void* self, sd_bus_error*)
     return 0;
 }
 
+bool PortalDialog::isOpen() const { return bus != nullptr; }
+
 PortalAnswer PortalDialog::poll() {
     if (bus == nullptr) {
         return {PortalOutcome::Cancelled, {}};

@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include <systemd/sd-bus.h>
-
+// The bus's types by name only: the browser build has no session bus and puts the page's file input here.
+struct sd_bus;
+struct sd_bus_message;
+struct sd_bus_slot;
+struct sd_bus_error;
 
 namespace noosle {
 
@@ -38,7 +41,7 @@ public:
     // no session bus or no portal on it: then nothing was asked.
     bool open(const std::string& title, const std::string& folder, const std::string& filterName,
               const std::string& pattern, unsigned long parent);
-    bool isOpen() const { return bus != nullptr; }
+    bool isOpen() const;
     // Takes what the bus has brought, never waiting for more.
     PortalAnswer poll();
     // Closes the portal's dialog as a cancel; no answer follows.
