@@ -23,6 +23,7 @@ struct WebGame {
 void startAgain() {
     noosle::shutDown();
     noosle::resetProgram();
+    noosle::programDir = noosle::gameDataDir();  // the reset forgets it, as a program just started knows none
     if (!noosle::startUp()) {
         emscripten_cancel_main_loop();
     }
