@@ -8,9 +8,7 @@
 
 // The bus's types by name only: the browser build has no session bus and puts the page's file input here.
 struct sd_bus;
-struct sd_bus_message;
 struct sd_bus_slot;
-struct sd_bus_error;
 
 namespace noosle {
 
@@ -48,8 +46,7 @@ public:
     void close();
 
 private:
-    static int onReply(sd_bus_message* message, void* self, sd_bus_error* error);
-    static int onResponse(sd_bus_message* message, void* self, sd_bus_error* error);
+    friend struct PortalReplies;  // the bus's callbacks, beside the bus in portal_dialog.cpp
     void finish();
 
     sd_bus* bus = nullptr;

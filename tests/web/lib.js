@@ -85,6 +85,17 @@ function setupFiles(mode) {
   };
 }
 
+// A score file whose DeathMatch table holds five entries, the other tables empty: with "Tester" entered
+// at 6 points it is the table of the golden highscore screen.
+const rankedScores = '[SpielModus = 2]\r\n"Eva",10\r\n"Jan",8\r\n"Kim",3\r\n"Lea",2\r\n"Max",1\r\n' +
+  [3, 4, 5].map((mode) => `[SpielModus = ${mode}]\r\n` + '"",0\r\n'.repeat(5)).join('');
+
+// A file of the player's folder, as the game left it there.
+async function playerFile(page, name) {
+  const bytes = await page.evaluate((file) => Array.from(Module.FS.readFile('/player/' + file)), name);
+  return Buffer.from(bytes).toString('latin1');
+}
+
 function goldenDataUrl(name) {
   return 'data:image/png;base64,' + fs.readFileSync(path.join(goldens, name + '.png')).toString('base64');
 }
@@ -183,6 +194,7 @@ async function widgetHome(page, x, y, golden) {
 const waits = {
   mainMenu: (page) => widgetHome(page, 240, 360, 'main_menu'),
   optionsMenu: (page) => widgetHome(page, 320, 380, 'options_menu'),
+  soundScreen: (page) => widgetHome(page, 240, 380, 'sound_screen'),
   wordFileScreen: (page) => widgetHome(page, 240, 390, 'word_file_screen'),
   modeScreen: (page) => widgetHome(page, 240, 340, 'game_mode_screen'),
   highscoreScreen: (page) => widgetHome(page, 240, 375, 'highscore_screen'),
@@ -218,6 +230,6 @@ function run(name, body) {
 }
 
 module.exports = {
-  run, newProfile, openGame, setupFiles, expectGolden, goldenDifference, saveCanvas, clickAt, clickWidget,
+  run, newProfile, rankedScores, playerFile, openGame, setupFiles, expectGolden, goldenDifference, saveCanvas, clickAt, clickWidget,
   tapWidget, clickLetter, pointerAway, waits, sleep, fail, buildDir,
 };

@@ -83,8 +83,7 @@ lib.run('keyboard game', async (t) => {
   await waitFocus(page, 240, 290);
   await keys(page, 'Enter');
   await lib.waits.highscoreScreen(page);
-  const table = await page.evaluate(() => Array.from(Module.FS.readFile('/player/score.dat')));
-  const text = Buffer.from(table).toString('latin1');
+  const text = await lib.playerFile(page, 'score.dat');
   if (!text.startsWith('[SpielModus = 2]\r\n"J\xF6 J",6\r\n"",0\r\n')) lib.fail('score file: ' + JSON.stringify(text));
 
   await keys(page, 'ArrowUp');

@@ -4,12 +4,9 @@
 'use strict';
 const lib = require('./lib');
 
-const scores = '[SpielModus = 2]\r\n"Eva",10\r\n"Jan",8\r\n"Kim",3\r\n"Lea",2\r\n"Max",1\r\n' +
-  [3, 4, 5].map((mode) => `[SpielModus = ${mode}]\r\n` + '"",0\r\n'.repeat(5)).join('');
-
 lib.run('mouse game', async (t) => {
   const browser = await t.launch(lib.newProfile());
-  const page = await lib.openGame(browser, t.server, { ...lib.setupFiles(2), 'score.dat': scores });
+  const page = await lib.openGame(browser, t.server, { ...lib.setupFiles(2), 'score.dat': lib.rankedScores });
   await lib.waits.mainMenu(page);
   await lib.expectGolden(page, 'main_menu');
 
@@ -34,7 +31,7 @@ lib.run('mouse game', async (t) => {
   await lib.clickWidget(page, 240, 290);  // the name confirmed by the button
   await lib.waits.highscoreScreen(page);
   await lib.expectGolden(page, 'highscore_screen');
-  const table = await page.evaluate(() => new TextDecoder('latin1').decode(Module.FS.readFile('/player/score.dat')));
+  const table = await lib.playerFile(page, 'score.dat');
   if (!table.startsWith('[SpielModus = 2]\r\n"Eva",10\r\n"Jan",8\r\n"Tester",6\r\n"Kim",3\r\n"Lea",2\r\n')) {
     lib.fail('score file: ' + JSON.stringify(table));
   }
