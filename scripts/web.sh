@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 action=${1:-serve}
 port=${NOOSLE_WEB_PORT:-8640}
+out=${NOOSLE_WEB_BUILD:-build-web}  # the tests build their own copy beside their build
 
 build() {
   bash scripts/install-deps.sh web
@@ -16,9 +17,9 @@ build() {
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   fi
   # emcmake's own emulator flag is refused by node 20: the table maker runs under plain node.
-  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node \
+  emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node \
     -DNODE_JS=/usr/bin/node "${launcher[@]}" > /dev/null
-  cmake --build build-web -j"${NOOSLE_WEB_JOBS:-2}"
+  cmake --build "$out" -j"${NOOSLE_WEB_JOBS:-2}"
 }
 
 case "$action" in
@@ -32,7 +33,7 @@ case "$action" in
   serve)
     build
     echo "Noosle: open http://127.0.0.1:$port/ in a browser (Ctrl+C ends)"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out"
     ;;
   *)
     echo "usage: bash scripts/web.sh [build | build-tests | serve]" >&2
