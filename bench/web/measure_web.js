@@ -1,0 +1,106 @@
+// The browser build's figures: the time from loading the page to its first frame (a fresh profile each run,
+// served from 127.0.0.1), what a player downloads (gzip -9, as a compressing server sends it), and the CPU of
+// all of headless chromium's processes at rest on the main menu, beside the floor: the same canvas redrawn
+// whole every frame. Each figure is the median of the runs. Not a test: the figures depend on the machine.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const lib = require('../../tests/web/lib');
+
+const runs = Number(process.env.NOOSLE_MEASURE_RUNS || 3);
+const seconds = Number(process.env.NOOSLE_MEASURE_SECONDS || 10);
+const ticksPerSecond = 100;  // USER_HZ of /proc on Linux
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Processor ticks of a process and all its descendants so far.
+function treeTicks(root) {
+  const parents = new Map();
+  const ticks = new Map();
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parents.set(Number(name), Number(fields[1]));
+      ticks.set(Number(name), Number(fields[11]) + Number(fields[12]));
+    } catch (e) {
+      // the process ended meanwhile
+    }
+  }
+  let total = 0;
+  for (const [pid, value] of ticks) {
+    for (let p = pid; p > 1; p = parents.get(p)) {
+      if (p === root) {
+        total += value;
+        break;
+      }
+      if (!parents.has(p)) break;
+    }
+  }
+  return total;
+}
+
+async function cpuShare(browser) {
+  const root = browser.process().pid;
+  const before = treeTicks(root);
+  await lib.sleep(seconds * 1000);
+  return (treeTicks(root) - before) / ticksPerSecond / seconds * 100;
+}
+
+// The floor: the page's canvas, a whole new 640 x 480 picture put into it every frame.
+const floorPage = `<!doctype html><html><body style="margin:0;background:#000">
+<canvas id="noosle" width="640" height="480" style="image-rendering:pixelated"></canvas><script>
+const context = document.getElementById('noosle').getContext('2d', { alpha: false });
+const image = context.createImageData(640, 480);
+const pixels = new Uint32Array(image.data.buffer);
+let frame = 0;
+(function draw() {
+  ++frame;
+  for (let i = 0; i < pixels.length; ++i) pixels[i] = 0xFF000000 | ((i + frame) & 0xFFFFFF);
+  context.putImageData(image, 0, 0);
+  requestAnimationFrame(draw);
+})();
+</script></body></html>`;
+
+lib.run('measure', async (t) => {
+  const firstFrames = [];
+  const loaded = [];
+  const menu = [];
+  const floor = [];
+  const url = `http://127.0.0.1:${t.server.address().port}/index.html`;
+  for (let i = 0; i < runs; ++i) {
+    const browser = await t.launch(lib.newProfile());
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.Module && Module.noosleFirstFrameAt > 0, { timeout: 20000 });
+    firstFrames.push(await page.evaluate(() => Module.noosleFirstFrameAt));
+    loaded.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd));
+    await page.mouse.move(790, 590);
+    await lib.waits.mainMenu(page);
+    await lib.sleep(2000);  // the texts faded in: the menu at rest, its panel swinging
+    menu.push(await cpuShare(browser));
+    await page.setContent(floorPage);
+    await lib.sleep(2000);
+    floor.push(await cpuShare(browser));
+    await browser.close();
+  }
+  let raw = 0;
+  let compressed = 0;
+  const sizes = [];
+  for (const name of ['index.html', 'noosle.js', 'noosle.wasm', 'noosle.data']) {
+    const bytes = fs.readFileSync(path.join(lib.buildDir, name));
+    const packed = zlib.gzipSync(bytes, { level: 9 }).length;
+    raw += bytes.length;
+    compressed += packed;
+    sizes.push(`${name} ${(bytes.length / 1024).toFixed(0)} KB -> ${(packed / 1024).toFixed(0)} KB`);
+  }
+  console.log(`runs: ${runs}, ${seconds} s of CPU each`);
+  console.log(`first frame after the page's start: ${median(firstFrames).toFixed(0)} ms ` +
+              `(runs: ${firstFrames.map((v) => v.toFixed(0)).join(', ')}; page loaded at ${median(loaded).toFixed(0)} ms)`);
+  console.log(`download: ${(raw / 1048576).toFixed(2)} MB, gzip -9 ${(compressed / 1048576).toFixed(2)} MB (${sizes.join('; ')})`);
+  console.log(`CPU, main menu at rest: ${median(menu).toFixed(1)} % (runs: ${menu.map((v) => v.toFixed(1)).join(', ')})`);
+  console.log(`CPU, canvas redrawn whole every frame: ${median(floor).toFixed(1)} % ` +
+              `(runs: ${floor.map((v) => v.toFixed(1)).join(', ')})`);
+});
