@@ -1,4 +1,4 @@
-// A whole DeathMatch game in the browser by the keyboard alone, the pointer off the canvas: Tab and Shift+Tab
+// A whole DeathMatch game in the browser by the keyboard alone, set to full screen, the pointer off the canvas: Tab and Shift+Tab
 // walk the main menu, Enter starts, the focus walks the letter board (Enter and Space press), Enter closes the
 // round-end box, a name with an umlaut and a blank is typed as a German keyboard sends it and confirmed, and
 // the arrow and Space lead back. The browser's own use of Tab, Space and Backspace stays off meanwhile.
@@ -37,7 +37,9 @@ async function germanKey(session, character, code) {
 
 lib.run('keyboard game', async (t) => {
   const browser = await t.launch(lib.newProfile());
-  const page = await lib.openGame(browser, t.server, lib.setupFiles(2));
+  const files = lib.setupFiles(2);
+  files['settings.dat'] = files['settings.dat'].replace(/^1\r\n0\r\n0\r\n/, '1\r\n0\r\n1\r\n');  // full screen
+  const page = await lib.openGame(browser, t.server, files);
   await page.mouse.move(790, 590);  // beside the canvas: nothing lit by the pointer
   await lib.waits.mainMenu(page);
   if (await buttonLit(page, 240, 200)) lib.fail('a button showed a focus before any key');
@@ -50,8 +52,11 @@ lib.run('keyboard game', async (t) => {
     });
   });
 
+  if (await page.evaluate(() => document.fullscreenElement !== null)) lib.fail('full screen before any key');
   await keys(page, 'Tab');
   await waitFocus(page, 240, 200);  // "Spiel Starten"
+  // The browser grants full screen only on the player's own key or click: asked for at the first.
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
   await keys(page, 'Tab');
   await waitFocus(page, 240, 240);  // "Optionen"
   if (await buttonLit(page, 240, 200)) lib.fail('the focus stayed on "Spiel Starten" as well');

@@ -1,5 +1,5 @@
 // A whole DeathMatch game in the browser by the pointer, compared with the desktop's golden pictures on the
-// way: the main menu, the play screen, the round-end message boxes, the highscore entry (a name typed, taken back and typed anew), the
+// way: the main menu (nothing drawn while the tab is hidden), the play screen, the round-end message boxes, the highscore entry (a name typed, taken back and typed anew), the
 // highscore screen and the quit question; a tap works as a click; "Beenden" then "Ja" brings back the menu.
 'use strict';
 const lib = require('./lib');
@@ -7,6 +7,18 @@ const lib = require('./lib');
 lib.run('mouse game', async (t) => {
   const browser = await t.launch(lib.newProfile());
   const page = await lib.openGame(browser, t.server, { ...lib.setupFiles(2), 'score.dat': lib.rankedScores });
+  // While the tab is hidden nothing goes into the canvas; shown again, the page is whole at once.
+  // Hidden while the menu flies in, so that there is something to draw.
+  const shownBefore = await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    return Module.noosleFramesShown;
+  });
+  await lib.sleep(500);
+  const shownHidden = await page.evaluate(() => Module.noosleFramesShown);
+  if (shownHidden !== shownBefore) lib.fail(`${shownHidden - shownBefore} frames went into a hidden tab's canvas`);
+  await page.evaluate(() => { delete document.visibilityState; });
+  await lib.expectGolden(page, 'main_menu');
+
   await lib.waits.mainMenu(page);
   await lib.expectGolden(page, 'main_menu');
 
