@@ -5,6 +5,7 @@ mergeInto(LibraryManager.library, {
     backend: 0,
     context: null,
     wantsFullScreen: false,
+    gestured: false,  // the player has clicked or pressed a key on the page
     listeners: [],
     audio: null,
     sounds: {},
@@ -28,6 +29,7 @@ mergeInto(LibraryManager.library, {
 
     // Browsers allow sound and full screen only from the player's own click or key.
     gesture: function () {
+      NooslePage.gestured = true;
       var audio = NooslePage.audio;
       if (audio && audio.state != 'running') audio.resume();
       if (NooslePage.wantsFullScreen && !document.fullscreenElement && document.documentElement.requestFullscreen) {
@@ -46,6 +48,8 @@ mergeInto(LibraryManager.library, {
         var Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return null;
         NooslePage.audio = new Context();
+        // Some browsers would play at once; every one waits for the player here, so no page sounds uninvited.
+        if (!NooslePage.gestured) NooslePage.audio.suspend();
       }
       return NooslePage.audio;
     },

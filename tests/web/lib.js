@@ -57,8 +57,8 @@ function newProfile() {
 }
 
 // The page opened with still panels; files handed in land in the player's folder before the game starts.
-async function openGame(browser, server, givenFiles) {
-  const page = await browser.newPage();
+async function openGame(browser, server, givenFiles, blankPage) {
+  const page = blankPage || await browser.newPage();
   page.on('pageerror', (error) => console.error('page error: ' + error.message));
   page.on('console', (message) => {
     if (message.type() === 'error') console.error('console: ' + message.text());
