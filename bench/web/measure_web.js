@@ -1,7 +1,10 @@
 // The browser build's figures: the time from loading the page to its first frame (a fresh profile each run,
 // served from 127.0.0.1), what a player downloads (gzip -9, as a compressing server sends it), and the CPU of
-// all of headless chromium's processes at rest on the main menu, beside the floor: the same canvas redrawn
-// whole every frame. Each figure is the median of the runs. Not a test: the figures depend on the machine.
+// all of headless chromium's processes at rest on the main menu, beside two floors: the same game with its
+// canvas redrawn whole every frame (each put widened to the whole page), and a bare page that draws a whole
+// new picture into such a canvas every frame. Also the game at rest with its panels held still (frames run,
+// nothing changes) and a blank page. Each figure is the median of the runs. Not a test: the figures depend on
+// the machine.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -49,7 +52,15 @@ async function cpuShare(browser) {
   return (treeTicks(root) - before) / ticksPerSecond / seconds * 100;
 }
 
-// The floor: the page's canvas, a whole new 640 x 480 picture put into it every frame.
+// Every put of the game's page widened to the whole canvas: the same frames, redrawn whole.
+function putWhole() {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (image, x, y) {
+    return put.call(this, image, x, y);
+  };
+}
+
+// A bare page: its canvas, a whole new 640 x 480 picture put into it every frame.
 const floorPage = `<!doctype html><html><body style="margin:0;background:#000">
 <canvas id="noosle" width="640" height="480" style="image-rendering:pixelated"></canvas><script>
 const context = document.getElementById('noosle').getContext('2d', { alpha: false });
@@ -68,7 +79,10 @@ lib.run('measure', async (t) => {
   const firstFrames = [];
   const loaded = [];
   const menu = [];
+  const whole = [];
   const floor = [];
+  const still = [];
+  const blank = [];
   const url = `http://127.0.0.1:${t.server.address().port}/index.html`;
   for (let i = 0; i < runs; ++i) {
     const browser = await t.launch(lib.newProfile());
@@ -81,9 +95,23 @@ lib.run('measure', async (t) => {
     await lib.waits.mainMenu(page);
     await lib.sleep(2000);  // the texts faded in: the menu at rest, its panel swinging
     menu.push(await cpuShare(browser));
-    await page.setContent(floorPage);
+    await page.evaluateOnNewDocument(putWhole);
+    await page.reload();
+    await lib.waits.mainMenu(page);
+    await lib.sleep(2000);
+    whole.push(await cpuShare(browser));
+    const other = await browser.newPage();
+    await page.close();
+    await other.goto(url + '?still=1');
+    await lib.waits.mainMenu(other);
+    await lib.sleep(2000);
+    still.push(await cpuShare(browser));
+    await other.setContent(floorPage);
     await lib.sleep(2000);
     floor.push(await cpuShare(browser));
+    await other.setContent('<!doctype html><html><body style="background:#000"></body></html>');
+    await lib.sleep(1000);
+    blank.push(await cpuShare(browser));
     await browser.close();
   }
   let raw = 0;
@@ -101,6 +129,11 @@ lib.run('measure', async (t) => {
               `(runs: ${firstFrames.map((v) => v.toFixed(0)).join(', ')}; page loaded at ${median(loaded).toFixed(0)} ms)`);
   console.log(`download: ${(raw / 1048576).toFixed(2)} MB, gzip -9 ${(compressed / 1048576).toFixed(2)} MB (${sizes.join('; ')})`);
   console.log(`CPU, main menu at rest: ${median(menu).toFixed(1)} % (runs: ${menu.map((v) => v.toFixed(1)).join(', ')})`);
-  console.log(`CPU, canvas redrawn whole every frame: ${median(floor).toFixed(1)} % ` +
-              `(runs: ${floor.map((v) => v.toFixed(1)).join(', ')})`);
+  console.log(`load average: ${require('os').loadavg().map((v) => v.toFixed(1)).join(', ')}`);
+  const line = (what, values) => console.log(`CPU, ${what}: ${median(values).toFixed(1)} % ` +
+                                             `(runs: ${values.map((v) => v.toFixed(1)).join(', ')})`);
+  line('the game redrawing its canvas whole every frame', whole);
+  line('a bare page drawing a whole new picture every frame', floor);
+  line('main menu with still panels (frames run, nothing changes)', still);
+  line('a blank page', blank);
 });
