@@ -122,7 +122,11 @@ mergeInto(LibraryManager.library, {
 
   noosle_canvas_put__deps: ['$NooslePage'],
   noosle_canvas_put: function (rgba, rects, count) {
-    if (!NooslePage.context) NooslePage.context = NooslePage.canvas().getContext('2d', { alpha: false });
+    // Opaque, and drawn without waiting for the browser's next composition: measured a few per cent of a
+    // core less at rest in Chromium.
+    if (!NooslePage.context) {
+      NooslePage.context = NooslePage.canvas().getContext('2d', { alpha: false, desynchronized: true });
+    }
     var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
     for (var i = 0; i < count; ++i) {
       var r = (rects >> 2) + i * 4;
