@@ -40,6 +40,7 @@ public:
     BenchProgram& operator=(const BenchProgram&) = delete;
 
     HeadlessBackend headless;
+    Program game;
 
 private:
     std::filesystem::path root;

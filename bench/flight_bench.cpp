@@ -14,7 +14,7 @@ using namespace noosle;
 void BM_FrameFlyIn(benchmark::State& state) {
     bench::BenchProgram program;
     program.headless.setMouse(20, 460, 0);
-    startUp();
+    startUp(program.game);
     const int screens[] = {mainMenuScreen, optionsMenuScreen};
     int next = 0;
     for (auto _ : state) {
@@ -24,7 +24,7 @@ void BM_FrameFlyIn(benchmark::State& state) {
             next = 1 - next;
             state.ResumeTiming();
         }
-        const FrameResult result = runFrame();
+        const FrameResult result = runFrame(program.game);
         benchmark::DoNotOptimize(result);
     }
 }

@@ -21,19 +21,21 @@ public:
     MenuProgram() {
         // The pointer rests beside the panel, as a player's would between clicks.
         program.headless.setMouse(20, 460, 0);
-        startUp();
+        startUp(program.game);
     }
 
     // Builds the screen and runs frames until its widgets and its panel have come to rest.
     bool settleOn(int screen) {
         buildScreen(screen);
         for (int i = 0; i < 500; ++i) {
-            if (runFrame() != FrameResult::Continue) {
+            if (runFrame(program.game) != FrameResult::Continue) {
                 return false;
             }
         }
         return enteringScreen == 0 && leavingScreen == 0;
     }
+
+    FrameResult frame() { return runFrame(program.game); }
 
 private:
     bench::BenchProgram program;
@@ -57,7 +59,7 @@ void frameOf(benchmark::State& state, int screen) {
         return;
     }
     for (auto _ : state) {
-        const FrameResult result = runFrame();
+        const FrameResult result = program.frame();
         benchmark::DoNotOptimize(result);
     }
 }

@@ -17,28 +17,29 @@ namespace {
 
 using namespace noosle;
 
-void startPlaying(HeadlessBackend& headless, bool withDialog) {
-    startUp();
+void startPlaying(bench::BenchProgram& program, bool withDialog) {
+    HeadlessBackend& headless = program.headless;
+    startUp(program.game);
     seedRandom(1);
     startRound(1);
     buildScreen(playScreen);
     headless.setMouse(600, 20, 0);
     for (int i = 0; i < 100; ++i) {
-        runFrame();
+        runFrame(program.game);
     }
     if (withDialog) {
         gameState.guessed = gameState.word;  // the word is solved: its dialog opens
         for (int i = 0; i < 60 && (dialogState.opening != 0 || gameState.won == 0); ++i) {
-            runFrame();
+            runFrame(program.game);
         }
     }
 }
 
 void runPlayFrames(benchmark::State& state, bool withDialog) {
     bench::BenchProgram program;
-    startPlaying(program.headless, withDialog);
+    startPlaying(program, withDialog);
     for (auto _ : state) {
-        runFrame();
+        runFrame(program.game);
     }
     if (withDialog && gameState.won == 0) {
         state.SkipWithError("the dialog was not open");

@@ -29,10 +29,11 @@ int main(int argc, char** argv) {
     noosle::setBackend(&window);
     noosle::SdlMediaDevice sound;
     noosle::setMediaDevice(&sound);
-    if (!noosle::startUp()) {
+    noosle::Program game;
+    if (!noosle::startUp(game)) {
         return noosle::noScreenExitCode;
     }
-    while (noosle::runFrame() == noosle::FrameResult::Continue) {
+    while (noosle::runFrame(game) == noosle::FrameResult::Continue) {
     }
-    return noosle::shutDown();
+    return noosle::shutDown(game);
 }

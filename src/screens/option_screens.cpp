@@ -109,7 +109,7 @@ MenuInput menuInput() { return fileDialogOpen() ? MenuInput::Ignored : MenuInput
 
 }  // namespace
 
-void runSoundScreen() {
+void runSoundScreen(Session& /*session*/) {
     handleMenu(menuInput());
     drawTextLines(soundTexts);
     setWidgetCaption(1, onOff(settings.musicOn, Text::buttonMusicOn, Text::buttonMusicOff));
@@ -131,7 +131,7 @@ void runSoundScreen() {
     }
 }
 
-void runWordFileScreen() {
+void runWordFileScreen(Session& /*session*/) {
     handleMenu(menuInput());
     drawTextLines(wordFileTexts);
     drawText(170, 300, filled(shownText(Text::wordFileChosen), {fileNameForDisplay(wordFileName)}), textColour,
@@ -167,7 +167,7 @@ void runWordFileScreen() {
     }
 }
 
-void runGameModeScreen() {
+void runGameModeScreen(Session& /*session*/) {
     handleMenu();
     drawTextLines(gameModeTexts);
     if (const GameMode* mode = findGameMode(settings.gameMode)) {
@@ -184,7 +184,7 @@ void runGameModeScreen() {
     }
 }
 
-void runHighscoreScreen() {
+void runHighscoreScreen(Session& /*session*/) {
     handleMenu();
     selectFont("Comic_Bold");
     // handleMenu has drawn the title already, so the mode's title shows from the next frame.
@@ -198,7 +198,7 @@ void runHighscoreScreen() {
     }
 }
 
-void runGraphicsScreen() {
+void runGraphicsScreen(Session& /*session*/) {
     handleMenu();
     drawTextLines(graphicsTexts);
     setWidgetCaption(1, onOff(settings.fullScreen, Text::buttonFullScreen, Text::buttonWindowed));

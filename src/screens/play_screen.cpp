@@ -82,7 +82,7 @@ void menuActions() {
 
 }  // namespace
 
-void runPlayScreen() {
+void runPlayScreen(Session& /*session*/) {
     drawAnimatedPanel(lettersPanel);
     drawAnimatedPanel(gallowsPanel);
     handleLetterBoard();

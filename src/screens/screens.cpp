@@ -2,18 +2,18 @@
 
 namespace noosle {
 
-void dispatchScreen(int number) {
+void dispatchScreen(Session& session, int number) {
     switch (number) {
-    case 1: runMainMenu(); break;
-    case 2: runOptionsMenu(); break;
-    case 3: runCredits(); break;
-    case 4: runQuitScreen(); break;
-    case 5: runPlayScreen(); break;
-    case 6: runSoundScreen(); break;
-    case 7: runWordFileScreen(); break;
-    case 8: runGameModeScreen(); break;
-    case 9: runHighscoreScreen(); break;
-    case 10: runGraphicsScreen(); break;
+    case 1: runMainMenu(session); break;
+    case 2: runOptionsMenu(session); break;
+    case 3: runCredits(session); break;
+    case 4: runQuitScreen(session); break;
+    case 5: runPlayScreen(session); break;
+    case 6: runSoundScreen(session); break;
+    case 7: runWordFileScreen(session); break;
+    case 8: runGameModeScreen(session); break;
+    case 9: runHighscoreScreen(session); break;
+    case 10: runGraphicsScreen(session); break;
     default: break;  // an unknown screen does nothing
     }
 }

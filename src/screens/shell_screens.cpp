@@ -41,7 +41,7 @@ constexpr PlacedText quitTexts[] = {
 
 }  // namespace
 
-void runMainMenu() {
+void runMainMenu(Session& /*session*/) {
     handleMenu();
     // Set after handleMenu, so they govern the next frame's clicks.
     setWidgetInactive(1, groupIndex == 0);
@@ -61,7 +61,7 @@ void runMainMenu() {
     }
 }
 
-void runOptionsMenu() {
+void runOptionsMenu(Session& /*session*/) {
     handleMenu();
     drawTextLines(optionsTexts);
     if (leaveChosen(1)) {
@@ -84,7 +84,7 @@ void runOptionsMenu() {
     }
 }
 
-void runCredits() {
+void runCredits(Session& /*session*/) {
     handleMenu();
     drawTextLines(creditsTexts);
     if (leaveChosen(1)) {
@@ -92,7 +92,7 @@ void runCredits() {
     }
 }
 
-void runQuitScreen() {
+void runQuitScreen(Session& /*session*/) {
     handleMenu();
     drawTextLines(quitTexts);
     if (menuChoice == 1) {

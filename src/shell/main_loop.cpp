@@ -32,8 +32,6 @@ namespace noosle {
 
 namespace {
 
-bool backgroundCoversPage = false;
-
 // True when the background replaces every pixel of the page: clearing the page before it is then
 // work that nobody can see.
 bool coversPageOpaquely(const Image& picture) {
@@ -80,7 +78,7 @@ void fade() {
 
 }  // namespace
 
-bool startUp() {
+bool startUp(Program& program) {
     seedRandom(seedFromClock(timerSeconds()));
     random15();
     resetFonts();
@@ -93,7 +91,7 @@ bool startUp() {
     }
     setPages(1, 0);
     loadPictures();
-    backgroundCoversPage = coversPageOpaquely(backgroundImage);
+    program.backgroundCoversPage = coversPageOpaquely(backgroundImage);
     selectFont("Comic");
     buildScreen(mainMenuScreen);
     currentPanel = targetPanel;
@@ -101,21 +99,21 @@ bool startUp() {
     return true;
 }
 
-FrameResult runFrame() {
+FrameResult runFrame(Program& program) {
     pollMouse();
     currentKey = pollKey();
     if (isQuitKey(currentKey)) {
         return FrameResult::Shutdown;
     }
     beginFrameSteps(windowShowing());
-    drawBackdrop(backgroundImage, titleImage, titleX, titleImageY, backgroundCoversPage);
+    drawBackdrop(backgroundImage, titleImage, titleX, titleImageY, program.backgroundCoversPage);
     moveTitle();
     flyScreenOut();
     fade();
     updateKeyboardFocus();
     rememberMenuChoice();
     const int screenBefore = screenNumber;
-    dispatchScreen(screenNumber);
+    dispatchScreen(program.session, screenNumber);
     if (screenNumber != screenBefore) {
         dropPresses();
     }
@@ -128,7 +126,7 @@ FrameResult runFrame() {
     return FrameResult::Continue;
 }
 
-int shutDown() {
+int shutDown(Program& /*program*/) {
     closeFileDialog();
     saveUnsavedScores();
     destroyPictures();
@@ -145,7 +143,6 @@ void resetProgram() {
     resetWidgetsFloor();
     resetScreensFloor();
     resetKeyboardFocus();
-    backgroundCoversPage = false;
 }
 
 }  // namespace noosle

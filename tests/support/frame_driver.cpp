@@ -62,14 +62,14 @@ FrameDriver::~FrameDriver() {
 }
 
 void FrameDriver::start() {
-    startUp();
+    startUp(program);
 }
 
 FrameResult FrameDriver::frame() {
     if (shutdown) {
         return FrameResult::Shutdown;
     }
-    const FrameResult result = runFrame();
+    const FrameResult result = runFrame(program);
     shutdown = result == FrameResult::Shutdown;
     return result;
 }
@@ -159,15 +159,16 @@ void FrameDriver::type(const std::string& keys) {
     }
 }
 
-int FrameDriver::shutDownNow() { return shutDown(); }
+int FrameDriver::shutDownNow() { return shutDown(program); }
 
 void FrameDriver::restart() {
     resetProgram();
+    program = Program{};
     programDir = programFolder.path().string();
     buttons = 0;
     headless.setMouse(x, y, buttons);
     shutdown = false;
-    startUp();
+    startUp(program);
 }
 
 Image FrameDriver::capture() const { return headless.lastPresented(); }

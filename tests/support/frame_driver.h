@@ -74,10 +74,13 @@ public:
 
     HeadlessBackend& backend() { return headless; }
     ProgramFolder& folder() { return programFolder; }
+    // The running game, for a test to read (and, where a test sets up a case, to change) its objects.
+    Program& game() { return program; }
 
 private:
     ProgramFolder programFolder;
     HeadlessBackend headless;
+    Program program;
     int buttons = 0;
     int x = 0;
     int y = 0;
