@@ -2,6 +2,8 @@
 // browser (requestAnimationFrame) instead of a loop. Ending the game brings back its main menu.
 #include <emscripten/emscripten.h>
 
+#include <optional>
+
 #include "base/resources.h"
 #include "platform/platform.h"
 #include "platform/web_backend.h"
@@ -16,15 +18,17 @@ namespace {
 struct WebGame {
     noosle::WebBackend page;
     noosle::WebMediaDevice sound;
+    std::optional<noosle::Program> program;
 };
 
 // "Beenden" cannot close a browser's tab: the game ends as on the desktop (its scores saved) and starts
 // anew at its main menu.
-void startAgain() {
-    noosle::shutDown();
+void startAgain(WebGame& web) {
+    noosle::shutDown(*web.program);
     noosle::resetProgram();
     noosle::programDir = noosle::gameDataDir();  // the reset forgets it, as a program just started knows none
-    if (!noosle::startUp()) {
+    web.program.emplace();
+    if (!noosle::startUp(*web.program)) {
         emscripten_cancel_main_loop();
     }
 }
@@ -34,8 +38,8 @@ void frame(void* game) {
     if (!web->page.frameDue()) {
         return;
     }
-    if (noosle::runFrame() == noosle::FrameResult::Shutdown) {
-        startAgain();
+    if (noosle::runFrame(*web->program) == noosle::FrameResult::Shutdown) {
+        startAgain(*web);
     }
 }
 
@@ -48,7 +52,8 @@ int main() {
     auto* game = new WebGame;  // lives as long as the page: the browser calls its frames after main returns
     noosle::setBackend(&game->page);
     noosle::setMediaDevice(&game->sound);
-    if (!noosle::startUp()) {
+    game->program.emplace();
+    if (!noosle::startUp(*game->program)) {
         return noosle::noScreenExitCode;
     }
     emscripten_set_main_loop_arg(frame, game, 0, EM_FALSE);
