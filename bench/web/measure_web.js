@@ -109,10 +109,13 @@ lib.run('measure', async (t) => {
     await other.setContent(floorPage);
     await lib.sleep(2000);
     floor.push(await cpuShare(browser));
-    await other.setContent('<!doctype html><html><body style="background:#000"></body></html>');
-    await lib.sleep(1000);
-    blank.push(await cpuShare(browser));
     await browser.close();
+    // A browser of its own: a page left behind would still be settling.
+    const idle = await t.launch(lib.newProfile());
+    await (await idle.newPage()).setContent('<!doctype html><html><body style="background:#000"></body></html>');
+    await lib.sleep(2000);
+    blank.push(await cpuShare(idle));
+    await idle.close();
   }
   let raw = 0;
   let compressed = 0;
