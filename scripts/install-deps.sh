@@ -19,7 +19,7 @@ if [[ "${1:-run}" == "test" ]]; then
 fi
 # The browser build: Debian's emscripten; its tests run it in Debian's chromium, driven by puppeteer-core
 # from npm (installed below into tests/web/node_modules, as tests/web/package-lock.json names it).
-web=(emscripten python3)
+web=(emscripten cmake make python3)
 web_test=("${web[@]}" chromium nodejs)
 case "${1:-run}" in
   web) want=("${web[@]}") ;;
