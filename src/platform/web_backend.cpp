@@ -90,8 +90,9 @@ void WebBackend::present(const Image& page, const std::vector<PageRect>& changed
 }
 
 // The changed rectangles are converted, and their bounding box put into the canvas in one call: the browser's
-// cost goes with the number of calls far more than with their size (22 small calls cost twice one of half the
-// page), and the box holds nothing but the page as it now is, since the buffer mirrors the page shown.
+// cost goes with the number of calls far more than with their size (on a bare page 22 small calls cost twice
+// one of half the page), and the box holds nothing but the page as it now is, since the buffer mirrors the
+// page shown.
 void WebBackend::putIntoCanvas(const std::vector<PageRect>& rects) {
     if (shown == nullptr || rects.empty()) {
         return;
