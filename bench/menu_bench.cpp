@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "base/frame_state.h"
-#include "base/resources.h"
 #include "bench_program.h"
 #include "platform/raster.h"
 #include "shell/main_loop.h"
@@ -14,30 +12,6 @@
 namespace {
 
 using namespace noosle;
-
-// Settles a menu screen before its frames are measured.
-class MenuProgram {
-public:
-    MenuProgram() {
-        // The pointer rests beside the panel, as a player's would between clicks.
-        program.headless.setMouse(20, 460, 0);
-        startUp();
-    }
-
-    // Builds the screen and runs frames until its widgets and its panel have come to rest.
-    bool settleOn(int screen) {
-        buildScreen(screen);
-        for (int i = 0; i < 500; ++i) {
-            if (runFrame() != FrameResult::Continue) {
-                return false;
-            }
-        }
-        return enteringScreen == 0 && leavingScreen == 0;
-    }
-
-private:
-    bench::BenchProgram program;
-};
 
 void BM_PageCopy(benchmark::State& state) {
     const std::vector<Colour> source(static_cast<std::size_t>(pageWidth) * pageHeight, 0x123456);
@@ -51,8 +25,8 @@ void BM_PageCopy(benchmark::State& state) {
 }
 
 void frameOf(benchmark::State& state, int screen) {
-    MenuProgram program;
-    if (!program.settleOn(screen)) {
+    bench::BenchProgram program;
+    if (!bench::settleOnMenu(program.headless, screen)) {
         state.SkipWithError("the screen did not come to rest");
         return;
     }

@@ -2,46 +2,21 @@
 // real main loop on the headless backend. Compare with BM_PageCopy of the same run.
 #include <benchmark/benchmark.h>
 
-#include "base/frame_state.h"
-#include "base/resources.h"
 #include "bench_program.h"
-#include "platform/headless_backend.h"
-#include "platform/platform.h"
-#include "rules/game_state.h"
-#include "screens/round.h"
 #include "shell/main_loop.h"
-#include "widgets/dialog.h"
-#include "widgets/screen_layout.h"
 
 namespace {
 
 using namespace noosle;
 
-void startPlaying(HeadlessBackend& headless, bool withDialog) {
-    startUp();
-    seedRandom(1);
-    startRound(1);
-    buildScreen(playScreen);
-    headless.setMouse(600, 20, 0);
-    for (int i = 0; i < 100; ++i) {
-        runFrame();
-    }
-    if (withDialog) {
-        gameState.guessed = gameState.word;  // the word is solved: its dialog opens
-        for (int i = 0; i < 60 && (dialogState.opening != 0 || gameState.won == 0); ++i) {
-            runFrame();
-        }
-    }
-}
-
 void runPlayFrames(benchmark::State& state, bool withDialog) {
     bench::BenchProgram program;
-    startPlaying(program.headless, withDialog);
+    if (!bench::settleOnPlay(program.headless, withDialog)) {
+        state.SkipWithError("the dialog was not open");
+        return;
+    }
     for (auto _ : state) {
         runFrame();
-    }
-    if (withDialog && gameState.won == 0) {
-        state.SkipWithError("the dialog was not open");
     }
 }
 

@@ -1,0 +1,33 @@
+// Runs a fixed number of frames of one scene, for an instruction counter (valgrind --tool=callgrind): the
+// difference between two runs of different length is what those extra frames cost, start-up left out.
+//   noosle_frames menu|options|play|dialog <frames>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "../bench_program.h"
+
+int main(int argc, char** argv) {
+    using namespace noosle;
+    const std::string_view scene = argc > 1 ? argv[1] : "";
+    const long frames = argc > 2 ? std::strtol(argv[2], nullptr, 10) : -1;
+    if (frames < 0 || (scene != "menu" && scene != "options" && scene != "play" && scene != "dialog")) {
+        std::fprintf(stderr, "usage: noosle_frames menu|options|play|dialog <frames>\n");
+        return 2;
+    }
+    bench::BenchProgram program;
+    const bool settled = scene == "menu"      ? bench::settleOnMenu(program.headless, mainMenuScreen)
+                         : scene == "options" ? bench::settleOnMenu(program.headless, optionsMenuScreen)
+                                              : bench::settleOnPlay(program.headless, scene == "dialog");
+    if (!settled) {
+        std::fprintf(stderr, "noosle_frames: the scene did not come to rest\n");
+        return 1;
+    }
+    for (long i = 0; i < frames; ++i) {
+        if (runFrame() != FrameResult::Continue) {
+            std::fprintf(stderr, "noosle_frames: the game ended\n");
+            return 1;
+        }
+    }
+    return 0;
+}
