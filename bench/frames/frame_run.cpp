@@ -1,5 +1,6 @@
 // Runs a fixed number of frames of one scene, for an instruction counter (valgrind --tool=callgrind): the
-// difference between two runs of different length is what those extra frames cost, start-up left out.
+// difference between two runs of different length is what those extra frames cost, start-up left out. Prints
+// how much of the page the frames repainted and sent, on average.
 //   noosle_frames menu|options|play|dialog <frames>
 #include <cstdio>
 #include <cstdlib>
@@ -23,11 +24,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "noosle_frames: the scene did not come to rest\n");
         return 1;
     }
+    long long area = 0;
+    long long rectangles = 0;
     for (long i = 0; i < frames; ++i) {
         if (runFrame() != FrameResult::Continue) {
             std::fprintf(stderr, "noosle_frames: the game ended\n");
             return 1;
         }
+        for (const PageRect& r : program.headless.lastChanged) {
+            area += static_cast<long long>(r.w) * r.h;
+        }
+        rectangles += static_cast<long long>(program.headless.lastChanged.size());
+    }
+    if (frames > 0) {
+        std::printf("%s: %.1f %% of the page sent a frame, in %.1f rectangles\n", argv[1],
+                    100.0 * static_cast<double>(area) / static_cast<double>(frames) / (pageWidth * pageHeight),
+                    static_cast<double>(rectangles) / static_cast<double>(frames));
     }
     return 0;
 }

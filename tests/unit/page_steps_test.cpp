@@ -156,8 +156,9 @@ TEST(Damage, TilesBecomeDisjointRectanglesCoveringExactlyThem) {
         }
     }
     const auto inTile = [](int x, int y, int x1, int y1, int x2, int y2) {
-        const int t = Damage::tile;
-        return x / t >= x1 / t && x / t <= (x2 - 1) / t && y / t >= y1 / t && y / t <= (y2 - 1) / t;
+        const int w = Damage::tileWidth;
+        const int h = Damage::tileHeight;
+        return x / w >= x1 / w && x / w <= (x2 - 1) / w && y / h >= y1 / h && y / h <= (y2 - 1) / h;
     };
     for (int y = 0; y < pageHeight; ++y) {
         for (int x = 0; x < pageWidth; ++x) {
