@@ -15,6 +15,8 @@ constexpr int wholeFromTilesPercent = 60;
 // How far ahead in the list shown a step is looked for when the one in its place differs: a step put in
 // or taken out then costs its own box, not everything after it.
 constexpr std::size_t lookAhead = 16;
+// Marked tiles this close in a row of tiles are painted as one run.
+constexpr int bridgedTiles = 2;
 
 bool recording = false;
 bool dropping = false;
@@ -154,6 +156,10 @@ std::vector<Clip> Damage::clips() const {
         for (int tx = nextTile(row, 0, true, columns); tx < columns; tx = nextTile(row, tx, true, columns)) {
             const int start = tx;
             tx = nextTile(row, tx, false, columns);
+            // A gap of a tile or two costs less to paint than another rectangle over every step.
+            while (tx < columns && nextTile(row, tx, true, columns) <= tx + bridgedTiles) {
+                tx = nextTile(row, nextTile(row, tx, true, columns), false, columns);
+            }
             const Clip run{start * tileWidth, ty * tileHeight, tx * tileWidth, (ty + 1) * tileHeight};
             const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
                 return result[i].x1 == run.x1 && result[i].x2 == run.x2;
