@@ -9,10 +9,11 @@ namespace {
 
 constexpr int noRow = 1 << 30;
 
-// One page row of a layer: the columns it covers and, within them, its longest fill run.
+// One page row of a layer: the columns it covers and, within them, its longest run of one mark.
 struct RowReach {
     int start = noRow, end = -noRow;
-    int fillStart = 0, fillEnd = 0;
+    int innerStart = 0, innerEnd = 0;
+    Colour innerMark = keyColour;
     bool any() const { return start < end; }
     bool operator==(const RowReach&) const = default;
 };
@@ -28,25 +29,27 @@ RowReach reachOf(const Layer& layer, int y) {
         const Run& run = shape.runs[i];
         reach.start = std::min(reach.start, layer.left + run.start);
         reach.end = std::max(reach.end, layer.left + run.end);
-        if (run.mark == fillMark && run.end - run.start > reach.fillEnd - reach.fillStart) {
-            reach.fillStart = layer.left + run.start;
-            reach.fillEnd = layer.left + run.end;
+        if (run.end - run.start > reach.innerEnd - reach.innerStart) {
+            reach.innerStart = layer.left + run.start;
+            reach.innerEnd = layer.left + run.end;
+            reach.innerMark = run.mark;
         }
     }
     return reach;
 }
 
 // Where one layer's row leaves pixels other than its older self, in the same colours: nowhere inside both
-// fill runs, anywhere else either covers. At most two stretches; an empty one has x1 >= x2.
+// longest runs when they are of one mark, anywhere else either covers. At most two stretches; an empty one
+// has x1 >= x2.
 std::array<Span, 2> rowChangeOf(const RowReach& now, const RowReach& before) {
     if (!now.any() && !before.any()) {
         return {};
     }
     const int from = std::min(now.start, before.start);
     const int to = std::max(now.end, before.end);
-    const int innerFrom = std::max(now.fillStart, before.fillStart);
-    const int innerTo = std::min(now.fillEnd, before.fillEnd);
-    if (!now.any() || !before.any() || innerFrom >= innerTo) {
+    const int innerFrom = std::max(now.innerStart, before.innerStart);
+    const int innerTo = std::min(now.innerEnd, before.innerEnd);
+    if (!now.any() || !before.any() || now.innerMark != before.innerMark || innerFrom >= innerTo) {
         return {Span{from, to, keyColour}, Span{}};
     }
     return {Span{from, innerFrom, keyColour}, Span{innerTo, to, keyColour}};
