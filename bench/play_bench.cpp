@@ -2,48 +2,21 @@
 // real main loop on the headless backend. Compare with BM_PageCopy of the same run.
 #include <benchmark/benchmark.h>
 
-#include "base/frame_state.h"
-#include "base/resources.h"
 #include "bench_program.h"
-#include "platform/headless_backend.h"
-#include "platform/platform.h"
-#include "rules/game_state.h"
-#include "screens/round.h"
 #include "shell/main_loop.h"
-#include "widgets/dialog.h"
-#include "widgets/screen_layout.h"
-#include "screens/session.h"
 
 namespace {
 
 using namespace noosle;
 
-void startPlaying(bench::BenchProgram& program, bool withDialog) {
-    HeadlessBackend& headless = program.headless;
-    startUp(program.game);
-    seedRandom(1);
-    startRound(1);
-    enterScreen(program.game.session, playScreen);
-    headless.setMouse(600, 20, 0);
-    for (int i = 0; i < 100; ++i) {
-        runFrame(program.game);
-    }
-    if (withDialog) {
-        gameState.guessed = gameState.word;  // the word is solved: its dialog opens
-        for (int i = 0; i < 60 && (dialogState.opening != 0 || gameState.won == 0); ++i) {
-            runFrame(program.game);
-        }
-    }
-}
-
 void runPlayFrames(benchmark::State& state, bool withDialog) {
     bench::BenchProgram program;
-    startPlaying(program, withDialog);
+    if (!bench::settleOnPlay(program, withDialog)) {
+        state.SkipWithError("the dialog was not open");
+        return;
+    }
     for (auto _ : state) {
         runFrame(program.game);
-    }
-    if (withDialog && gameState.won == 0) {
-        state.SkipWithError("the dialog was not open");
     }
 }
 
