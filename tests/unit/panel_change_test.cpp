@@ -40,7 +40,7 @@ void drawFrame(const Outline& o) {
     panel.y2 = o.y2;
     panel.radius = o.radius;
     panel.fade = 100;  // a fixed look: the shadow's border shows too
-    drawAnimatedPanel(panel);
+    drawAnimatedPanel(panel, 0);  // with a fade of its own, the text's level plays no part
 }
 
 std::vector<Colour> paintedWhole(const Outline& o) {
