@@ -7,10 +7,15 @@
 #include <filesystem>
 #include <string>
 
+#include "base/frame_state.h"
 #include "base/resources.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
+#include "rules/game.h"
+#include "screens/round.h"
 #include "shell/main_loop.h"
+#include "widgets/dialog.h"
+#include "widgets/screen_layout.h"
 
 namespace noosle::bench {
 
@@ -45,5 +50,45 @@ public:
 private:
     std::filesystem::path root;
 };
+
+// Starts the game and brings a menu screen to rest, the pointer beside its panel as a player's would rest
+// between clicks. False when the screen did not come to rest.
+inline bool settleOnMenu(BenchProgram& program, int screen) {
+    program.headless.setMouse(20, 460, 0);
+    if (!startUp(program.game)) {
+        return false;
+    }
+    enterScreen(program.game.session, screen);
+    for (int i = 0; i < 500; ++i) {
+        if (runFrame(program.game) != FrameResult::Continue) {
+            return false;
+        }
+    }
+    return enteringScreen == 0 && leavingScreen == 0;
+}
+
+// Starts the game on the play screen with a word shown, and with its end-of-round dialog open when asked.
+// False when the dialog was asked for and did not open.
+inline bool settleOnPlay(BenchProgram& program, bool withDialog) {
+    if (!startUp(program.game)) {
+        return false;
+    }
+    seedRandom(1);
+    Session& session = program.game.session;
+    startRound(session.game, session.files.words, RoundStart::NewGame);
+    enterScreen(program.game.session, playScreen);
+    program.headless.setMouse(600, 20, 0);
+    for (int i = 0; i < 100; ++i) {
+        runFrame(program.game);
+    }
+    if (withDialog) {
+        GameState& game = session.game.state;
+        game.guessed = game.word;  // the word is solved: its dialog opens
+        for (int i = 0; i < 60 && (dialogState.opening != 0 || game.won == Latch::Open); ++i) {
+            runFrame(program.game);
+        }
+    }
+    return !withDialog || session.game.state.won != Latch::Open;
+}
 
 }  // namespace noosle::bench

@@ -4,43 +4,14 @@
 
 #include <vector>
 
-#include "base/frame_state.h"
-#include "base/resources.h"
 #include "bench_program.h"
 #include "platform/raster.h"
 #include "shell/main_loop.h"
 #include "widgets/screen_layout.h"
-#include "screens/session.h"
 
 namespace {
 
 using namespace noosle;
-
-// Settles a menu screen before its frames are measured.
-class MenuProgram {
-public:
-    MenuProgram() {
-        // The pointer rests beside the panel, as a player's would between clicks.
-        program.headless.setMouse(20, 460, 0);
-        startUp(program.game);
-    }
-
-    // Builds the screen and runs frames until its widgets and its panel have come to rest.
-    bool settleOn(int screen) {
-        enterScreen(program.game.session, screen);
-        for (int i = 0; i < 500; ++i) {
-            if (runFrame(program.game) != FrameResult::Continue) {
-                return false;
-            }
-        }
-        return enteringScreen == 0 && leavingScreen == 0;
-    }
-
-    FrameResult frame() { return runFrame(program.game); }
-
-private:
-    bench::BenchProgram program;
-};
 
 void BM_PageCopy(benchmark::State& state) {
     const std::vector<Colour> source(static_cast<std::size_t>(pageWidth) * pageHeight, 0x123456);
@@ -54,13 +25,13 @@ void BM_PageCopy(benchmark::State& state) {
 }
 
 void frameOf(benchmark::State& state, int screen) {
-    MenuProgram program;
-    if (!program.settleOn(screen)) {
+    bench::BenchProgram program;
+    if (!bench::settleOnMenu(program, screen)) {
         state.SkipWithError("the screen did not come to rest");
         return;
     }
     for (auto _ : state) {
-        const FrameResult result = program.frame();
+        const FrameResult result = runFrame(program.game);
         benchmark::DoNotOptimize(result);
     }
 }

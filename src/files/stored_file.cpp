@@ -64,12 +64,14 @@ std::string refusalOf(const std::string& path, const struct stat& status) {
 
 // Never over an existing name: atomically where the file system can, else by looking first.
 bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE  // a browser's file system has no renameat2
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }
     if (errno != EINVAL && errno != ENOSYS) {
         return false;
     }
+#endif
     struct stat taken {};
     if (::lstat(to.c_str(), &taken) == 0) {
         errno = EEXIST;

@@ -1,5 +1,7 @@
 // The uniform blends of panels and shadows: every pixel of a span blended with one colour at one alpha.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "platform/raster.h"
 
@@ -154,6 +156,92 @@ void blendSpanTwice(Colour* row, int count, Colour first, int firstAlpha, Colour
         return;
     }
     blendRowUniformTwice(row, count, first, firstAlpha, second, secondAlpha);
+}
+
+// A panel's straight edge repainted where it moved is a block a few pixels wide and hundreds high: per row,
+// only the pixels cost, not setting up the weights.
+void blendBlockTwice(Colour* topLeft, int stride, int width, int height, Colour first, int firstAlpha, Colour second,
+                     int secondAlpha) {
+    constexpr int wideRow = 16;  // from here on a row gains more from the eight-pixel steps
+    const auto blends = [](int alpha) { return alpha > 0 && alpha < 255; };
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    if (width >= wideRow || !blends(firstAlpha) || !(blends(secondAlpha) || secondAlpha <= 0)) {
+        for (int y = 0; y < height; ++y) {
+            blendSpanTwice(topLeft + static_cast<std::ptrdiff_t>(y) * stride, width, first, firstAlpha, second,
+                           secondAlpha);
+        }
+        return;
+    }
+    // As blendRowUniform: (dst * (256 - m) + c * m) >> 8 a channel, the second blend over the first.
+    const bool twice = secondAlpha > 0;
+    const int m1 = firstAlpha + 1;
+    const int m2 = twice ? secondAlpha + 1 : 0;
+    const auto channels = [](Colour c) {
+        return std::array<int, 3>{static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                                  static_cast<int>(c & 0xFF)};
+    };
+    std::array<int, 3> cm1 = channels(first);
+    std::array<int, 3> cm2 = channels(second);
+    for (std::size_t k = 0; k < 3; ++k) {
+        cm1[k] *= m1;
+        cm2[k] *= m2;
+    }
+    const auto blendOne = [&](Colour d) {
+        std::array<int, 3> c = channels(d);
+        for (std::size_t k = 0; k < 3; ++k) {
+            c[k] = (c[k] * (256 - m1) + cm1[k]) >> 8;
+            if (twice) {
+                c[k] = (c[k] * (256 - m2) + cm2[k]) >> 8;
+            }
+        }
+        return (static_cast<Colour>(c[0]) << 16) | (static_cast<Colour>(c[1]) << 8) | static_cast<Colour>(c[2]);
+    };
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const auto weights = [&](Colour colour, int m, __m128i& keep, __m128i& cm) {
+        keep = _mm_set1_epi16(static_cast<short>(256 - m));
+        cm = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero),
+                             _mm_set1_epi16(static_cast<short>(m)));
+    };
+    __m128i keep1, v1, keep2, v2;
+    weights(first, m1, keep1, v1);
+    weights(second, twice ? m2 : 0, keep2, v2);
+    const __m128i rgb = _mm_set1_epi32(static_cast<int>(rgbMask));
+    const auto lanes16 = [&](__m128i d) {
+        const __m128i once = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d, keep1), v1), 8);
+        return twice ? _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(once, keep2), v2), 8) : once;
+    };
+#endif
+    for (int y = 0; y < height; ++y) {
+        Colour* row = topLeft + static_cast<std::ptrdiff_t>(y) * stride;
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + lanes <= width; i += lanes) {
+            const __m128i d = load(row + i);
+            const __m128i low = lanes16(_mm_unpacklo_epi8(d, zero));
+            const __m128i high = lanes16(_mm_unpackhi_epi8(d, zero));
+            store(row + i, _mm_and_si128(_mm_packus_epi16(low, high), rgb));
+        }
+        // The last one to three pixels in the low lanes, loaded and stored no further than the block reaches.
+        if (i + 2 <= width) {
+            const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i));
+            const __m128i low = lanes16(_mm_unpacklo_epi8(d, zero));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), _mm_and_si128(_mm_packus_epi16(low, low), rgb));
+            i += 2;
+        }
+        if (i < width) {
+            const __m128i d = _mm_cvtsi32_si128(static_cast<int>(row[i]));
+            const __m128i low = lanes16(_mm_unpacklo_epi8(d, zero));
+            row[i] = static_cast<Colour>(_mm_cvtsi128_si32(_mm_packus_epi16(low, low))) & rgbMask;
+            ++i;
+        }
+#endif
+        for (; i < width; ++i) {
+            row[i] = blendOne(row[i]);
+        }
+    }
 }
 
 }  // namespace noosle

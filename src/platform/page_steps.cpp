@@ -1,6 +1,7 @@
 #include "platform/page_steps.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace noosle {
 
@@ -14,6 +15,8 @@ constexpr int wholeFromTilesPercent = 60;
 // How far ahead in the list shown a step is looked for when the one in its place differs: a step put in
 // or taken out then costs its own box, not everything after it.
 constexpr std::size_t lookAhead = 16;
+// Marked tiles this close in a row of tiles are painted as one run.
+constexpr int bridgedTiles = 2;
 
 bool recording = false;
 bool dropping = false;
@@ -86,9 +89,20 @@ void Damage::add(const Clip& box) {
     if (c.x1 >= c.x2 || c.y1 >= c.y2) {
         return;
     }
-    for (int ty = c.y1 / tile; ty <= (c.y2 - 1) / tile; ++ty) {
-        for (int tx = c.x1 / tile; tx <= (c.x2 - 1) / tile; ++tx) {
-            marked[static_cast<std::size_t>(ty) * columns + tx] = true;
+    // The tile columns first .. last as bits of each word, then or-ed into every tile row the box meets.
+    const int first = c.x1 / tileWidth;
+    const int last = (c.x2 - 1) / tileWidth;
+    TileRow bits{};
+    for (int w = first / wordBits; w <= last / wordBits; ++w) {
+        const int from = std::max(first - w * wordBits, 0);
+        const int to = std::min(last - w * wordBits, wordBits - 1);
+        const Word upTo = to == wordBits - 1 ? ~Word{0} : (Word{1} << (to + 1)) - 1;
+        bits[static_cast<std::size_t>(w)] = upTo & ~((Word{1} << from) - 1);
+    }
+    for (int ty = c.y1 / tileHeight; ty <= (c.y2 - 1) / tileHeight; ++ty) {
+        TileRow& row = marked[static_cast<std::size_t>(ty)];
+        for (std::size_t w = 0; w < row.size(); ++w) {
+            row[w] |= bits[w];
         }
     }
 }
@@ -97,7 +111,35 @@ void Damage::addSpan(int y, int x1, int x2) { add(Clip{x1, y, x2, y + 1}); }
 
 bool Damage::empty() const { return !whole && tilesMarked() == 0; }
 
-int Damage::tilesMarked() const { return static_cast<int>(std::count(marked.begin(), marked.end(), true)); }
+int Damage::tilesMarked() const {
+    int count = 0;
+    for (const TileRow& row : marked) {
+        for (const Word w : row) {
+            count += std::popcount(w);
+        }
+    }
+    return count;
+}
+
+namespace {
+
+// The first tile column from 'from' on whose bit equals set; columns when there is none.
+template <std::size_t n>
+int nextTile(const std::array<unsigned long long, n>& row, int from, bool set, int columns) {
+    constexpr int bits = 64;
+    for (int w = from / bits; w < static_cast<int>(n); ++w) {
+        unsigned long long word = set ? row[static_cast<std::size_t>(w)] : ~row[static_cast<std::size_t>(w)];
+        if (w == from / bits) {
+            word &= ~0ull << (from % bits);
+        }
+        if (word != 0) {
+            return std::min(w * bits + std::countr_zero(word), columns);
+        }
+    }
+    return columns;
+}
+
+}  // namespace
 
 std::vector<Clip> Damage::clips() const {
     if (whole || tilesMarked() * 100 > columns * rows * wholeFromTilesPercent) {
@@ -107,18 +149,18 @@ std::vector<Clip> Damage::clips() const {
     // columns.
     std::vector<Clip> result;
     std::vector<std::size_t> open;  // rectangles that reach down to the tile row before
+    std::vector<std::size_t> stillOpen;
     for (int ty = 0; ty < rows; ++ty) {
-        std::vector<std::size_t> stillOpen;
-        for (int tx = 0; tx < columns;) {
-            if (!marked[static_cast<std::size_t>(ty) * columns + tx]) {
-                ++tx;
-                continue;
-            }
+        const TileRow& row = marked[static_cast<std::size_t>(ty)];
+        stillOpen.clear();
+        for (int tx = nextTile(row, 0, true, columns); tx < columns; tx = nextTile(row, tx, true, columns)) {
             const int start = tx;
-            while (tx < columns && marked[static_cast<std::size_t>(ty) * columns + tx]) {
-                ++tx;
+            tx = nextTile(row, tx, false, columns);
+            // A gap of a tile or two costs less to paint than another rectangle over every step.
+            while (tx < columns && nextTile(row, tx, true, columns) <= tx + bridgedTiles) {
+                tx = nextTile(row, nextTile(row, tx, true, columns), false, columns);
             }
-            const Clip run{start * tile, ty * tile, tx * tile, (ty + 1) * tile};
+            const Clip run{start * tileWidth, ty * tileHeight, tx * tileWidth, (ty + 1) * tileHeight};
             const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
                 return result[i].x1 == run.x1 && result[i].x2 == run.x2;
             });
@@ -130,13 +172,13 @@ std::vector<Clip> Damage::clips() const {
                 stillOpen.push_back(result.size() - 1);
             }
         }
-        open = std::move(stillOpen);
+        std::swap(open, stillOpen);
     }
     return result;
 }
 
 void Damage::clear() {
-    marked.fill(false);
+    marked = {};
     whole = false;
 }
 

@@ -19,12 +19,13 @@ namespace noosle {
 extern bool damageDrawing;
 
 // The page pixels to paint anew, kept in tiles: a superset of what changed is always right, and tiles keep
-// the rectangles few. Row-exact spans go in through addSpan, boxes through add.
+// the rectangles few. Each row of tiles is a row of bits, so marking and joining them costs a few words.
 class Damage {
 public:
-    static constexpr int tile = 8;
-    static constexpr int columns = pageWidth / tile;
-    static constexpr int rows = pageHeight / tile;
+    static constexpr int tileWidth = 4;
+    static constexpr int tileHeight = 8;
+    static constexpr int columns = pageWidth / tileWidth;
+    static constexpr int rows = pageHeight / tileHeight;
 
     void add(const Clip& box);
     void addSpan(int y, int x1, int x2);  // columns x1 .. x2 - 1 of row y
@@ -37,7 +38,11 @@ public:
     void clear();
 
 private:
-    std::array<bool, static_cast<std::size_t>(columns) * rows> marked{};
+    using Word = unsigned long long;
+    static constexpr int wordBits = 64;
+    static constexpr int words = (columns + wordBits - 1) / wordBits;
+    using TileRow = std::array<Word, words>;
+    std::array<TileRow, rows> marked{};
     bool whole = false;
 };
 

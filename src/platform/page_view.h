@@ -1,8 +1,6 @@
-// Where the page lies in a window of any size, and which parts of it changed since it was last shown.
+// Where the page lies in a window of any size.
 // Pure geometry without SDL, shared by drawing and by the pointer.
 #pragma once
-
-#include <vector>
 
 #include "platform/raster.h"
 
@@ -29,9 +27,5 @@ int pageRowAt(const PageRect& viewport, int windowY);
 // multiple exactly their blocks, between whole multiples also the window pixels that mix them with their
 // neighbours.
 PageRect windowRectOf(const PageRect& viewport, const PageRect& rect);
-
-// Rectangles in page pixels covering every pixel of page that differs from shown (a page of the same size);
-// tiles in a row that changed together become one rectangle.
-std::vector<PageRect> changedRects(const Image& page, const std::vector<Colour>& shown);
 
 }  // namespace noosle

@@ -131,6 +131,12 @@ std::optional<std::string> firstUri(sd_bus_message* m) {
 
 }  // namespace
 
+// The bus calls these with the dialog as their user data.
+struct PortalReplies {
+    static int onReply(sd_bus_message* message, void* self, sd_bus_error* error);
+    static int onResponse(sd_bus_message* message, void* self, sd_bus_error* error);
+};
+
 std::optional<std::string> pathFromFileUri(std::string_view uri) {
     constexpr std::string_view scheme = "file://";
     constexpr std::string_view localHost = "localhost";
@@ -182,14 +188,14 @@ bool PortalDialog::open(const std::string& title, const std::string& folder, con
     sd_bus_message* m = nullptr;
     // Listening before asking: a quick portal may answer before its reply to the call arrives.
     int r = sd_bus_match_signal(bus, &response, portalName, handle.c_str(), requestInterface, "Response",
-                                &PortalDialog::onResponse, this);
+                                &PortalReplies::onResponse, this);
     r = r < 0 ? r
               : sd_bus_message_new_method_call(bus, &m, portalName, portalPath, "org.freedesktop.portal.FileChooser",
                                                "OpenFile");
     r = r < 0 ? r : sd_bus_message_append(m, "ss", parentOf(parent).c_str(), title.c_str());
     r = r < 0 ? r : appendOptions(m, folder, filterName, pattern);
     // Starting the portal by activation may take longer than the presence check; the frames go on meanwhile.
-    r = r < 0 ? r : sd_bus_call_async(bus, &call, m, &PortalDialog::onReply, this, requestTimeoutUs);
+    r = r < 0 ? r : sd_bus_call_async(bus, &call, m, &PortalReplies::onReply, this, requestTimeoutUs);
     sd_bus_message_unref(m);
     if (r < 0) {
         finish();
@@ -198,7 +204,7 @@ bool PortalDialog::open(const std::string& title, const std::string& folder, con
     return true;
 }
 
-int PortalDialog::onReply(sd_bus_message* message, void* self, sd_bus_error*) {
+int PortalReplies::onReply(sd_bus_message* message, void* self, sd_bus_error*) {
     auto* dialog = static_cast<PortalDialog*>(self);
     const char* path = nullptr;
     if (sd_bus_message_is_method_error(message, nullptr) || sd_bus_message_read(message, "o", &path) < 0) {
@@ -210,12 +216,12 @@ int PortalDialog::onReply(sd_bus_message* message, void* self, sd_bus_error*) {
     if (dialog->handle != path && dialog->movedResponse == nullptr) {
         dialog->handle = path;
         sd_bus_match_signal(sd_bus_message_get_bus(message), &dialog->movedResponse, portalName, path,
-                            requestInterface, "Response", &PortalDialog::onResponse, self);
+                            requestInterface, "Response", &PortalReplies::onResponse, self);
     }
     return 0;
 }
 
-int PortalDialog::onResponse(sd_bus_message* message, void* self, sd_bus_error*) {
+int PortalReplies::onResponse(sd_bus_message* message, void* self, sd_bus_error*) {
     auto* dialog = static_cast<PortalDialog*>(self);
     std::uint32_t code = 0;
     dialog->answer = {PortalOutcome::Cancelled, {}};
@@ -229,6 +235,8 @@ int PortalDialog::onResponse(sd_bus_message* message, void* self, sd_bus_error*)
     }
     return 0;
 }
+
+bool PortalDialog::isOpen() const { return bus != nullptr; }
 
 PortalAnswer PortalDialog::poll() {
     if (bus == nullptr) {

@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include <systemd/sd-bus.h>
-
+// The bus's types by name only: the browser build has no session bus and puts the page's file input here.
+struct sd_bus;
+struct sd_bus_slot;
 
 namespace noosle {
 
@@ -38,15 +39,14 @@ public:
     // no session bus or no portal on it: then nothing was asked.
     bool open(const std::string& title, const std::string& folder, const std::string& filterName,
               const std::string& pattern, unsigned long parent);
-    bool isOpen() const { return bus != nullptr; }
+    bool isOpen() const;
     // Takes what the bus has brought, never waiting for more.
     PortalAnswer poll();
     // Closes the portal's dialog as a cancel; no answer follows.
     void close();
 
 private:
-    static int onReply(sd_bus_message* message, void* self, sd_bus_error* error);
-    static int onResponse(sd_bus_message* message, void* self, sd_bus_error* error);
+    friend struct PortalReplies;  // the bus's callbacks, beside the bus in portal_dialog.cpp
     void finish();
 
     sd_bus* bus = nullptr;

@@ -65,6 +65,9 @@ void setPixel(int x, int y, Colour colour);  // on the work page; outside it or 
 void blendSpan(Colour* row, int count, Colour colour, int alpha);
 // blendSpan with first, then with second, in one pass over the pixels.
 void blendSpanTwice(Colour* row, int count, Colour first, int firstAlpha, Colour second, int secondAlpha);
+// blendSpanTwice over height rows of width pixels, stride pixels apart: the weights are made once for all.
+void blendBlockTwice(Colour* topLeft, int stride, int width, int height, Colour first, int firstAlpha, Colour second,
+                     int secondAlpha);
 
 // One channel of the alpha blend: dst + floor((src - dst) * (alpha + 1) / 256).
 constexpr int blendChannel(int dst, int src, int alpha) {

@@ -31,6 +31,8 @@ extern "C" void onTerminateSignal(int) { terminateRequested = true; }
 
 constexpr int sliceMs = 50;
 constexpr int longSleepMs = 100;
+// While the window is hidden, the frames' sleeps are taken together once they owe this much.
+constexpr int hiddenSleepMs = 90;
 
 int buttonBit(Uint8 button) {
     switch (button) {
@@ -317,10 +319,27 @@ MouseReading SdlBackend::readMouse() {
     return MouseReading{x, y, 0, buttons};
 }
 
+// While nobody sees the window, its frames only run the game's logic, which costs less than waking up for
+// each of them: the sleeps are owed and taken together, every frame still runs and as many a second. A wait
+// for the window's events ends a shared sleep at once when the window shows again.
 void SdlBackend::sleepMs(int milliseconds) {
     if (milliseconds <= 0) {
         return;
     }
+    if (milliseconds < longSleepMs && !showing()) {
+        owedSleepMs += milliseconds;
+        if (owedSleepMs >= hiddenSleepMs) {
+            const Uint32 start = SDL_GetTicks();
+            SDL_WaitEventTimeout(nullptr, owedSleepMs);
+            const int slept = static_cast<int>(SDL_GetTicks() - start);
+            if (slept < owedSleepMs && !showing()) {
+                SDL_Delay(static_cast<Uint32>(owedSleepMs - slept));  // woken by an event that did not show it
+            }
+            owedSleepMs = 0;
+        }
+        return;
+    }
+    owedSleepMs = 0;
     if (milliseconds < longSleepMs) {
         SDL_Delay(static_cast<Uint32>(milliseconds));
         return;

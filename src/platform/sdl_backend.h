@@ -63,6 +63,7 @@ private:
     int releaseX = -1;
     int releaseY = -1;
     bool videoReady = false;
+    int owedSleepMs = 0;  // the hidden frames' sleeps not taken yet
 };
 
 }  // namespace noosle

@@ -60,21 +60,12 @@ void swingEdge(int& edge, int& step, int low, int high) {
     }
 }
 
-// A span blended with first, then second (alpha 0: none): over the backdrop through its row, elsewhere on
-// the page as it stands.
-void paintSpan(Colour* row, BackdropRow* overBackdrop, int from, int to, Colour first, int firstAlpha,
-               Colour second, int secondAlpha) {
-    if (overBackdrop != nullptr) {
-        blendBackdropSpan(*overBackdrop, from, to, first, firstAlpha, second, secondAlpha);
-    } else {
-        blendSpanTwice(row + from, to - from, first, firstAlpha, second, secondAlpha);
-    }
-}
-
 // Where both layers cover a pixel it is blended with the lower, then the upper, in one pass; elsewhere
-// with the one that covers it. The pixels come out as two drawPanel calls leave them.
-void blendRow(Colour* row, BackdropRow* overBackdrop, const std::vector<Span>& lower, int lowerAlpha,
-              const std::vector<Span>& upper, int upperAlpha) {
+// with the one that covers it: paint(from, to, first, firstAlpha, second, secondAlpha) for each stretch,
+// left to right. The pixels come out as two drawPanel calls leave them.
+template <class Paint>
+void forEachStretch(const std::vector<Span>& lower, int lowerAlpha, const std::vector<Span>& upper, int upperAlpha,
+                    Paint paint) {
     constexpr int none = 1 << 30;
     std::size_t i = 0;
     std::size_t j = 0;
@@ -84,15 +75,15 @@ void blendRow(Colour* row, BackdropRow* overBackdrop, const std::vector<Span>& l
         const int b = j < upper.size() ? std::max(upper[j].start, done) : none;
         if (a < b) {
             const int end = std::min(lower[i].end, b);
-            paintSpan(row, overBackdrop, a, end, lower[i].colour, lowerAlpha, keyColour, 0);
+            paint(a, end, lower[i].colour, lowerAlpha, keyColour, 0);
             done = end;
         } else if (b < a) {
             const int end = std::min(upper[j].end, a);
-            paintSpan(row, overBackdrop, b, end, upper[j].colour, upperAlpha, keyColour, 0);
+            paint(b, end, upper[j].colour, upperAlpha, keyColour, 0);
             done = end;
         } else {
             const int end = std::min(lower[i].end, upper[j].end);
-            paintSpan(row, overBackdrop, a, end, lower[i].colour, lowerAlpha, upper[j].colour, upperAlpha);
+            paint(a, end, lower[i].colour, lowerAlpha, upper[j].colour, upperAlpha);
             done = end;
         }
         i += i < lower.size() && lower[i].end <= done ? 1 : 0;
@@ -124,8 +115,8 @@ Box boxOf(const Layer& lower, const Layer& upper, const Clip& clip) {
 }
 
 // Kept from call to call, so a frame does not make them again for every panel.
-std::vector<Span> lowerSpans;
-std::vector<Span> upperSpans;
+LayerRows lowerRows;
+LayerRows upperRows;
 
 void blendLayers(const Layer& lower, const Layer& upper) {
     const Clip& clip = workClip();
@@ -133,24 +124,33 @@ void blendLayers(const Layer& lower, const Layer& upper) {
     if (box.x1 > box.x2 || box.y1 > box.y2) {
         return;
     }
+    lowerRows.begin(lower, clip);
+    upperRows.begin(upper, clip);
     // Asked before the page is taken: taking it counts as a use, and lays the backdrop's rows.
     if (backdropUntouched(box.x1, box.y1, box.x2, box.y2)) {
         for (int y = box.y1; y <= box.y2; ++y) {
-            spansOf(lower, y, clip, lowerSpans);
-            spansOf(upper, y, clip, upperSpans);
             BackdropRow row = beginBackdropRow(y);
-            blendRow(row.pixels, &row, lowerSpans, lower.alpha, upperSpans, upper.alpha);
+            forEachStretch(lowerRows.at(y), lower.alpha, upperRows.at(y), upper.alpha,
+                           [&](int from, int to, Colour first, int firstAlpha, Colour second, int secondAlpha) {
+                               blendBackdropSpan(row, from, to, first, firstAlpha, second, secondAlpha);
+                           });
             endBackdropRow(row);
         }
         noteBackdropBlended(box.x1, box.y1, box.x2, box.y2);
         return;
     }
+    // Rows alike in both layers (between the corners) are blended as blocks, a stretch at a time.
     Image& page = workPage();
-    for (int y = box.y1; y <= std::min(box.y2, page.height - 1); ++y) {
-        spansOf(lower, y, clip, lowerSpans);
-        spansOf(upper, y, clip, upperSpans);
-        blendRow(&page.pixels[static_cast<std::size_t>(y) * page.width], nullptr, lowerSpans, lower.alpha, upperSpans,
-                 upper.alpha);
+    const int lastRow = std::min(box.y2, page.height - 1);
+    for (int y = box.y1; y <= lastRow;) {
+        const int end = std::min({lastRow + 1, nextRowClass(lower, y), nextRowClass(upper, y)});
+        Colour* row = &page.pixels[static_cast<std::size_t>(y) * page.width];
+        forEachStretch(lowerRows.at(y), lower.alpha, upperRows.at(y), upper.alpha,
+                       [&](int from, int to, Colour first, int firstAlpha, Colour second, int secondAlpha) {
+                           blendBlockTwice(row + from, page.width, to - from, end - y, first, firstAlpha, second,
+                                           secondAlpha);
+                       });
+        y = end;
     }
 }
 
@@ -278,8 +278,8 @@ void drawMenuPanel(const Font& titleFont, Colour titleColour) {
 void resetPanels() {
     targetPanel = currentPanel = lettersPanel = gallowsPanel = Panel{};
     panelSettled = 0;
-    lowerSpans.clear();
-    upperSpans.clear();
+    lowerRows.clear();
+    upperRows.clear();
     resetPanelChange();
     resetShapes();
 }

@@ -29,6 +29,24 @@ struct Span {
 
 void spansOf(const Layer& layer, int pageY, const Clip& clip, std::vector<Span>& spans);
 
+// The first page row after y whose row of the layer may differ from row y.
+int nextRowClass(const Layer& layer, int y);
+
+// The spans of a layer's rows walked down a clip: rows between the corners are alike, so their spans are
+// made once. begin() before each walk.
+class LayerRows {
+public:
+    void begin(const Layer& layer, const Clip& clip);
+    const std::vector<Span>& at(int pageY);
+    void clear();
+
+private:
+    const Layer* layer = nullptr;
+    Clip clip;
+    int rowClass = -2;
+    std::vector<Span> spans;
+};
+
 // A panel's shadow and body as a step of the frame.
 struct ShadowAndBody {
     int x1, y1, x2, y2, radius;

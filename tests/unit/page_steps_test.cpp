@@ -141,12 +141,20 @@ TEST(PageSteps, AFrameNotShownMakesTheNextOneWhole) {
     resetPlatformFloor();
 }
 
-TEST(Damage, TilesBecomeDisjointRectanglesCoveringExactlyThem) {
+// The rectangles cover each marked tile once, and besides them only gaps of one or two tiles within a row
+// of tiles, which cost less painted than as another rectangle.
+TEST(Damage, TilesBecomeDisjointRectanglesCoveringThemAndTheirSmallGaps) {
+    constexpr int w = Damage::tileWidth;
+    constexpr int h = Damage::tileHeight;
     Damage damage;
     damage.add(Clip{3, 3, 4, 4});        // one tile
     damage.add(Clip{100, 20, 140, 90});  // a block of tiles
     damage.addSpan(200, 10, 600);        // one long row
     damage.add(Clip{-50, 470, 20, 900});  // off the page in part
+    damage.add(Clip{300, 300, 301, 301});  // two tiles apart from the next: bridged
+    damage.add(Clip{300 + 3 * w, 300, 300 + 3 * w + 1, 301});
+    damage.add(Clip{400, 300, 401, 301});  // three tiles apart from the next: not bridged
+    damage.add(Clip{400 + 4 * w, 300, 400 + 4 * w + 1, 301});
     std::vector<int> cover(static_cast<std::size_t>(pageWidth) * pageHeight, 0);
     for (const Clip& r : damage.clips()) {
         for (int y = r.y1; y < r.y2; ++y) {
@@ -155,14 +163,15 @@ TEST(Damage, TilesBecomeDisjointRectanglesCoveringExactlyThem) {
             }
         }
     }
-    const auto inTile = [](int x, int y, int x1, int y1, int x2, int y2) {
-        const int t = Damage::tile;
-        return x / t >= x1 / t && x / t <= (x2 - 1) / t && y / t >= y1 / t && y / t <= (y2 - 1) / t;
+    const auto inTiles = [](int x, int y, int x1, int y1, int x2, int y2) {
+        return x / w >= x1 / w && x / w <= (x2 - 1) / w && y / h >= y1 / h && y / h <= (y2 - 1) / h;
     };
     for (int y = 0; y < pageHeight; ++y) {
         for (int x = 0; x < pageWidth; ++x) {
-            const bool marked = inTile(x, y, 3, 3, 4, 4) || inTile(x, y, 100, 20, 140, 90) ||
-                                inTile(x, y, 10, 200, 600, 201) || inTile(x, y, 0, 470, 20, 480);
+            const bool marked = inTiles(x, y, 3, 3, 4, 4) || inTiles(x, y, 100, 20, 140, 90) ||
+                                inTiles(x, y, 10, 200, 600, 201) || inTiles(x, y, 0, 470, 20, 480) ||
+                                inTiles(x, y, 300, 300, 300 + 3 * w + 1, 301) || inTiles(x, y, 400, 300, 401, 301) ||
+                                inTiles(x, y, 400 + 4 * w, 300, 400 + 4 * w + 1, 301);
             ASSERT_EQ(cover[static_cast<std::size_t>(y) * pageWidth + x], marked ? 1 : 0) << x << "," << y;
         }
     }

@@ -171,6 +171,40 @@ TEST(RasterBlit, TwoBlendsInOnePassEqualThePlainFormulaTwice) {
     }
 }
 
+// A block of a panel's edge, as narrow as one pixel and as wide as a row that goes eight at a time, blended
+// with one or two colours, leaves every pixel of it as the formula does and every pixel beside it alone.
+TEST(RasterBlit, ABlockBlendsEachRowAsThePlainFormula) {
+    constexpr int stride = 40;
+    constexpr int height = 5;
+    std::vector<Colour> page(static_cast<std::size_t>(stride) * (height + 2));
+    for (std::size_t d = 0; d < page.size(); ++d) {
+        page[d] = static_cast<Colour>((d * 37 & 0xFF) << 16 | (255 - (d & 0xFF)) << 8 | ((d * 7) & 0xFF));
+    }
+    const std::pair<int, int> alphas[] = {{50, 100}, {1, 254}, {128, 0}, {80, 255}, {0, 60}, {255, 30}};
+    for (int width = 1; width <= 20; ++width) {
+        for (const auto& [first, second] : alphas) {
+            std::vector<Colour> block = page;
+            const Colour c1 = 0x323232;
+            const Colour c2 = 0x7878FF;
+            blendBlockTwice(&block[stride + 3], stride, width, height, c1, first, c2, second);
+            for (int y = 0; y < height + 2; ++y) {
+                for (int x = 0; x < stride; ++x) {
+                    const std::size_t at = static_cast<std::size_t>(y) * stride + x;
+                    Colour expected = page[at];
+                    if (y >= 1 && y <= height && x >= 3 && x < 3 + width) {
+                        const auto once = [](Colour d, Colour c, int alpha) {
+                            return alpha <= 0 ? d : alpha >= 255 ? c : reference::blend(d, c, alpha);
+                        };
+                        expected = once(once(expected, c1, first), c2, second);
+                    }
+                    ASSERT_EQ(block[at], expected) << "width " << width << " alphas " << first << "/" << second
+                                                   << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(RasterPages, ShowingAFrameKeepsThePictureInEveryPageSetting) {
     for (const auto& [work, visible] : {std::pair{1, 0}, {0, 1}, {0, 0}}) {
         resetPages();

@@ -114,34 +114,6 @@ TEST(VideoDriver, SoftwareFramebufferOnlyWhereTheDriverHasOne) {
     EXPECT_FALSE(hasSoftwareFramebuffer(nullptr));
 }
 
-TEST(ChangedRects, CoverEveryChangedPixelAndNoTileWithout) {
-    Image page = createImage(pageWidth, pageHeight);
-    std::vector<Colour> shown = page.pixels;
-    EXPECT_TRUE(changedRects(page, shown).empty());
-    page.at(0, 0) = 1;
-    page.at(639, 479) = 2;
-    page.at(300, 17) = 3;
-    for (int y = 100; y < 300; ++y) {
-        page.at(500, y) = 4;  // a tall thin strip becomes one rectangle
-    }
-    const std::vector<PageRect> rects = changedRects(page, shown);
-    std::vector<bool> covered(page.pixels.size(), false);
-    for (const PageRect& r : rects) {
-        for (int y = r.y; y < r.y + r.h; ++y) {
-            for (int x = r.x; x < r.x + r.w; ++x) {
-                covered[static_cast<std::size_t>(y) * pageWidth + x] = true;
-            }
-        }
-    }
-    for (std::size_t i = 0; i < page.pixels.size(); ++i) {
-        if (page.pixels[i] != shown[i]) {
-            ASSERT_TRUE(covered[i]) << "pixel " << i % pageWidth << "," << i / pageWidth;
-        }
-    }
-    EXPECT_EQ(rects.size(), 4u);
-    EXPECT_FALSE(covered[static_cast<std::size_t>(240) * pageWidth + 320]);
-}
-
 class SdlPresentTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 0); }

@@ -1,0 +1,15 @@
+// Reading an uncompressed BMP without SDL, for the browser build: 24 and 32 bits a pixel, and 1, 4 or 8 bits
+// through a palette, rows bottom-up or top-down. Pure, so that the desktop's tests hold it to SDL's reader.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/raster.h"
+
+namespace noosle {
+
+// The picture into the image, clipped to the image's size. 0 on success; 2, and the image unchanged, for a file
+// that is no BMP we read or is shorter than its header says.
+int decodeBmp(const unsigned char* data, std::size_t size, Image& image);
+
+}  // namespace noosle

@@ -1,0 +1,25 @@
+// A browser's key press (its KeyboardEvent) as the game takes it. Pure, without the browser, so that the
+// desktop's tests check it too.
+#pragma once
+
+#include <string_view>
+
+#include "platform/key_press.h"
+
+namespace noosle {
+
+struct BrowserKey {
+    std::string_view key;   // KeyboardEvent.key: the character typed (UTF-8), or the key's name
+    std::string_view code;  // KeyboardEvent.code: the key's place on a US layout ("KeyA", "Space")
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    bool meta = false;
+};
+
+// What the key means to the game; Key::None for a key the game leaves to the browser (its shortcuts, function
+// keys, a dead key, a character code page 1252 lacks). The page keeps the browser's own use of every key
+// that means something here.
+KeyPress keyFromBrowser(const BrowserKey& event);
+
+}  // namespace noosle
