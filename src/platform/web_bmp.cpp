@@ -8,7 +8,6 @@ namespace noosle {
 
 namespace {
 
-constexpr int notRead = 2;
 constexpr std::size_t fileHeaderBytes = 14;
 constexpr std::size_t smallestInfoHeader = 40;
 constexpr std::uint32_t uncompressed = 0;
@@ -92,10 +91,10 @@ Colour pixelOf(const unsigned char* data, const Layout& layout, const unsigned c
 
 }  // namespace
 
-int decodeBmp(const unsigned char* data, std::size_t size, Image& image) {
+BitmapLoad decodeBmp(const unsigned char* data, std::size_t size, Image& image) {
     Layout layout;
     if (data == nullptr || !readLayout(data, size, layout)) {
-        return notRead;
+        return BitmapLoad::NotDecoded;
     }
     const int width = static_cast<int>(std::min<std::int64_t>(layout.width, image.width));
     const int height = static_cast<int>(std::min<std::int64_t>(layout.height, image.height));
@@ -106,7 +105,7 @@ int decodeBmp(const unsigned char* data, std::size_t size, Image& image) {
             image.at(x, y) = pixelOf(data, layout, row, x);
         }
     }
-    return 0;
+    return BitmapLoad::Loaded;
 }
 
 }  // namespace noosle

@@ -4,12 +4,13 @@
 
 #include <cstddef>
 
+#include "platform/platform.h"
 #include "platform/raster.h"
 
 namespace noosle {
 
-// The picture into the image, clipped to the image's size. 0 on success; 2, and the image unchanged, for a file
-// that is no BMP we read or is shorter than its header says.
-int decodeBmp(const unsigned char* data, std::size_t size, Image& image);
+// The picture into the image, clipped to the image's size. NotDecoded, and the image unchanged, for a file that
+// is no BMP we read or is shorter than its header says.
+BitmapLoad decodeBmp(const unsigned char* data, std::size_t size, Image& image);
 
 }  // namespace noosle

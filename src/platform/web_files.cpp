@@ -11,15 +11,15 @@ namespace noosle {
 
 std::string playerDataDir() { return "/player"; }
 
-int loadBitmap(const std::string& path, Image& image) {
+BitmapLoad loadBitmap(const std::string& path, Image& image) {
     std::string bytes;
     if (!readRegularFile(path, largestPictureFile, bytes)) {
-        return 1;
+        return BitmapLoad::NotOpened;
     }
     return decodeBmp(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), image);
 }
 
-int loadBitmapFromMemory(const void* data, std::size_t size, Image& image) {
+BitmapLoad loadBitmapFromMemory(const void* data, std::size_t size, Image& image) {
     return decodeBmp(static_cast<const unsigned char*>(data), size, image);
 }
 

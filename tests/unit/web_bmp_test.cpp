@@ -61,7 +61,7 @@ Bytes bmpOf(int width, int height, int bits, bool topDown, const std::vector<Col
     return file;
 }
 
-Image decoded(const Bytes& file, int width, int height, int& result) {
+Image decoded(const Bytes& file, int width, int height, BitmapLoad& result) {
     Image image = createImage(width, height);
     result = decodeBmp(file.data(), file.size(), image);
     return image;
@@ -69,7 +69,7 @@ Image decoded(const Bytes& file, int width, int height, int& result) {
 
 Image decodedBySdl(const Bytes& file, int width, int height) {
     Image image = createImage(width, height);
-    EXPECT_EQ(loadBitmapFromMemory(file.data(), file.size(), image), 0);
+    EXPECT_EQ(loadBitmapFromMemory(file.data(), file.size(), image), BitmapLoad::Loaded);
     return image;
 }
 
@@ -97,9 +97,9 @@ TEST(WebBmp, EveryDepthAndRowOrderReadsAsSdlReadsIt) {
     for (const Case& c : cases) {
         for (const bool topDown : {false, true}) {
             const Bytes file = bmpOf(5, 3, c.bits, topDown, c.pixels, c.palette);
-            int result = -1;
+            BitmapLoad result = BitmapLoad::NotOpened;
             const Image ours = decoded(file, 5, 3, result);
-            ASSERT_EQ(result, 0) << c.bits << " bits";
+            ASSERT_EQ(result, BitmapLoad::Loaded) << c.bits << " bits";
             EXPECT_EQ(ours.pixels, c.pixels) << c.bits << " bits, top-down " << topDown;
             EXPECT_EQ(ours.pixels, decodedBySdl(file, 5, 3).pixels) << c.bits << " bits, top-down " << topDown;
         }
@@ -114,9 +114,9 @@ TEST(WebBmp, TheGamesPicturesReadAsSdlReadsThem) {
         ASSERT_GE(file.size(), 26u);
         const int width = file[18] | (file[19] << 8);
         const int height = file[22] | (file[23] << 8);
-        int result = -1;
+        BitmapLoad result = BitmapLoad::NotOpened;
         const Image ours = decoded(file, width, height, result);
-        EXPECT_EQ(result, 0) << entry.path();
+        EXPECT_EQ(result, BitmapLoad::Loaded) << entry.path();
         EXPECT_EQ(ours.pixels, decodedBySdl(file, width, height).pixels) << entry.path();
         ++pictures;
     }
@@ -125,9 +125,9 @@ TEST(WebBmp, TheGamesPicturesReadAsSdlReadsThem) {
 
 TEST(WebBmp, ClippedToTheImage) {
     const Bytes file = bmpOf(5, 3, 24, false, colourful, {});
-    int result = -1;
+    BitmapLoad result = BitmapLoad::NotOpened;
     const Image small = decoded(file, 2, 2, result);
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result, BitmapLoad::Loaded);
     EXPECT_EQ(small.pixels, (std::vector<Colour>{0xFF0000, 0x00FF00, 0xABCDEF, 0x010203}));
     const Image wide = decoded(file, 6, 4, result);
     EXPECT_EQ(wide.at(4, 2), 0x0A0B0Cu);
@@ -165,9 +165,9 @@ TEST(WebBmp, FilesItCannotReadLeaveTheImageUnchanged) {
     put32(palette, 10, 60);  // the pixels start inside the palette
     cases.push_back({"a palette the pixels overlap", palette});
     for (const Case& c : cases) {
-        int result = -1;
+        BitmapLoad result = BitmapLoad::Loaded;
         const Image image = decoded(c.file, 5, 3, result);
-        EXPECT_NE(result, 0) << c.what;
+        EXPECT_EQ(result, BitmapLoad::NotDecoded) << c.what;
         EXPECT_EQ(image.pixels, std::vector<Colour>(15, keyColour)) << c.what;
     }
 }
