@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/page_steps.h"
 
@@ -58,6 +59,13 @@ MouseReading readMouse() { return backend().readMouse(); }
 void sleepMs(int milliseconds) { backend().sleepMs(milliseconds); }
 double timerSeconds() { return backend().timerSeconds(); }
 TimeOfDay timeOfDay() { return backend().timeOfDay(); }
+
+TimeOfDay localTimeOfDay() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_hour, local.tm_min, local.tm_sec};
+}
 
 // The classic 15-bit linear congruential generator: seeds give the same sequence on every machine,
 // which keeps seeded games in tests repeatable.

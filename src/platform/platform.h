@@ -64,6 +64,8 @@ MouseReading readMouse();
 void sleepMs(int milliseconds);
 double timerSeconds();
 TimeOfDay timeOfDay();
+// The machine's own wall clock, in the player's time zone: what a real backend answers for timeOfDay.
+TimeOfDay localTimeOfDay();
 
 // Reads an uncompressed BMP into the image, clipped to the image's size. On anything but Loaded the image is
 // unchanged: NotOpened, no regular file to read there; NotDecoded, no picture SDL can read (or its header

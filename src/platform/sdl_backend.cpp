@@ -357,12 +357,7 @@ double SdlBackend::timerSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-TimeOfDay SdlBackend::timeOfDay() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_hour, local.tm_min, local.tm_sec};
-}
+TimeOfDay SdlBackend::timeOfDay() { return localTimeOfDay(); }
 
 unsigned long SdlBackend::dialogParent() {
     SDL_SysWMinfo info;

@@ -146,12 +146,7 @@ bool WebBackend::frameDue() {
 
 double WebBackend::timerSeconds() { return emscripten_get_now() / 1000.0; }
 
-TimeOfDay WebBackend::timeOfDay() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_hour, local.tm_min, local.tm_sec};
-}
+TimeOfDay WebBackend::timeOfDay() { return localTimeOfDay(); }
 
 }  // namespace noosle
 
