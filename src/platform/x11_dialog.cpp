@@ -58,6 +58,11 @@ Window findMapped(Display* display, Window under, Atom pidAtom, long processId, 
     return found;
 }
 
+// Other programs' windows come and go while the tree is walked: one destroyed between the query and the next
+// request answers BadWindow, and Xlib's default handler would end the game for it. The walk only asks, so any
+// error it meets just means "not this window".
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 bool makeDialogOf(void* opaqueDisplay, unsigned long parent, long processId) {
@@ -69,14 +74,18 @@ bool makeDialogOf(void* opaqueDisplay, unsigned long parent, long processId) {
     if (pidAtom == None) {
         return false;
     }
+    // Earlier requests' errors still go to the handler they were sent under.
+    XSync(display, False);
+    auto* const previous = XSetErrorHandler(ignoreError);
     const Window dialog = findMapped(display, DefaultRootWindow(display), pidAtom, processId, searchDepth);
-    if (dialog == None) {
-        return false;
+    if (dialog != None) {
+        XSetTransientForHint(display, dialog, parent);
+        XRaiseWindow(display, dialog);
     }
-    XSetTransientForHint(display, dialog, parent);
-    XRaiseWindow(display, dialog);
-    XFlush(display);
-    return true;
+    // The dialog may have gone by now too: its errors arrive before the handler is given back.
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return dialog != None;
 }
 
 #else
