@@ -53,7 +53,7 @@ private:
 
 // Starts the game and brings a menu screen to rest, the pointer beside its panel as a player's would rest
 // between clicks. False when the screen did not come to rest.
-inline bool settleOnMenu(BenchProgram& program, int screen) {
+inline bool settleOnMenu(BenchProgram& program, ScreenId screen) {
     program.headless.setMouse(20, 460, 0);
     if (!startUp(program.game)) {
         return false;
@@ -64,7 +64,7 @@ inline bool settleOnMenu(BenchProgram& program, int screen) {
             return false;
         }
     }
-    return enteringScreen == 0 && leavingScreen == 0;
+    return !program.game.session.screen.entering && !program.game.session.screen.leaving;
 }
 
 // Starts the game on the play screen with a word shown, and with its end-of-round dialog open when asked.
@@ -75,8 +75,8 @@ inline bool settleOnPlay(BenchProgram& program, bool withDialog) {
     }
     seedRandom(1);
     Session& session = program.game.session;
-    startRound(session.game, session.files.words, RoundStart::NewGame);
-    enterScreen(program.game.session, playScreen);
+    startRound(session.game, session.board, session.files.words, RoundStart::NewGame);
+    enterScreen(program.game.session, ScreenId::Play);
     program.headless.setMouse(600, 20, 0);
     for (int i = 0; i < 100; ++i) {
         runFrame(program.game);
@@ -84,7 +84,7 @@ inline bool settleOnPlay(BenchProgram& program, bool withDialog) {
     if (withDialog) {
         GameState& game = session.game.state;
         game.guessed = game.word;  // the word is solved: its dialog opens
-        for (int i = 0; i < 60 && (dialogState.opening != 0 || game.won == Latch::Open); ++i) {
+        for (int i = 0; i < 60 && (session.screen.dialog.opening != 0 || game.won == Latch::Open); ++i) {
             runFrame(program.game);
         }
     }

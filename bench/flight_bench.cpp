@@ -16,10 +16,10 @@ void BM_FrameFlyIn(benchmark::State& state) {
     bench::BenchProgram program;
     program.headless.setMouse(20, 460, 0);
     startUp(program.game);
-    const int screens[] = {mainMenuScreen, optionsMenuScreen};
+    const ScreenId screens[] = {ScreenId::MainMenu, ScreenId::OptionsMenu};
     int next = 0;
     for (auto _ : state) {
-        if (enteringScreen == 0 && leavingScreen == 0) {
+        if (!program.game.session.screen.entering && !program.game.session.screen.leaving) {
             state.PauseTiming();
             enterScreen(program.game.session, screens[next]);
             next = 1 - next;

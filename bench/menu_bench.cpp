@@ -24,7 +24,7 @@ void BM_PageCopy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * source.size() * sizeof(Colour));
 }
 
-void frameOf(benchmark::State& state, int screen) {
+void frameOf(benchmark::State& state, ScreenId screen) {
     bench::BenchProgram program;
     if (!bench::settleOnMenu(program, screen)) {
         state.SkipWithError("the screen did not come to rest");
@@ -36,8 +36,8 @@ void frameOf(benchmark::State& state, int screen) {
     }
 }
 
-void BM_FrameMainMenu(benchmark::State& state) { frameOf(state, mainMenuScreen); }
-void BM_FrameOptions(benchmark::State& state) { frameOf(state, optionsMenuScreen); }
+void BM_FrameMainMenu(benchmark::State& state) { frameOf(state, ScreenId::MainMenu); }
+void BM_FrameOptions(benchmark::State& state) { frameOf(state, ScreenId::OptionsMenu); }
 
 }  // namespace
 

@@ -19,9 +19,6 @@ int main(int argc, char** argv) {
         return noosle::answerCommandLine(line);
     }
     noosle::programDir = noosle::gameDataDir();
-    // The real-window tests compare the window with exact pictures, which a swinging panel would spoil.
-    const char* still = std::getenv("NOOSLE_STILL_PANELS");
-    noosle::panelsStill = still != nullptr && std::strcmp(still, "1") == 0;
     noosle::SdlBackend window;
     if (!window.windowPossible()) {
         return noosle::noScreenExitCode;
@@ -30,6 +27,9 @@ int main(int argc, char** argv) {
     noosle::SdlMediaDevice sound;
     noosle::setMediaDevice(&sound);
     noosle::Program game;
+    // The real-window tests compare the window with exact pictures, which a swinging panel would spoil.
+    const char* still = std::getenv("NOOSLE_STILL_PANELS");
+    game.session.screen.panels.still = still != nullptr && std::strcmp(still, "1") == 0;
     if (!noosle::startUp(game)) {
         return noosle::noScreenExitCode;
     }

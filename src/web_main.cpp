@@ -25,9 +25,11 @@ struct WebGame {
 // anew at its main menu.
 void startAgain(WebGame& web) {
     noosle::shutDown(*web.program);
+    const bool still = web.program->session.screen.panels.still;
     noosle::resetProgram();
     noosle::programDir = noosle::gameDataDir();  // the reset forgets it, as a program just started knows none
     web.program.emplace();
+    web.program->session.screen.panels.still = still;
     if (!noosle::startUp(*web.program)) {
         emscripten_cancel_main_loop();
     }
@@ -47,12 +49,12 @@ void frame(void* game) {
 
 int main() {
     noosle::programDir = noosle::gameDataDir();
-    // The golden-picture tests compare the canvas with exact pictures, which a swinging panel would spoil.
-    noosle::panelsStill = noosle_page_still_panels() != 0;
     auto* game = new WebGame;  // lives as long as the page: the browser calls its frames after main returns
     noosle::setBackend(&game->page);
     noosle::setMediaDevice(&game->sound);
     game->program.emplace();
+    // The golden-picture tests compare the canvas with exact pictures, which a swinging panel would spoil.
+    game->program->session.screen.panels.still = noosle_page_still_panels() != 0;
     if (!noosle::startUp(*game->program)) {
         return noosle::noScreenExitCode;
     }

@@ -6,6 +6,7 @@
 #include "base/frame_state.h"
 #include "platform/player_texts.h"
 #include "widgets/menu.h"
+#include "widgets/screen_state.h"
 #include "widgets/screen_layout.h"
 
 namespace noosle {
@@ -18,30 +19,31 @@ std::string everyFile() {
     return std::string(shownText(Text::dialogFilterEveryFile)) + std::string(everyPattern);
 }
 
-void restoreCaption(FileDialogWait& wait) {
-    setWidgetCaption(wait.widget, wait.caption);
+void restoreCaption(FileDialogWait& wait, ScreenState& screen) {
+    setWidgetCaption(screen, wait.widget, wait.caption);
     wait.widget = 0;
     wait.caption.clear();
 }
 
 }  // namespace
 
-bool openFileDialog(FileDialogWait& wait, int widget, const std::string& title, const std::string& initialFolder) {
+bool openFileDialog(FileDialogWait& wait, ScreenState& screen, int widget, const std::string& title,
+                    const std::string& initialFolder) {
     closeFileDialog(wait);
     if (!wait.dialog.open(title, initialFolder, everyFile())) {
         return false;
     }
-    if (widget >= 1 && widget < static_cast<int>(menuWidgets.size())) {
+    if (widget >= 1 && widget < static_cast<int>(screen.menuWidgets.size())) {
         wait.widget = widget;
-        wait.caption = menuWidgets[static_cast<std::size_t>(widget)].caption;
-        setWidgetCaption(widget, shownText(Text::buttonWaitingForDialog));
+        wait.caption = screen.menuWidgets[static_cast<std::size_t>(widget)].caption;
+        setWidgetCaption(screen, widget, shownText(Text::buttonWaitingForDialog));
     }
     return true;
 }
 
 bool fileDialogOpen(const FileDialogWait& wait) { return wait.dialog.isOpen(); }
 
-std::optional<FileChoice> fileDialogAnswer(FileDialogWait& wait, FrameInput& input) {
+std::optional<FileChoice> fileDialogAnswer(FileDialogWait& wait, ScreenState& screen, FrameInput& input) {
     if (!fileDialogOpen(wait)) {
         return std::nullopt;
     }
@@ -54,7 +56,7 @@ std::optional<FileChoice> fileDialogAnswer(FileDialogWait& wait, FrameInput& inp
         choice = wait.dialog.poll();
     }
     if (choice) {
-        restoreCaption(wait);
+        restoreCaption(wait, screen);
     }
     return choice;
 }

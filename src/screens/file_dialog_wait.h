@@ -19,12 +19,14 @@ struct FileDialogWait {
 
 // Opens the dialog for the widget that asked for it, whose caption says meanwhile that the game waits. False
 // when no dialog could be opened: nothing was asked.
-bool openFileDialog(FileDialogWait& wait, int widget, const std::string& title, const std::string& initialFolder);
+struct ScreenState;
+bool openFileDialog(FileDialogWait& wait, ScreenState& screen, int widget, const std::string& title,
+                    const std::string& initialFolder);
 bool fileDialogOpen(const FileDialogWait& wait);
 // Once a frame on the screen that opened it: the choice once the dialog has closed. Escape closes the dialog
 // as a cancel, and is taken.
 class FrameInput;
-std::optional<FileChoice> fileDialogAnswer(FileDialogWait& wait, FrameInput& input);
+std::optional<FileChoice> fileDialogAnswer(FileDialogWait& wait, ScreenState& screen, FrameInput& input);
 // The dialog goes without an answer: at shutdown.
 void closeFileDialog(FileDialogWait& wait);
 

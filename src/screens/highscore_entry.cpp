@@ -7,6 +7,7 @@
 #include "files/settings.h"
 #include "platform/player_texts.h"
 #include "widgets/dialog.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 
@@ -19,42 +20,42 @@ constexpr int nameLimit = 190;
 
 // Whether the result enters the table, kept once the name is confirmed: the entry itself may push the last
 // place up to the result.
-void decideEntry(const GameState& game) {
-    if (dialogState.choice != 1) {
-        setNameWanted(qualifiesForHighscore(game.score, settings.gameMode));
+void decideEntry(DialogState& dialog, const GameState& game) {
+    if (dialog.choice != 1) {
+        setNameWanted(dialog, qualifiesForHighscore(game.score, settings.gameMode));
     }
 }
 
 // Once the name is confirmed it is stored; later keys must not change it or take the confirmation back.
 // Keys typed while the box still flies in were meant for the word just lost, not for the name.
-void editPlayerName(GameState& game, const Fonts& fonts, const KeyPress& key, bool arrived) {
-    if (dialogState.choice != 1 && arrived) {
-        editName(game.playerName, key, nameLimit, fonts.bold);
+void editPlayerName(DialogState& dialog, GameState& game, const Fonts& fonts, const KeyPress& key, bool arrived) {
+    if (dialog.choice != 1 && arrived) {
+        editName(dialog, game.playerName, key, nameLimit, fonts.bold);
     }
 }
 
-void drawEntry(const GameState& game, const Font& font, const HighscoreLines& shown) {
+void drawEntry(const DialogState& dialog, const GameState& game, const Font& font, const HighscoreLines& shown) {
     int y = firstLineY;
     for (const std::string& line : shown.lines) {
-        drawText(font, lineX, y, line, dialogState.textColour, keyColour);
+        drawText(font, lineX, y, line, dialog.textColour, keyColour);
         y += lineGap;
     }
-    if (dialogState.nameWanted) {
-        drawText(font, lineX, y, filled(shownText(Text::highscoreName), {game.playerName + dialogState.cursorText}),
-                 dialogState.textColour, keyColour);
+    if (dialog.nameWanted) {
+        drawText(font, lineX, y, filled(shownText(Text::highscoreName), {game.playerName + dialog.cursorText}),
+                 dialog.textColour, keyColour);
     }
 }
 
 // The button follows whether a name was given a frame late: the name as it stood before this frame's key.
-void updateNameButton(const GameState& game) {
-    setDialogInactive(dialogState.nameGiven == 0);
-    setNameGiven(game.playerName.find_first_not_of(' ') != std::string::npos);
+void updateNameButton(ScreenState& screen, const GameState& game) {
+    setDialogInactive(screen, screen.dialog.nameGiven == 0);
+    setNameGiven(screen.dialog, game.playerName.find_first_not_of(' ') != std::string::npos);
 }
 
 // Enter confirms a given name as a click on the button does.
-void confirmNameOnEnter(const KeyPress& key) {
-    if (dialogState.nameGiven == 1 && key.key == Key::Enter) {
-        clickDialogButton();
+void confirmNameOnEnter(DialogState& dialog, const KeyPress& key) {
+    if (dialog.nameGiven == 1 && key.key == Key::Enter) {
+        clickDialogButton(dialog);
     }
 }
 
@@ -70,17 +71,19 @@ HighscoreLines highscoreLines(bool entering, int points, bool timeUp) {
             shownText(Text::highscoreEnteredButton)};
 }
 
-void runHighscoreEntry(GameState& game, const Fonts& fonts, const KeyPress& key, bool timeUp, bool arrived) {
-    decideEntry(game);
-    const HighscoreLines shown = highscoreLines(dialogState.nameWanted, game.score, timeUp);
-    setDialogCaption(shown.caption);
-    if (dialogState.nameWanted) {
-        editPlayerName(game, fonts, key, arrived);
+void runHighscoreEntry(ScreenState& screen, GameState& game, const Fonts& fonts, const KeyPress& key, bool timeUp,
+                       bool arrived) {
+    DialogState& dialog = screen.dialog;
+    decideEntry(dialog, game);
+    const HighscoreLines shown = highscoreLines(dialog.nameWanted, game.score, timeUp);
+    setDialogCaption(screen, shown.caption);
+    if (dialog.nameWanted) {
+        editPlayerName(dialog, game, fonts, key, arrived);
     }
-    drawEntry(game, fonts.regular, shown);
-    if (dialogState.nameWanted) {
-        updateNameButton(game);
-        confirmNameOnEnter(key);
+    drawEntry(dialog, game, fonts.regular, shown);
+    if (dialog.nameWanted) {
+        updateNameButton(screen, game);
+        confirmNameOnEnter(dialog, key);
     }
 }
 

@@ -23,6 +23,8 @@ HighscoreLines highscoreLines(bool entering, int points, bool timeUp);
 // One frame of the highscore part, under the box's text: timeUp, the clock ended the game; arrived, the box
 // stood at home before this frame's flight.
 struct Fonts;
-void runHighscoreEntry(GameState& game, const Fonts& fonts, const KeyPress& key, bool timeUp, bool arrived);
+struct ScreenState;
+void runHighscoreEntry(ScreenState& screen, GameState& game, const Fonts& fonts, const KeyPress& key, bool timeUp,
+                       bool arrived);
 
 }  // namespace noosle

@@ -9,10 +9,9 @@
 #include "widgets/focus.h"
 #include "widgets/menu.h"
 #include "widgets/panel.h"
+#include "widgets/panel_shape.h"
 
 namespace noosle {
-
-std::array<LetterButton, letterCount + 1> letterBoard;
 
 namespace {
 
@@ -82,13 +81,12 @@ void handleKey(GameState& game, FrameInput& input, LetterButton& b, bool running
     b.available = 0;
 }
 
-void handleButton(GameState& game, const Resources& resources, FrameInput& input, const KeyboardFocus& focus,
-                  const Looks& looks, int index, bool running) {
-    LetterButton& b = letterBoard[static_cast<std::size_t>(index)];
+void handleButton(LetterButton& b, GameState& game, PanelShapes& shapes, const Resources& resources,
+                  FrameInput& input, const KeyboardFocus& focus, const Looks& looks, int index, bool running) {
     if (b.available == 0) {
         b.pressed = 0;  // taken by a joker while held: no release will come for it
     }
-    drawPanel(b.x + shadowOffset, b.y + shadowOffset, b.x + shadowRight, b.y + shadowBottom, shadowRadius, keyColour,
+    drawPanel(shapes, b.x + shadowOffset, b.y + shadowOffset, b.x + shadowRight, b.y + shadowBottom, shadowRadius, keyColour,
               shadowColour, shadowAlpha);
     drawPicture(b.x, b.y, resources.pictures.button, BlitMode::AlphaBlend, looks.pictureLevel());
     if (b.available == 0) {
@@ -118,11 +116,11 @@ bool letterHovered(const PointerState& pointer, const LetterButton& b) {
     return pointer.inside(b.x + hoverLeft, b.y + hoverTop, b.x + hoverRight, b.y + hoverBottom);
 }
 
-void buildLetterBoard() {
+void buildLetterBoard(LetterBoard& board) {
     int x = firstX;
     int y = firstY;
     for (int i = 1; i <= letterCount; ++i) {
-        LetterButton& b = letterBoard[static_cast<std::size_t>(i)];
+        LetterButton& b = board[static_cast<std::size_t>(i)];
         b.x = x;
         b.y = y;
         b.caption = std::string(1, static_cast<char>('A' + i - 1));
@@ -135,15 +133,13 @@ void buildLetterBoard() {
     }
 }
 
-void handleLetterBoard(GameState& game, const Resources& resources, FrameInput& input, const KeyboardFocus& focus,
-                       const Looks& looks) {
+void handleLetterBoard(LetterBoard& board, GameState& game, PanelShapes& shapes, const Resources& resources,
+                       FrameInput& input, const KeyboardFocus& focus, const Looks& looks) {
     // A letter that completes the word ends the round only at the frame's end test.
     const bool running = !roundOver(game);
     for (int i = 1; i <= letterCount; ++i) {
-        handleButton(game, resources, input, focus, looks, i, running);
+        handleButton(board[static_cast<std::size_t>(i)], game, shapes, resources, input, focus, looks, i, running);
     }
 }
-
-void resetLetterBoard() { letterBoard = {}; }
 
 }  // namespace noosle

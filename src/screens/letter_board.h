@@ -20,16 +20,16 @@ struct LetterButton {
 constexpr int letterCount = 26;
 // 1..26 used. Here and in the game's other lists entry 0 is spare on purpose: an index is the number the
 // rules and the screens count with (button 1 is A, widget 1 the first button, word 1 the first dealt).
-extern std::array<LetterButton, letterCount + 1> letterBoard;
+using LetterBoard = std::array<LetterButton, letterCount + 1>;
 
 // The pointer lies over the button's face (its hover area, the same for clicks and the keyboard focus).
 bool letterHovered(const PointerState& pointer, const LetterButton& b);
 
-void buildLetterBoard();
+void buildLetterBoard(LetterBoard& board);
 struct KeyboardFocus;
 struct Resources;
-void handleLetterBoard(GameState& game, const Resources& resources, FrameInput& input, const KeyboardFocus& focus,
-                       const Looks& looks);
-void resetLetterBoard();
+struct PanelShapes;
+void handleLetterBoard(LetterBoard& board, GameState& game, PanelShapes& shapes, const Resources& resources,
+                       FrameInput& input, const KeyboardFocus& focus, const Looks& looks);
 
 }  // namespace noosle

@@ -23,6 +23,7 @@
 #include "sound/media.h"
 #include "widgets/menu.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 
@@ -125,96 +126,96 @@ MenuInput menuInput(const FileDialogWait& wait) { return fileDialogOpen(wait) ? 
 }  // namespace
 
 void runSoundScreen(Session& session) {
-    handleMenu(session.resources, session.input, session.focus, session.looks.textColour(),
+    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour(),
                menuInput(session.fileDialog));
     drawTextLines(session.resources.fonts.regular, soundTexts, session.looks.textColour());
-    setWidgetCaption(1, onOff(settings.musicOn, Text::buttonMusicOn, Text::buttonMusicOff));
-    setWidgetCaption(2, onOff(settings.effectsOn, Text::buttonEffectsOn, Text::buttonEffectsOff));
+    setWidgetCaption(session.screen, 1, onOff(settings.musicOn, Text::buttonMusicOn, Text::buttonMusicOff));
+    setWidgetCaption(session.screen, 2, onOff(settings.effectsOn, Text::buttonEffectsOn, Text::buttonEffectsOff));
     // A cancelled dialog empties the music file, and saving then stops the music; a dialog that never
     // opened keeps the old choice.
-    if (const std::optional<FileChoice> choice = fileDialogAnswer(session.fileDialog, session.input);
+    if (const std::optional<FileChoice> choice = fileDialogAnswer(session.fileDialog, session.screen, session.input);
         choice && (choice->kind == FileChoiceKind::Chosen || choice->kind == FileChoiceKind::Cancelled)) {
         settings.musicFile = choice->path;
     }
-    if (actChosen(1)) {
+    if (actChosen(session.screen, 1)) {
         toggleMusic();
-    } else if (actChosen(2)) {
+    } else if (actChosen(session.screen, 2)) {
         settings.effectsOn = switched(settings.effectsOn);
-    } else if (actChosen(3)) {
-        openFileDialog(session.fileDialog, 3, std::string(shownText(Text::dialogTitleMusic)), programDir + "/data/snd");
-    } else if (leaveChosen(4)) {
-        enterScreen(session, optionsMenuScreen);
+    } else if (actChosen(session.screen, 3)) {
+        openFileDialog(session.fileDialog, session.screen, 3, std::string(shownText(Text::dialogTitleMusic)), programDir + "/data/snd");
+    } else if (leaveChosen(session.screen, 4)) {
+        enterScreen(session, ScreenId::OptionsMenu);
     }
 }
 
 void runWordFileScreen(Session& session) {
     PlayerFiles& files = session.files;
-    handleMenu(session.resources, session.input, session.focus, session.looks.textColour(),
+    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour(),
                menuInput(session.fileDialog));
     drawTextLines(session.resources.fonts.regular, wordFileTexts, session.looks.textColour());
     drawText(session.resources.fonts.regular, 170, 300,
              filled(shownText(Text::wordFileChosen), {fileNameForDisplay(files.wordFileName)}),
              session.looks.textColour(), keyColour);
-    setWidgetCaption(2, groupCaption(files.words));
+    setWidgetCaption(session.screen, 2, groupCaption(files.words));
     if (std::string stored = storedGroup(files.words); !stored.empty()) {
         settings.wordGroup = std::move(stored);
     }
-    setWidgetInactive(2, files.words.groups.empty());
-    if (const std::optional<FileChoice> choice = fileDialogAnswer(session.fileDialog, session.input);
+    setWidgetInactive(session.screen, 2, files.words.groups.empty());
+    if (const std::optional<FileChoice> choice = fileDialogAnswer(session.fileDialog, session.screen, session.input);
         choice && choice->kind == FileChoiceKind::Chosen) {
         settings.wordFile = choice->path;
         files.wordFileName = fileNameOf(settings.wordFile);
         loadWordFile(files.words, settings.wordFile, session.resources.fonts);
     }
-    if (actChosen(1)) {
-        openFileDialog(session.fileDialog, 1, std::string(shownText(Text::dialogTitleWordFile)), programDir + "/Begriffe");
-    } else if (actChosen(2)) {
+    if (actChosen(session.screen, 1)) {
+        openFileDialog(session.fileDialog, session.screen, 1, std::string(shownText(Text::dialogTitleWordFile)), programDir + "/Begriffe");
+    } else if (actChosen(session.screen, 2)) {
         files.words.group = nextGroupChoice(files.words);
-    } else if (leaveChosen(3)) {
-        enterScreen(session, optionsMenuScreen);
+    } else if (leaveChosen(session.screen, 3)) {
+        enterScreen(session, ScreenId::OptionsMenu);
     }
 }
 
 void runGameModeScreen(Session& session) {
-    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, gameModeTexts, session.looks.textColour());
     if (const GameMode* mode = findGameMode(settings.gameMode)) {
-        setWidgetCaption(1, shownText(mode->caption));
+        setWidgetCaption(session.screen, 1, shownText(mode->caption));
     }
-    if (actChosen(1)) {
+    if (actChosen(session.screen, 1)) {
         settings.gameMode = settings.gameMode + 1 > lastGameMode ? firstGameMode : settings.gameMode + 1;
         const GameMode* mode = findGameMode(settings.gameMode);
         if (mode != nullptr && !mode->keepsTimeLimit) {
             settings.timeLimit = mode->timeLimit;
         }
-    } else if (leaveChosen(2)) {
-        enterScreen(session, optionsMenuScreen);
+    } else if (leaveChosen(session.screen, 2)) {
+        enterScreen(session, ScreenId::OptionsMenu);
     }
 }
 
 void runHighscoreScreen(Session& session) {
-    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour());
     // handleMenu has drawn the title already, so the mode's title shows from the next frame.
     if (hasScoreTable(settings.gameMode)) {
-        screenTitle = std::string(shownText(findGameMode(settings.gameMode)->highscoreTitle));
+        session.screen.title = std::string(shownText(findGameMode(settings.gameMode)->highscoreTitle));
     }
     drawHighscoreTable(session.resources.fonts.bold, session.looks.textColour());
-    if (leaveChosen(1)) {
-        enterScreen(session, mainMenuScreen);
+    if (leaveChosen(session.screen, 1)) {
+        enterScreen(session, ScreenId::MainMenu);
     }
 }
 
 void runGraphicsScreen(Session& session) {
-    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, graphicsTexts, session.looks.textColour());
-    setWidgetCaption(1, onOff(settings.fullScreen, Text::buttonFullScreen, Text::buttonWindowed));
-    setWidgetCaption(2, filled(shownText(Text::buttonSpeedValue), {std::to_string(settings.speed)}));
-    if (actChosen(1)) {
+    setWidgetCaption(session.screen, 1, onOff(settings.fullScreen, Text::buttonFullScreen, Text::buttonWindowed));
+    setWidgetCaption(session.screen, 2, filled(shownText(Text::buttonSpeedValue), {std::to_string(settings.speed)}));
+    if (actChosen(session.screen, 1)) {
         settings.fullScreen = switched(settings.fullScreen);
-    } else if (actChosen(2)) {
+    } else if (actChosen(session.screen, 2)) {
         settings.speed = settings.speed + 1 > slowestSpeed ? 1 : settings.speed + 1;
-    } else if (leaveChosen(3)) {
-        enterScreen(session, optionsMenuScreen);
+    } else if (leaveChosen(session.screen, 3)) {
+        enterScreen(session, ScreenId::OptionsMenu);
     }
 }
 

@@ -12,15 +12,16 @@
 #include "widgets/dialog.h"
 #include "widgets/menu.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 
 namespace {
 
 // The first letter button whose caption is this character, 0 for none.
-int buttonOf(char c) {
+int buttonOf(const LetterBoard& board, char c) {
     for (int i = 1; i <= letterCount; ++i) {
-        const std::string& caption = letterBoard[static_cast<std::size_t>(i)].caption;
+        const std::string& caption = board[static_cast<std::size_t>(i)].caption;
         if (caption.size() == 1 && lowerLetter(caption[0]) == lowerLetter(c)) {
             return i;
         }
@@ -29,44 +30,46 @@ int buttonOf(char c) {
 }
 
 // The drawn letter's button leaves the board and the joker is spent; with nothing drawn both stay.
-LetterButton* spendJoker(std::optional<char> drawn, int jokerWidget) {
-    const int button = drawn ? buttonOf(*drawn) : 0;
+LetterButton* spendJoker(LetterBoard& board, ScreenState& screen, std::optional<char> drawn, int jokerWidget) {
+    const int button = drawn ? buttonOf(board, *drawn) : 0;
     if (button == 0) {
         return nullptr;
     }
-    LetterButton& b = letterBoard[static_cast<std::size_t>(button)];
+    LetterButton& b = board[static_cast<std::size_t>(button)];
     b.available = 0;
-    setWidgetInactive(jokerWidget, true);
+    setWidgetInactive(screen, jokerWidget, true);
     return &b;
 }
 
 }  // namespace
 
-void checkRoundEnd(GameState& game) {
+void checkRoundEnd(GameState& game, LetterBoard& board, ScreenState& screen) {
     if (advanceRoundEnd(game)) {
-        openDialog();
-        dropPresses();
+        openDialog(screen.dialog);
+        dropPresses(board, screen);
     }
 }
 
-void useLetterJoker(GameState& game) {
-    if (const LetterButton* b = spendJoker(drawLetterJoker(game), letterJokerWidget)) {
+void useLetterJoker(GameState& game, LetterBoard& board, ScreenState& screen) {
+    if (const LetterButton* b = spendJoker(board, screen, drawLetterJoker(game), letterJokerWidget)) {
         revealLetter(game, lowerAscii(b->caption));
     }
 }
 
-void useExclusionJoker(const GameState& game) { spendJoker(drawExclusionJoker(game), exclusionJokerWidget); }
+void useExclusionJoker(const GameState& game, LetterBoard& board, ScreenState& screen) {
+    spendJoker(board, screen, drawExclusionJoker(game), exclusionJokerWidget);
+}
 
-void advanceClock(Game& game) {
+void advanceClock(Game& game, LetterBoard& board, ScreenState& screen) {
     const bool wasUp = game.state.timeUp;
-    const bool counting = enteringScreen == 0 && leavingScreen == 0 && !roundOver(game.state);
+    const bool counting = !screen.entering && !screen.leaving && !roundOver(game.state);
     if (countClock(game.clock, timeOfDay(), counting)) {
         game.state.timeUp = true;
     }
     if (!wasUp && game.state.timeUp) {
-        dropPresses();
+        dropPresses(board, screen);
     }
-    setWidgetCaption(timeWidget, formatTime(game.clock.secondsLeft));
+    setWidgetCaption(screen, timeWidget, formatTime(game.clock.secondsLeft));
 }
 
 }  // namespace noosle

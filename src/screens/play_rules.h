@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/game.h"
+#include "screens/letter_board.h"
 
 namespace noosle {
 
@@ -13,11 +14,12 @@ constexpr int scoreWidget = 4;
 constexpr int timeWidget = 5;
 
 // The word's end: opens the message box in the frame the word is solved or the gallows complete.
-void checkRoundEnd(GameState& game);
+struct ScreenState;
+void checkRoundEnd(GameState& game, LetterBoard& board, ScreenState& screen);
 // The jokers: the drawn letter's button goes out of play and the joker's widget is used up.
-void useLetterJoker(GameState& game);
-void useExclusionJoker(const GameState& game);
+void useLetterJoker(GameState& game, LetterBoard& board, ScreenState& screen);
+void useExclusionJoker(const GameState& game, LetterBoard& board, ScreenState& screen);
 // The clock of the timed modes, counted while the screen stands still, shown on the time widget.
-void advanceClock(Game& game);
+void advanceClock(Game& game, LetterBoard& board, ScreenState& screen);
 
 }  // namespace noosle

@@ -16,6 +16,7 @@
 #include "widgets/menu.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 
@@ -34,11 +35,9 @@ static_assert(wordWidthLimit < wordRight - wordLeft);
 constexpr int lettersLabelX = 110;
 constexpr int lettersLabelY = 180;
 
-bool hasWidget(int i) { return i < static_cast<int>(menuWidgets.size()); }
-
-void drawUsedJoker(const Pictures& pictures, const Looks& looks, int i) {
-    if (hasWidget(i) && menuWidgets[static_cast<std::size_t>(i)].inactive != 0) {
-        const Widget& w = menuWidgets[static_cast<std::size_t>(i)];
+void drawUsedJoker(const ScreenState& screen, const Pictures& pictures, const Looks& looks, int i) {
+    if (i < static_cast<int>(screen.menuWidgets.size()) && screen.menuWidgets[static_cast<std::size_t>(i)].inactive != 0) {
+        const Widget& w = screen.menuWidgets[static_cast<std::size_t>(i)];
         drawPicture(w.x, w.y, pictures.menuButtonInactive, BlitMode::AlphaBlend, looks.pictureLevel());
     }
 }
@@ -58,22 +57,24 @@ void drawWord(const GameState& game, const Resources& resources, const Looks& lo
 
 void menuActions(Session& session) {
     GameState& game = session.game.state;
-    const bool newChoice = menuChoice != previousChoice;
+    ScreenState& screen = session.screen;
+    const int menuChoice = screen.menuChoice;
+    const bool newChoice = menuChoice != screen.previousChoice;
     // A choice made in the frame the word ended is void: the end comes first, and a joker acting now would
     // change a finished word, a leaving screen would take the message box and its highscore with it.
     if (newChoice && menuChoice != 0 && roundOver(game)) {
-        clearMenuChoice();
+        clearMenuChoice(screen);
         return;
     }
     if (menuChoice == backWidget && newChoice) {
-        startFlyOut();
-    } else if (menuChoice == backWidget && leavingScreen == 0) {
-        enterScreen(session, mainMenuScreen);
-        clearMenuChoice();
+        startFlyOut(screen);
+    } else if (menuChoice == backWidget && !screen.leaving) {
+        enterScreen(session, ScreenId::MainMenu);
+        clearMenuChoice(screen);
     } else if (menuChoice == letterJokerWidget && newChoice) {
-        useLetterJoker(game);
+        useLetterJoker(game, session.board, screen);
     } else if (menuChoice == exclusionJokerWidget && newChoice) {
-        useExclusionJoker(game);
+        useExclusionJoker(game, session.board, screen);
     }
 }
 
@@ -83,24 +84,26 @@ void runPlayScreen(Session& session) {
     Game& game = session.game;
     const Resources& resources = session.resources;
     const Looks& looks = session.looks;
-    drawAnimatedPanel(lettersPanel, looks.textLevel());
-    drawAnimatedPanel(gallowsPanel, looks.textLevel());
-    handleLetterBoard(game.state, resources, session.input, session.focus, looks);
+    ScreenState& screen = session.screen;
+    drawAnimatedPanel(screen.panels, screen.panels.letters, looks.textLevel());
+    drawAnimatedPanel(screen.panels, screen.panels.gallows, looks.textLevel());
+    handleLetterBoard(session.board, game.state, screen.panels.painting.shapes, resources, session.input, session.focus,
+                      looks);
     // A word that is over refuses the play screen's buttons.
-    handleMenu(resources, session.input, session.focus, looks.textColour(),
+    handleMenu(screen, resources, session.input, session.focus, looks.textColour(),
                roundOver(game.state) ? MenuInput::Refused : MenuInput::Taken);
-    drawUsedJoker(resources.pictures, looks, letterJokerWidget);
-    drawUsedJoker(resources.pictures, looks, exclusionJokerWidget);
+    drawUsedJoker(screen, resources.pictures, looks, letterJokerWidget);
+    drawUsedJoker(screen, resources.pictures, looks, exclusionJokerWidget);
     drawGallows(game.state, resources.pictures, looks);
-    setWidgetCaption(scoreWidget, formatPoints(game.state));
+    setWidgetCaption(screen, scoreWidget, formatPoints(game.state));
     if (isTimedMode(settings.gameMode)) {
-        advanceClock(game);
+        advanceClock(game, session.board, screen);
     }
-    blinkCursor();
+    blinkCursor(screen.dialog);
     buildDisplay(game.state);
     drawWord(game.state, resources, looks);
-    checkRoundEnd(game.state);
-    closeDialogStep();
+    checkRoundEnd(game.state, session.board, screen);
+    closeDialogStep(screen);
     showRoundEndDialog(session);
     menuActions(session);
 }

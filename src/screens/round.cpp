@@ -13,17 +13,17 @@ namespace {
 
 // Every letter back in play; a press left over from the last word would choose the letter under a resting
 // pointer.
-void freeLetters() {
+void freeLetters(LetterBoard& board) {
     for (int i = 1; i <= letterCount; ++i) {
-        letterBoard[static_cast<std::size_t>(i)].available = 1;
-        letterBoard[static_cast<std::size_t>(i)].pressed = 0;
+        board[static_cast<std::size_t>(i)].available = 1;
+        board[static_cast<std::size_t>(i)].pressed = 0;
     }
 }
 
-std::string boardLetters() {
+std::string boardLetters(const LetterBoard& board) {
     std::string letters;
     for (int i = 1; i <= letterCount; ++i) {
-        letters += letterBoard[static_cast<std::size_t>(i)].caption;
+        letters += board[static_cast<std::size_t>(i)].caption;
     }
     return letters;
 }
@@ -32,27 +32,27 @@ std::string nextWord(Game& game, const WordLists& words) { return dealWord(game.
 
 }  // namespace
 
-void dropPresses() {
-    for (LetterButton& b : letterBoard) {
+void dropPresses(LetterBoard& board, ScreenState& screen) {
+    for (LetterButton& b : board) {
         b.pressed = 0;
     }
-    dropWidgetPresses();
+    dropWidgetPresses(screen);
 }
 
-void startRound(Game& game, const WordLists& words, RoundStart start) {
-    freeLetters();
+void startRound(Game& game, LetterBoard& board, const WordLists& words, RoundStart start) {
+    freeLetters(board);
     if (start == RoundStart::NextWord) {
-        game.state = wordStarted(game.state, nextWord(game, words), boardLetters());
+        game.state = wordStarted(game.state, nextWord(game, words), boardLetters(board));
         return;
     }
     game.deck = shuffledDeck(words);
-    game.state = gameStarted(game.state, dealWord(game.deck, words, {}), boardLetters());
+    game.state = gameStarted(game.state, dealWord(game.deck, words, {}), boardLetters(board));
     startClock(game.clock, settings.timeLimit);
 }
 
-void startNextWord(Game& game, const WordLists& words, int mode) {
-    freeLetters();
-    game.state = nextWordStarted(game.state, nextWord(game, words), boardLetters(), mode);
+void startNextWord(Game& game, LetterBoard& board, const WordLists& words, int mode) {
+    freeLetters(board);
+    game.state = nextWordStarted(game.state, nextWord(game, words), boardLetters(board), mode);
 }
 
 }  // namespace noosle

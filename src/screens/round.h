@@ -3,17 +3,19 @@
 
 #include "files/word_file.h"
 #include "rules/game.h"
+#include "screens/letter_board.h"
 
 namespace noosle {
 
 enum class RoundStart { NextWord, NewGame };
 
 // A new game: a fresh deck, score, gallows and clock; else the next word of the same game.
-void startRound(Game& game, const WordLists& words, RoundStart start);
+void startRound(Game& game, LetterBoard& board, const WordLists& words, RoundStart start);
 // The word after a message box in the given game mode: as the next word, on a fresh gallows when timed.
-void startNextWord(Game& game, const WordLists& words, int mode);
+void startNextWord(Game& game, LetterBoard& board, const WordLists& words, int mode);
 // Drops every press a letter, a menu button, a joker or the message box holds: called when a word ends
 // and when the screen changes, so that a release afterwards acts on nothing.
-void dropPresses();
+struct ScreenState;
+void dropPresses(LetterBoard& board, ScreenState& screen);
 
 }  // namespace noosle

@@ -18,6 +18,7 @@
 #include "widgets/dialog.h"
 #include "widgets/menu.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 
@@ -124,65 +125,70 @@ std::string_view buttonOf(RoundEnd c) {
     }
 }
 
-void endGame(Session& session, int nextScreen) {
-    startRound(session.game, session.files.words, RoundStart::NewGame);
+void endGame(Session& session, ScreenId nextScreen) {
+    startRound(session.game, session.board, session.files.words, RoundStart::NewGame);
     enterScreen(session, nextScreen);
-    dismissDialog();
-    clearMenuChoice();
+    dismissDialog(session.screen.dialog);
+    clearMenuChoice(session.screen);
 }
 
 // Time up and DeathMatch lost: the game ends, with the highscore screen after a new entry.
 void gameEndClick(Session& session) {
     const Game& game = session.game;
-    if (dialogState.nameWanted && dialogState.nameGiven != 1) {
+    ScreenState& screen = session.screen;
+    DialogState& dialog = screen.dialog;
+    if (dialog.nameWanted && dialog.nameGiven != 1) {
         return;
     }
-    if (dialogClicked()) {
-        startClosingDialog();
-        if (dialogState.nameWanted) {
+    if (dialogClicked(dialog)) {
+        startClosingDialog(dialog);
+        if (dialog.nameWanted) {
             insertScore(game.state.playerName, game.state.score, settings.gameMode);
             playActiveSound();
         }
-        leaveAfterClosing();
-    } else if (dialogState.choice == 1 && dialogState.closing == 0) {
-        if (takeLeaveAfterClose()) {
-            startFlyOut();
-        } else if (leavingScreen == 0) {
-            endGame(session, dialogState.nameWanted ? highscoreScreen : mainMenuScreen);
+        leaveAfterClosing(dialog);
+    } else if (dialog.choice == 1 && dialog.closing == 0) {
+        if (takeLeaveAfterClose(dialog)) {
+            startFlyOut(screen);
+        } else if (!screen.leaving) {
+            endGame(session, dialog.nameWanted ? ScreenId::Highscore : ScreenId::MainMenu);
         }
     }
 }
 
-void nextWordAfter(Game& game, const WordLists& words, RoundEnd c) {
-    startNextWord(game, words, settings.gameMode);
+void nextWordAfter(Session& session, RoundEnd c) {
+    Game& game = session.game;
+    startNextWord(game, session.board, session.files.words, settings.gameMode);
     if (c == RoundEnd::LostTimed) {
         holdClock(game.clock, timeOfDay());
-        clearMenuChoice();
+        clearMenuChoice(session.screen);
     }
-    clearDialogChoice();
+    clearDialogChoice(session.screen.dialog);
 }
 
 void wordEndClick(Session& session, RoundEnd c) {
-    if (dialogClicked()) {
-        startClosingDialog();
+    DialogState& dialog = session.screen.dialog;
+    if (dialogClicked(dialog)) {
+        startClosingDialog(dialog);
         return;
     }
-    if (dialogState.choice != 1 || dialogState.closing != 0) {
+    if (dialog.choice != 1 || dialog.closing != 0) {
         return;
     }
     if (c == RoundEnd::LostJustForFun) {
-        endGame(session, mainMenuScreen);
+        endGame(session, ScreenId::MainMenu);
         return;
     }
-    nextWordAfter(session.game, session.files.words, c);
+    nextWordAfter(session, c);
 }
 
-void drawTexts(const Fonts& fonts, const Looks& looks, RoundEnd c, const std::string& word) {
+void drawTexts(const DialogState& dialog, const Fonts& fonts, const Looks& looks, RoundEnd c,
+               const std::string& word) {
     const Title title = titleOf(c);
     drawText(fonts.bold, title.x, titleY, shownText(title.text),
-             c == RoundEnd::LostDeathMatch ? looks.textColour() : dialogState.textColour, keyColour);
+             c == RoundEnd::LostDeathMatch ? looks.textColour() : dialog.textColour, keyColour);
     for (const Line& line : linesOf(c, word)) {
-        drawText(fonts.regular, lineX, line.y, line.text, dialogState.textColour, keyColour);
+        drawText(fonts.regular, lineX, line.y, line.text, dialog.textColour, keyColour);
     }
 }
 
@@ -191,7 +197,8 @@ void drawTexts(const Fonts& fonts, const Looks& looks, RoundEnd c, const std::st
 void showRoundEndDialog(Session& session) {
     const Resources& resources = session.resources;
     Game& game = session.game;
-    closeNameField();
+    ScreenState& screen = session.screen;
+    closeNameField(screen.dialog);
     const RoundEnd c = dueDialog(game.state);
     if (c == RoundEnd::None) {
         return;
@@ -200,16 +207,17 @@ void showRoundEndDialog(Session& session) {
         game.state = timeUpFrame(game.state);
     }
     if (!endsGame(c)) {
-        setDialogCaption(buttonOf(c));
+        setDialogCaption(screen, buttonOf(c));
     }
-    fadeDialog();
-    drawDialogPanel(session.looks.textLevel());
-    const bool arrived = dialogArrived();  // before this frame's flight: a key of the arriving frame came too early
-    runDialogButtons(resources, session.input, session.focus, session.looks.textColour());
-    if (dialogState.panel.fade > readableFade) {
-        drawTexts(resources.fonts, session.looks, c, game.state.word);
+    fadeDialog(screen);
+    drawDialogPanel(screen, session.looks.textLevel());
+    // Before this frame's flight: a key of the arriving frame came too early.
+    const bool arrived = dialogArrived(screen);
+    runDialogButtons(screen, resources, session.input, session.focus, session.looks.textColour());
+    if (screen.dialog.panel.fade > readableFade) {
+        drawTexts(screen.dialog, resources.fonts, session.looks, c, game.state.word);
         if (endsGame(c)) {
-            runHighscoreEntry(game.state, resources.fonts, session.input.key(), c == RoundEnd::TimeUp, arrived);
+            runHighscoreEntry(screen, game.state, resources.fonts, session.input.key(), c == RoundEnd::TimeUp, arrived);
             gameEndClick(session);
         }
     }
@@ -218,6 +226,6 @@ void showRoundEndDialog(Session& session) {
     }
 }
 
-bool nameEntryActive() { return dialogState.nameFieldOpen && screenNumber == playScreen; }
+bool nameEntryActive(const ScreenState& screen) { return screen.dialog.nameFieldOpen && screen.id == ScreenId::Play; }
 
 }  // namespace noosle

@@ -7,6 +7,7 @@ struct Session;
 void showRoundEndDialog(Session& session);
 // True while the highscore name field is shown and takes keys; Escape then empties the name instead of
 // ending the program.
-bool nameEntryActive();
+struct ScreenState;
+bool nameEntryActive(const ScreenState& screen);
 
 }  // namespace noosle

@@ -1,28 +1,30 @@
 #include "screens/screens.h"
 
+#include "files/settings.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 
-void enterScreen(Session& session, int screen) {
-    buildScreen(screen);
+void enterScreen(Session& session, ScreenId screen) {
+    buildScreen(session.screen, screen, settings.gameMode);
     session.looks.startTextFade();
     session.focus.clear();  // a new screen starts with nothing focused, as the first one does
 }
 
-void dispatchScreen(Session& session, int number) {
-    switch (number) {
-    case 1: runMainMenu(session); break;
-    case 2: runOptionsMenu(session); break;
-    case 3: runCredits(session); break;
-    case 4: runQuitScreen(session); break;
-    case 5: runPlayScreen(session); break;
-    case 6: runSoundScreen(session); break;
-    case 7: runWordFileScreen(session); break;
-    case 8: runGameModeScreen(session); break;
-    case 9: runHighscoreScreen(session); break;
-    case 10: runGraphicsScreen(session); break;
-    default: break;  // an unknown screen does nothing
+void dispatchScreen(Session& session) {
+    switch (session.screen.id) {
+    case ScreenId::MainMenu: runMainMenu(session); break;
+    case ScreenId::OptionsMenu: runOptionsMenu(session); break;
+    case ScreenId::Credits: runCredits(session); break;
+    case ScreenId::Quit: runQuitScreen(session); break;
+    case ScreenId::Play: runPlayScreen(session); break;
+    case ScreenId::Sound: runSoundScreen(session); break;
+    case ScreenId::WordFile: runWordFileScreen(session); break;
+    case ScreenId::GameMode: runGameModeScreen(session); break;
+    case ScreenId::Highscore: runHighscoreScreen(session); break;
+    case ScreenId::Graphics: runGraphicsScreen(session); break;
+    case ScreenId::None: break;  // before the first screen nothing runs
     }
 }
 

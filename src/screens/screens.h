@@ -5,17 +5,18 @@
 
 namespace noosle {
 
-void runMainMenu(Session& session);       // screen 1
-void runOptionsMenu(Session& session);    // screen 2
-void runCredits(Session& session);        // screen 3
-void runQuitScreen(Session& session);     // screen 4
-void runPlayScreen(Session& session);     // screen 5
-void runSoundScreen(Session& session);    // screen 6
-void runWordFileScreen(Session& session); // screen 7
-void runGameModeScreen(Session& session); // screen 8
-void runHighscoreScreen(Session& session);// screen 9
-void runGraphicsScreen(Session& session); // screen 10
+void runMainMenu(Session& session);
+void runOptionsMenu(Session& session);
+void runCredits(Session& session);
+void runQuitScreen(Session& session);
+void runPlayScreen(Session& session);
+void runSoundScreen(Session& session);
+void runWordFileScreen(Session& session);
+void runGameModeScreen(Session& session);
+void runHighscoreScreen(Session& session);
+void runGraphicsScreen(Session& session);
 
-void dispatchScreen(Session& session, int number);
+// The frame of the screen that stands.
+void dispatchScreen(Session& session);
 
 }  // namespace noosle

@@ -7,7 +7,9 @@
 #include "files/player_files.h"
 #include "rules/game.h"
 #include "screens/file_dialog_wait.h"
+#include "screens/letter_board.h"
 #include "widgets/focus.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 
@@ -20,9 +22,11 @@ struct Session {
     FileDialogWait fileDialog;  // the desktop's file dialog an option screen waits for
     PlayerFiles files;  // what the player's files hold (files/)
     Game game;          // the game in progress: its record, deck and clock (rules/)
+    ScreenState screen;  // the screen standing: its widgets, flights, menu choice, panels and message box
+    LetterBoard board;   // the play screen's 26 letter buttons
 };
 
 // Builds a screen; its texts fade in anew and nothing is focused.
-void enterScreen(Session& session, int screen);
+void enterScreen(Session& session, ScreenId screen);
 
 }  // namespace noosle

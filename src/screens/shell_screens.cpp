@@ -13,6 +13,7 @@
 #include "screens/screens.h"
 #include "widgets/menu.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 
@@ -42,65 +43,65 @@ constexpr PlacedText quitTexts[] = {
 }  // namespace
 
 void runMainMenu(Session& session) {
-    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour());
     // Set after handleMenu, so they govern the next frame's clicks.
-    setWidgetInactive(1, session.files.words.group.kind == GroupChoice::Kind::None);
+    setWidgetInactive(session.screen, 1, session.files.words.group.kind == GroupChoice::Kind::None);
     const GameMode* mode = findGameMode(settings.gameMode);
-    setWidgetInactive(4, mode != nullptr && !mode->hasTable());
-    if (leaveChosen(1)) {
-        startRound(session.game, session.files.words, RoundStart::NewGame);
-        enterScreen(session, playScreen);
-    } else if (leaveChosen(2)) {
-        enterScreen(session, optionsMenuScreen);
-    } else if (leaveChosen(3)) {
-        enterScreen(session, creditsScreen);
-    } else if (leaveChosen(4)) {
-        enterScreen(session, highscoreScreen);
-    } else if (leaveChosen(5)) {
-        enterScreen(session, quitScreen);
+    setWidgetInactive(session.screen, 4, mode != nullptr && !mode->hasTable());
+    if (leaveChosen(session.screen, 1)) {
+        startRound(session.game, session.board, session.files.words, RoundStart::NewGame);
+        enterScreen(session, ScreenId::Play);
+    } else if (leaveChosen(session.screen, 2)) {
+        enterScreen(session, ScreenId::OptionsMenu);
+    } else if (leaveChosen(session.screen, 3)) {
+        enterScreen(session, ScreenId::Credits);
+    } else if (leaveChosen(session.screen, 4)) {
+        enterScreen(session, ScreenId::Highscore);
+    } else if (leaveChosen(session.screen, 5)) {
+        enterScreen(session, ScreenId::Quit);
     }
 }
 
 void runOptionsMenu(Session& session) {
-    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, optionsTexts, session.looks.textColour());
-    if (leaveChosen(1)) {
-        enterScreen(session, soundScreen);
-    } else if (leaveChosen(2)) {
+    if (leaveChosen(session.screen, 1)) {
+        enterScreen(session, ScreenId::Sound);
+    } else if (leaveChosen(session.screen, 2)) {
         saveSettings();
-        enterScreen(session, graphicsScreen);
-    } else if (leaveChosen(3)) {
+        enterScreen(session, ScreenId::Graphics);
+    } else if (leaveChosen(session.screen, 3)) {
         saveSettings();
-        enterScreen(session, wordFileScreen);
-    } else if (leaveChosen(4)) {
-        enterScreen(session, gameModeScreen);
-    } else if (leaveChosen(5)) {
+        enterScreen(session, ScreenId::WordFile);
+    } else if (leaveChosen(session.screen, 4)) {
+        enterScreen(session, ScreenId::GameMode);
+    } else if (leaveChosen(session.screen, 5)) {
         saveSettings();
-        enterScreen(session, mainMenuScreen);
-    } else if (leaveChosen(6)) {
+        enterScreen(session, ScreenId::MainMenu);
+    } else if (leaveChosen(session.screen, 6)) {
         // Reading the file back drops every change not yet saved.
         loadSettings(session.files, session.resources.fonts);
-        enterScreen(session, mainMenuScreen);
+        enterScreen(session, ScreenId::MainMenu);
     }
 }
 
 void runCredits(Session& session) {
-    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, creditsTexts, session.looks.textColour());
-    if (leaveChosen(1)) {
-        enterScreen(session, mainMenuScreen);
+    if (leaveChosen(session.screen, 1)) {
+        enterScreen(session, ScreenId::MainMenu);
     }
 }
 
 void runQuitScreen(Session& session) {
-    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, quitTexts, session.looks.textColour());
-    if (menuChoice == 1) {
+    if (session.screen.menuChoice == 1) {
         // "Ja" ends at once, without a fly-out; the frame is not shown any more.
         sleepMs(quitPauseMs);
         session.shutdownRequested = true;
-    } else if (leaveChosen(2)) {
-        enterScreen(session, mainMenuScreen);
+    } else if (leaveChosen(session.screen, 2)) {
+        enterScreen(session, ScreenId::MainMenu);
     }
 }
 

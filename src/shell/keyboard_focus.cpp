@@ -14,6 +14,7 @@
 #include "widgets/focus.h"
 #include "widgets/menu.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 
@@ -38,25 +39,26 @@ void addWidgets(std::vector<Stop>& stops, const PointerState& pointer, FocusGrou
     }
 }
 
-void addLetters(std::vector<Stop>& stops, const PointerState& pointer) {
+void addLetters(std::vector<Stop>& stops, const PointerState& pointer, const LetterBoard& board) {
     for (int i = 1; i <= letterCount; ++i) {
-        const LetterButton& b = letterBoard[static_cast<std::size_t>(i)];
+        const LetterButton& b = board[static_cast<std::size_t>(i)];
         stops.push_back({{FocusGroup::Letters, i}, b.y, b.x, b.available != 0, letterHovered(pointer, b), true});
     }
 }
 
 // The widgets that take input now, in reading order: while a word ends only the message box's button;
 // otherwise the screen's widgets, and on the play screen the letter board among them.
-std::vector<Stop> currentStops(const PointerState& pointer, const GameState& game) {
+std::vector<Stop> currentStops(const PointerState& pointer, const ScreenState& screen, const LetterBoard& board,
+                               const GameState& game) {
     std::vector<Stop> stops;
-    if (screenNumber == playScreen && roundOver(game)) {
-        addWidgets(stops, pointer, FocusGroup::Dialog, dialogWidgets);
+    if (screen.id == ScreenId::Play && roundOver(game)) {
+        addWidgets(stops, pointer, FocusGroup::Dialog, screen.dialogWidgets);
         return stops;
     }
-    if (screenNumber == playScreen) {
-        addLetters(stops, pointer);
+    if (screen.id == ScreenId::Play) {
+        addLetters(stops, pointer, board);
     }
-    addWidgets(stops, pointer, FocusGroup::Menu, menuWidgets);
+    addWidgets(stops, pointer, FocusGroup::Menu, screen.menuWidgets);
     std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
         return a.top != b.top ? a.top < b.top : a.left < b.left;
     });
@@ -108,14 +110,14 @@ std::optional<Arrow> arrowOf(const KeyPress& key) {
 }
 
 // On the letter board an arrow moves the focus in space, not in reading order; true when it did.
-bool walkLetterBoard(FrameInput& input, KeyboardFocus& focus) {
+bool walkLetterBoard(FrameInput& input, KeyboardFocus& focus, const LetterBoard& board) {
     const std::optional<Arrow> arrow = arrowOf(input.key());
     if (!arrow || focus.target.group != FocusGroup::Letters) {
         return false;
     }
     std::vector<BoardSpot> spots;
     for (int i = 1; i <= letterCount; ++i) {
-        const LetterButton& b = letterBoard[static_cast<std::size_t>(i)];
+        const LetterButton& b = board[static_cast<std::size_t>(i)];
         spots.push_back({b.x, b.y, b.available != 0});
     }
     focus.target.index = spotInDirection(spots, focus.target.index - 1, *arrow) + 1;
@@ -140,8 +142,8 @@ void followPointer(KeyboardFocus& focus, const std::vector<Stop>& stops, const P
 
 // Enter or Space presses the focused widget; in a message box without a name field Enter presses its
 // button even before anything is focused. The name field keeps both keys for itself.
-void pressWithKey(FrameInput& input, KeyboardFocus& focus, const std::vector<Stop>& stops) {
-    if (!isPressKey(input.key()) || nameEntryActive()) {
+void pressWithKey(FrameInput& input, KeyboardFocus& focus, const std::vector<Stop>& stops, bool nameEntry) {
+    if (!isPressKey(input.key()) || nameEntry) {
         return;
     }
     if (input.key().key == Key::Enter && focus.target.group == FocusGroup::None && !stops.empty() &&
@@ -158,7 +160,8 @@ void pressWithKey(FrameInput& input, KeyboardFocus& focus, const std::vector<Sto
 
 }  // namespace
 
-void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus, const GameState& game) {
+void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus, const ScreenState& screen, const LetterBoard& board,
+                         const GameState& game) {
     focus.pressed = false;
     const PointerState& pointer = input.pointer();
     // Most frames have no focus and no key for it: the screen's widgets need not be gathered then.
@@ -166,12 +169,12 @@ void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus, const GameStat
         focus.rememberPointer(pointer.x, pointer.y);
         return;
     }
-    const std::vector<Stop> stops = currentStops(pointer, game);
+    const std::vector<Stop> stops = currentStops(pointer, screen, board, game);
     if (findFocus(stops, focus.target) == stops.end()) {
         focus.target = {};  // the widget went with its screen or its message box
     }
     followPointer(focus, stops, pointer);
-    if (walkLetterBoard(input, focus)) {
+    if (walkLetterBoard(input, focus, board)) {
         return;
     }
     if (const int step = stepOf(input.key()); step != 0) {
@@ -179,7 +182,7 @@ void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus, const GameStat
         moveFocus(focus, stops, step);
         return;
     }
-    pressWithKey(input, focus, stops);
+    pressWithKey(input, focus, stops, nameEntryActive(screen));
 }
 
 }  // namespace noosle

@@ -18,12 +18,11 @@
 #include "screens/round.h"
 #include "screens/round_end_dialog.h"
 #include "screens/screens.h"
-#include "screens/screens_reset.h"
 #include "shell/keyboard_focus.h"
 #include "widgets/menu.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
-#include "widgets/widgets_reset.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 
@@ -51,24 +50,25 @@ constexpr int titleLiftedY = 30;
 
 // Escape while the highscore name is typed empties the name: ending here would lose the entry. While the file
 // dialog is open, Escape closes the dialog as a cancel.
-bool isQuitKey(const KeyPress& key, const FileDialogWait& fileDialog) {
-    return (key.key == Key::Escape && !nameEntryActive() && !fileDialogOpen(fileDialog)) || key.key == Key::Close;
+bool isQuitKey(const KeyPress& key, const ScreenState& screen, const FileDialogWait& fileDialog) {
+    return (key.key == Key::Escape && !nameEntryActive(screen) && !fileDialogOpen(fileDialog)) ||
+           key.key == Key::Close;
 }
 
-void moveTitle(Looks& looks) {
-    if (screenNumber != playScreen) {
+void moveTitle(Looks& looks, const ScreenState& screen) {
+    if (screen.id != ScreenId::Play) {
         looks.placeTitle(titleHomeY);
-    } else if (leavingScreen == 1) {
+    } else if (screen.leaving) {
         looks.lowerTitleTo(titleHomeY);
     } else {
         looks.raiseTitleTo(titleLiftedY);
     }
 }
 
-void fade(Looks& looks) {
-    if (enteringScreen == 1) {
+void fade(Looks& looks, const ScreenState& screen) {
+    if (screen.entering) {
         looks.fadeInStep();
-    } else if (leavingScreen == 1) {
+    } else if (screen.leaving) {
         looks.fadeOutStep();
     }
 }
@@ -88,9 +88,10 @@ bool startUp(Program& program) {
     setPages(1, 0);
     loadPictures(resources.pictures, programDir);
     program.backgroundCoversPage = coversPageOpaquely(resources.pictures.background);
-    enterScreen(program.session, mainMenuScreen);
-    currentPanel = targetPanel;
-    buildLetterBoard();
+    enterScreen(program.session, ScreenId::MainMenu);
+    ScreenState& screen = program.session.screen;
+    screen.panels.current = screen.panels.target;
+    buildLetterBoard(program.session.board);
     return true;
 }
 
@@ -98,21 +99,22 @@ FrameResult runFrame(Program& program) {
     Session& session = program.session;
     FrameInput& input = session.input;
     input.read(readMouse(), pollKey());
-    if (isQuitKey(input.key(), session.fileDialog)) {
+    ScreenState& screen = session.screen;
+    if (isQuitKey(input.key(), screen, session.fileDialog)) {
         return FrameResult::Shutdown;
     }
     beginFrameSteps(windowShowing());
     const Pictures& pictures = session.resources.pictures;
     drawBackdrop(pictures.background, pictures.title, titleX, session.looks.titleY(), program.backgroundCoversPage);
-    moveTitle(session.looks);
-    flyScreenOut();
-    fade(session.looks);
-    updateKeyboardFocus(input, session.focus, session.game.state);
-    rememberMenuChoice();
-    const int screenBefore = screenNumber;
-    dispatchScreen(session, screenNumber);
-    if (screenNumber != screenBefore) {
-        dropPresses();
+    moveTitle(session.looks, screen);
+    flyScreenOut(screen);
+    fade(session.looks, screen);
+    updateKeyboardFocus(input, session.focus, screen, session.board, session.game.state);
+    rememberMenuChoice(screen);
+    const ScreenId screenBefore = screen.id;
+    dispatchScreen(session);
+    if (screen.id != screenBefore) {
+        dropPresses(session.board, screen);
     }
     if (session.shutdownRequested) {
         dropFrameSteps();
@@ -135,8 +137,6 @@ void resetProgram() {
     resetPlatformFloor();
     resetBaseFloor();
     resetFilesFloor();
-    resetWidgetsFloor();
-    resetScreensFloor();
 }
 
 }  // namespace noosle

@@ -8,10 +8,9 @@
 #include "widgets/menu.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
-
-DialogState dialogState;
 
 namespace {
 
@@ -27,18 +26,22 @@ constexpr int textGreyBase = 170;
 constexpr int cursorPeriod = 20;
 constexpr int cursorShown = 10;
 
-void flyIn(Widget& w) {
+void flyIn(DialogState& dialog, Widget& w) {
     if (flyWidgetIn(w)) {
-        ++dialogState.home;
+        ++dialog.home;
     }
 }
 
-Widget* dialogButton() { return dialogWidgets.size() > 1 ? &dialogWidgets[1] : nullptr; }
+Widget* dialogButton(ScreenState& screen) {
+    return screen.dialogWidgets.size() > 1 ? &screen.dialogWidgets[1] : nullptr;
+}
+
+bool stands(const ScreenState& screen) { return !screen.leaving && !screen.entering; }
 
 // Press and release of an active widget; returns true on a completed click.
-bool trackPress(Widget& w, const WidgetInput& in) {
+bool trackPress(const ScreenState& screen, Widget& w, const WidgetInput& in) {
     bool clicked = false;
-    if (in.over && leavingScreen == 0 && enteringScreen == 0) {
+    if (in.over && stands(screen)) {
         if (in.down) {
             w.pressed = 1;
             playPressSound();
@@ -64,29 +67,31 @@ bool fontHolds(const Font& font, unsigned char code) {
 
 }  // namespace
 
-void handleDialogButtons(const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus,
-                         Colour textColour, int& choice) {
-    dialogState.home = 0;
-    const int last = lastWidgetIndex(dialogWidgets);
+void handleDialogButtons(ScreenState& screen, const Resources& resources, const FrameInput& frame,
+                         const KeyboardFocus& focus, Colour textColour, int& choice) {
+    DialogState& dialog = screen.dialog;
+    dialog.home = 0;
+    const int last = lastWidgetIndex(screen.dialogWidgets);
     for (int i = 1; i <= last; ++i) {
-        Widget& w = dialogWidgets[static_cast<std::size_t>(i)];
-        if (dialogState.opening == 1) {
-            flyIn(w);
+        Widget& w = screen.dialogWidgets[static_cast<std::size_t>(i)];
+        if (dialog.opening == 1) {
+            flyIn(dialog, w);
         }
         const WidgetInput in = widgetInput(frame, focus, FocusGroup::Dialog, i, widgetHovered(frame.pointer(), w));
         if (w.inactive != 0) {
             // A press held while the button turned inactive must not complete a click once it is active again.
             w.pressed = 0;
-            if (in.over && leavingScreen == 0 && enteringScreen == 0 && in.down) {
+            if (in.over && stands(screen) && in.down) {
                 playInactiveSound();
             }
-        } else if (trackPress(w, in)) {
+        } else if (trackPress(screen, w, in)) {
             choice = i;
         }
-        drawWidget(resources, w, dialogShadowColour, dialogShadowColour, in, textColour);
+        drawWidget(screen.panels.painting.shapes, resources, w, dialogShadowColour, dialogShadowColour, in,
+                   textColour);
     }
-    if (dialogState.home == last) {
-        finishOpeningDialog();
+    if (dialog.home == last) {
+        finishOpeningDialog(dialog);
     }
 }
 
@@ -115,110 +120,111 @@ std::string editText(std::string& text, const KeyPress& k, int limit, const Font
     return text;
 }
 
-void openDialog() { dialogState.opening = 1; }
+void openDialog(DialogState& dialog) { dialog.opening = 1; }
 
-void finishOpeningDialog() { dialogState.opening = 0; }
+void finishOpeningDialog(DialogState& dialog) { dialog.opening = 0; }
 
-void startClosingDialog() {
-    dialogState.closing = 1;
-    finishOpeningDialog();
+void startClosingDialog(DialogState& dialog) {
+    dialog.closing = 1;
+    finishOpeningDialog(dialog);
 }
 
-void closeDialogStep() {
-    if (dialogState.closing != 1) {
+void closeDialogStep(ScreenState& screen) {
+    if (screen.dialog.closing != 1) {
         return;
     }
-    if (flyWidgetsOut(dialogWidgets) == lastWidgetIndex(dialogWidgets)) {
-        dialogState.closing = 0;
+    if (flyWidgetsOut(screen.dialogWidgets) == lastWidgetIndex(screen.dialogWidgets)) {
+        screen.dialog.closing = 0;
     }
 }
 
-void fadeDialog() {
-    int& fade = dialogState.panel.fade;
-    if (dialogState.closing == 1 || leavingScreen == 1) {
+void fadeDialog(ScreenState& screen) {
+    DialogState& dialog = screen.dialog;
+    int& fade = dialog.panel.fade;
+    if (dialog.closing == 1 || screen.leaving) {
         if (fade > fadeFloor) {
             fade -= fadeFall;
         }
     } else if (fade < dialogFadeTop) {
         fade += fadeRise;
     }
-    dialogState.textColour = greyOf(halfToEven(fade + 2 * textGreyBase, 2));
+    dialog.textColour = greyOf(halfToEven(fade + 2 * textGreyBase, 2));
 }
 
-void drawDialogPanel(int textLevel) { drawAnimatedPanel(dialogState.panel, textLevel); }
-
-void runDialogButtons(const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus,
-                      Colour textColour) {
-    dialogState.previousChoice = dialogState.choice;
-    handleDialogButtons(resources, frame, focus, textColour, dialogState.choice);
+void drawDialogPanel(ScreenState& screen, int textLevel) {
+    drawAnimatedPanel(screen.panels, screen.dialog.panel, textLevel);
 }
 
-bool dialogArrived() {
-    const Widget* w = dialogButton();
-    return dialogState.opening == 0 && w != nullptr && w->x == w->homeX && w->y == w->homeY;
+void runDialogButtons(ScreenState& screen, const Resources& resources, const FrameInput& frame,
+                      const KeyboardFocus& focus, Colour textColour) {
+    screen.dialog.previousChoice = screen.dialog.choice;
+    handleDialogButtons(screen, resources, frame, focus, textColour, screen.dialog.choice);
 }
 
-bool dialogClicked() { return dialogState.choice == 1 && dialogState.previousChoice != 1; }
-
-void clickDialogButton() { dialogState.choice = 1; }
-
-void clearDialogChoice() {
-    dialogState.choice = 0;
-    dialogState.previousChoice = 0;
+bool dialogArrived(const ScreenState& screen) {
+    const Widget* w = screen.dialogWidgets.size() > 1 ? &screen.dialogWidgets[1] : nullptr;
+    return screen.dialog.opening == 0 && w != nullptr && w->x == w->homeX && w->y == w->homeY;
 }
 
-void dismissDialog() {
-    clearDialogChoice();
-    dialogState.opening = 0;
-    dialogState.closing = 0;
-    dialogState.nameWanted = false;
-    dialogState.nameGiven = 0;
-    dialogState.leaveAfterClose = 0;
+bool dialogClicked(const DialogState& dialog) { return dialog.choice == 1 && dialog.previousChoice != 1; }
+
+void clickDialogButton(DialogState& dialog) { dialog.choice = 1; }
+
+void clearDialogChoice(DialogState& dialog) {
+    dialog.choice = 0;
+    dialog.previousChoice = 0;
 }
 
-void leaveAfterClosing() { dialogState.leaveAfterClose = 1; }
+void dismissDialog(DialogState& dialog) {
+    clearDialogChoice(dialog);
+    dialog.opening = 0;
+    dialog.closing = 0;
+    dialog.nameWanted = false;
+    dialog.nameGiven = 0;
+    dialog.leaveAfterClose = 0;
+}
 
-bool takeLeaveAfterClose() {
-    if (dialogState.leaveAfterClose != 1) {
+void leaveAfterClosing(DialogState& dialog) { dialog.leaveAfterClose = 1; }
+
+bool takeLeaveAfterClose(DialogState& dialog) {
+    if (dialog.leaveAfterClose != 1) {
         return false;
     }
-    dialogState.leaveAfterClose = 0;
+    dialog.leaveAfterClose = 0;
     return true;
 }
 
-void setDialogCaption(std::string_view caption) {
-    if (Widget* w = dialogButton()) {
+void setDialogCaption(ScreenState& screen, std::string_view caption) {
+    if (Widget* w = dialogButton(screen)) {
         w->caption = caption;
     }
 }
 
-void setDialogInactive(bool inactive) {
-    if (Widget* w = dialogButton()) {
+void setDialogInactive(ScreenState& screen, bool inactive) {
+    if (Widget* w = dialogButton(screen)) {
         w->inactive = inactive ? 1 : 0;
     }
 }
 
-void setNameWanted(bool wanted) { dialogState.nameWanted = wanted; }
+void setNameWanted(DialogState& dialog, bool wanted) { dialog.nameWanted = wanted; }
 
-void closeNameField() { dialogState.nameFieldOpen = false; }
+void closeNameField(DialogState& dialog) { dialog.nameFieldOpen = false; }
 
-void editName(std::string& name, const KeyPress& key, int limit, const Font& font) {
+void editName(DialogState& dialog, std::string& name, const KeyPress& key, int limit, const Font& font) {
     editText(name, key, limit, font);
-    dialogState.nameFieldOpen = true;
+    dialog.nameFieldOpen = true;
 }
 
-void setNameGiven(bool given) { dialogState.nameGiven = given ? 1 : 0; }
+void setNameGiven(DialogState& dialog, bool given) { dialog.nameGiven = given ? 1 : 0; }
 
-void blinkCursor() {
-    int& blink = dialogState.cursorBlink;
+void blinkCursor(DialogState& dialog) {
+    int& blink = dialog.cursorBlink;
     ++blink;
     if (blink > cursorPeriod) {
         blink = 0;
     }
     // Assigned as a count of one character: GCC 12 warns falsely (-Wrestrict) on a literal assigned here.
-    dialogState.cursorText.assign(blink <= cursorShown ? 1 : 0, '|');
+    dialog.cursorText.assign(blink <= cursorShown ? 1 : 0, '|');
 }
-
-void resetDialog() { dialogState = DialogState{}; }
 
 }  // namespace noosle

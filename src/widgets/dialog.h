@@ -10,8 +10,8 @@
 
 namespace noosle {
 
-// All the message box keeps from frame to frame, reset as one. The floors above read it and change it only
-// through the functions below; the play screen's build gives it its panel.
+// All the message box keeps from frame to frame, a part of the screen's state. The floors above read it and
+// change it only through the functions below; the play screen's build gives it its panel.
 struct DialogState {
     Panel panel;
     int opening = 0;             // 1 while the button flies in
@@ -28,7 +28,7 @@ struct DialogState {
     int leaveAfterClose = 0;     // the screen flies out once the button has flown out
 };
 
-extern DialogState dialogState;
+struct ScreenState;
 
 constexpr int dialogShadowColour = 0x323232;
 
@@ -37,8 +37,8 @@ constexpr int dialogShadowColour = 0x323232;
 class FrameInput;
 struct KeyboardFocus;
 struct Resources;
-void handleDialogButtons(const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus,
-                         Colour textColour, int& choice);
+void handleDialogButtons(ScreenState& screen, const Resources& resources, const FrameInput& frame,
+                         const KeyboardFocus& focus, Colour textColour, int& choice);
 
 // Applies a key to the text: Backspace, Escape (empties it) and typed codes 31..127 and the code page's
 // letters while the text stays narrower than limit pixels in the given font. Returns the text.
@@ -46,43 +46,42 @@ struct Font;
 std::string editText(std::string& text, const KeyPress& key, int limit, const Font& font);
 
 // The box's life: its button flies in when a word ends and stands once every button is home.
-void openDialog();
-void finishOpeningDialog();
+void openDialog(DialogState& dialog);
+void finishOpeningDialog(DialogState& dialog);
 // A click starts the fly-out; a click during the fly-in ends the fly-in, so the two never pull against each
 // other. Each frame of the fly-out then moves the button back to its start.
-void startClosingDialog();
-void closeDialogStep();
+void startClosingDialog(DialogState& dialog);
+void closeDialogStep(ScreenState& screen);
 // The panel fades in while the box stands and out while it or the screen leaves; the texts' grey follows.
-void fadeDialog();
-void drawDialogPanel(int textLevel);
+void fadeDialog(ScreenState& screen);
+void drawDialogPanel(ScreenState& screen, int textLevel);
 // One frame of the box's buttons, the choice of the frame before kept for dialogClicked.
-void runDialogButtons(const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus,
-                      Colour textColour);
+void runDialogButtons(ScreenState& screen, const Resources& resources, const FrameInput& frame,
+                      const KeyboardFocus& focus, Colour textColour);
 // The fly-in is over and the button stands at home.
-bool dialogArrived();
+bool dialogArrived(const ScreenState& screen);
 // The button's click completed in this frame.
-bool dialogClicked();
+bool dialogClicked(const DialogState& dialog);
 // The button clicked by a key instead of the pointer: Enter confirms a highscore name.
-void clickDialogButton();
+void clickDialogButton(DialogState& dialog);
 // The click was acted on: the next box starts without one.
-void clearDialogChoice();
+void clearDialogChoice(DialogState& dialog);
 // The game ended from the box: nothing flies or is chosen, and no name is asked.
-void dismissDialog();
+void dismissDialog(DialogState& dialog);
 // The screen flies out once the button has flown out; taking the request answers it once.
-void leaveAfterClosing();
-bool takeLeaveAfterClose();
-void setDialogCaption(std::string_view caption);
-void setDialogInactive(bool inactive);
+void leaveAfterClosing(DialogState& dialog);
+bool takeLeaveAfterClose(DialogState& dialog);
+void setDialogCaption(ScreenState& screen, std::string_view caption);
+void setDialogInactive(ScreenState& screen, bool inactive);
 
 // The highscore name: asked for or not, typed into while the field is open, given once it holds more than
 // blanks. The field is closed at the start of every frame and opened by a frame that edits the name.
-void setNameWanted(bool wanted);
-void closeNameField();
-void editName(std::string& name, const KeyPress& key, int limit, const Font& font);
-void setNameGiven(bool given);
+void setNameWanted(DialogState& dialog, bool wanted);
+void closeNameField(DialogState& dialog);
+void editName(DialogState& dialog, std::string& name, const KeyPress& key, int limit, const Font& font);
+void setNameGiven(DialogState& dialog, bool given);
 // The name cursor blinks: shown for eleven frames of twenty-one.
-void blinkCursor();
+void blinkCursor(DialogState& dialog);
 
-void resetDialog();
 
 }  // namespace noosle

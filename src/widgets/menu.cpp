@@ -13,11 +13,9 @@
 #include "widgets/focus.h"
 #include "widgets/panel.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
-
-int menuChoice = 0;
-int previousChoice = 0;
 
 namespace {
 
@@ -43,13 +41,13 @@ void playEffect(const std::string& name) {
     playMedia(programDir + "/data/snd/" + name + ".wav", name, settings.effectsOn, Playback::Once);
 }
 
-void flyIn(Widget& w) {
+void flyIn(ScreenState& screen, Widget& w) {
     if (flyWidgetIn(w)) {
-        ++widgetsHome;
+        ++screen.widgetsHome;
     }
 }
 
-void pressOrRelease(Widget& w, int index, const WidgetInput& in, bool refused) {
+void pressOrRelease(ScreenState& screen, Widget& w, int index, const WidgetInput& in, bool refused) {
     if (in.down) {
         if (w.inactive != 0 || refused) {
             playInactiveSound();
@@ -60,7 +58,7 @@ void pressOrRelease(Widget& w, int index, const WidgetInput& in, bool refused) {
     }
     if (w.pressed == 1 && in.up) {
         playActiveSound();
-        menuChoice = index;
+        screen.menuChoice = index;
     }
 }
 
@@ -80,9 +78,9 @@ bool widgetReachable(const Widget& w) {
            w.y + hoverBottom < pageHeight;
 }
 
-void drawWidget(const Resources& resources, const Widget& w, Colour shadowBorder, Colour shadowFill,
-                const WidgetInput& in, Colour textColour) {
-    drawPanel(w.x + shadowLeft, w.y + shadowTop, w.x + shadowRight, w.y + shadowBottom, shadowRadius, shadowBorder,
+void drawWidget(PanelShapes& shapes, const Resources& resources, const Widget& w, Colour shadowBorder,
+                Colour shadowFill, const WidgetInput& in, Colour textColour) {
+    drawPanel(shapes, w.x + shadowLeft, w.y + shadowTop, w.x + shadowRight, w.y + shadowBottom, shadowRadius, shadowBorder,
               shadowFill, shadowAlpha);
     drawPicture(w.x, w.y, resources.pictures.menuButton, BlitMode::AlphaBlend, w.alpha);
     const Colour colour = (w.inactive == 0 && in.lit) ? hoverColour : textColour;
@@ -106,15 +104,15 @@ int stepToward(int& value, int target, int n) {
     return value == target ? 1 : 0;
 }
 
-void setWidgetCaption(int widget, std::string_view caption) {
-    if (widget >= 1 && widget <= lastWidgetIndex(menuWidgets)) {
-        menuWidgets[static_cast<std::size_t>(widget)].caption = std::string(caption);
+void setWidgetCaption(ScreenState& screen, int widget, std::string_view caption) {
+    if (widget >= 1 && widget <= lastWidgetIndex(screen.menuWidgets)) {
+        screen.menuWidgets[static_cast<std::size_t>(widget)].caption = std::string(caption);
     }
 }
 
-void setWidgetInactive(int widget, bool inactive) {
-    if (widget >= 1 && widget <= lastWidgetIndex(menuWidgets)) {
-        menuWidgets[static_cast<std::size_t>(widget)].inactive = inactive ? 1 : 0;
+void setWidgetInactive(ScreenState& screen, int widget, bool inactive) {
+    if (widget >= 1 && widget <= lastWidgetIndex(screen.menuWidgets)) {
+        screen.menuWidgets[static_cast<std::size_t>(widget)].inactive = inactive ? 1 : 0;
     }
 }
 
@@ -124,71 +122,66 @@ void drawTextLines(const Font& font, std::span<const PlacedText> lines, Colour c
     }
 }
 
-bool leaveChosen(int widget) {
-    if (menuChoice != widget) {
+bool leaveChosen(ScreenState& screen, int widget) {
+    if (screen.menuChoice != widget) {
         return false;
     }
-    if (previousChoice != menuChoice) {
-        startFlyOut();
+    if (screen.previousChoice != screen.menuChoice) {
+        startFlyOut(screen);
         return false;
     }
-    if (leavingScreen == 0) {
-        clearMenuChoice();
+    if (!screen.leaving) {
+        clearMenuChoice(screen);
         return true;
     }
     return false;
 }
 
-void dropWidgetPresses() {
-    for (std::vector<Widget>* list : {&menuWidgets, &dialogWidgets}) {
+void dropWidgetPresses(ScreenState& screen) {
+    for (std::vector<Widget>* list : {&screen.menuWidgets, &screen.dialogWidgets}) {
         for (Widget& w : *list) {
             w.pressed = 0;
         }
     }
 }
 
-bool actChosen(int widget) {
-    if (menuChoice == widget && previousChoice != menuChoice) {
-        clearMenuChoice();
+bool actChosen(ScreenState& screen, int widget) {
+    if (screen.menuChoice == widget && screen.previousChoice != screen.menuChoice) {
+        clearMenuChoice(screen);
         return true;
     }
     return false;
 }
 
-void rememberMenuChoice() { previousChoice = menuChoice; }
+void rememberMenuChoice(ScreenState& screen) { screen.previousChoice = screen.menuChoice; }
 
-void clearMenuChoice() { menuChoice = 0; }
+void clearMenuChoice(ScreenState& screen) { screen.menuChoice = 0; }
 
-void resetMenu() {
-    menuChoice = 0;
-    previousChoice = 0;
-}
-
-void handleMenu(const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus, Colour textColour,
-                MenuInput input) {
-    if (screenNumber != playScreen) {
-        drawMenuPanel(resources.fonts.bold, textColour);
+void handleMenu(ScreenState& screen, const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus,
+                Colour textColour, MenuInput input) {
+    if (screen.id != ScreenId::Play) {
+        drawMenuPanel(screen.panels, screen.title, resources.fonts.bold, textColour);
     }
-    widgetsHome = 0;
-    for (int i = 1; i <= lastWidgetIndex(menuWidgets); ++i) {
-        Widget& w = menuWidgets[static_cast<std::size_t>(i)];
-        if (enteringScreen == 1) {
-            flyIn(w);
+    screen.widgetsHome = 0;
+    for (int i = 1; i <= lastWidgetIndex(screen.menuWidgets); ++i) {
+        Widget& w = screen.menuWidgets[static_cast<std::size_t>(i)];
+        if (screen.entering) {
+            flyIn(screen, w);
         }
         const WidgetInput in = input != MenuInput::Ignored
                                    ? widgetInput(frame, focus, FocusGroup::Menu, i, widgetHovered(frame.pointer(), w))
                                    : WidgetInput{};
-        if (in.over && leavingScreen == 0 && enteringScreen == 0) {
-            pressOrRelease(w, i, in, input == MenuInput::Refused);
+        if (in.over && !screen.leaving && !screen.entering) {
+            pressOrRelease(screen, w, i, in, input == MenuInput::Refused);
         }
         if (in.up && w.pressed == 1) {
             w.pressed = 0;
             playPressSound();
         }
-        drawWidget(resources, w, keyColour, buttonShadowColour, in, textColour);
+        drawWidget(screen.panels.painting.shapes, resources, w, keyColour, buttonShadowColour, in, textColour);
     }
-    if (widgetsHome == lastWidgetIndex(menuWidgets)) {
-        finishEntering();
+    if (screen.widgetsHome == lastWidgetIndex(screen.menuWidgets)) {
+        finishEntering(screen);
     }
 }
 

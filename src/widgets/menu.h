@@ -11,11 +11,6 @@ namespace noosle {
 
 constexpr Colour hoverColour = 0xC8C8C8;
 
-// The menu's reported choice: the widget whose click completed, 0 for none, and the choice as it stood when
-// this frame began. Read on every floor above; written by the menu's own functions only.
-extern int menuChoice;
-extern int previousChoice;
-
 // One frame of the current screen's menu widgets: fly-in, hover, press, release, drawing; a completed click
 // becomes menuChoice; captions and the title are drawn in the text colour. While the screen waits for
 // something outside the game, its widgets take no input; while the word on the play screen is over, a press
@@ -24,13 +19,13 @@ enum class MenuInput { Taken, Refused, Ignored };
 class FrameInput;
 struct KeyboardFocus;
 struct Resources;
-void handleMenu(const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus, Colour textColour,
+struct ScreenState;
+void handleMenu(ScreenState& screen, const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus, Colour textColour,
                 MenuInput input = MenuInput::Taken);
 // At the start of a frame: a choice made from now on is new.
-void rememberMenuChoice();
+void rememberMenuChoice(ScreenState& screen);
 // A choice that was acted on, or refused, is taken back.
-void clearMenuChoice();
-void resetMenu();
+void clearMenuChoice(ScreenState& screen);
 int stepToward(int& value, int target, int n);
 
 struct Widget;
@@ -42,21 +37,22 @@ bool widgetHovered(const PointerState& pointer, const Widget& w);
 // Its hover area lies wholly on the page, where a pointer can reach it.
 bool widgetReachable(const Widget& w);
 struct WidgetInput;
-void drawWidget(const Resources& resources, const Widget& w, Colour shadowBorder, Colour shadowFill,
+struct PanelShapes;
+void drawWidget(PanelShapes& shapes, const Resources& resources, const Widget& w, Colour shadowBorder, Colour shadowFill,
                 const WidgetInput& in, Colour textColour);
 
 // A widget that leaves the screen: the frame it is chosen starts the fly-out (false); once the widgets
-// are all back at their starts it returns true once, with menuChoice back at 0, and the action runs.
-bool leaveChosen(int widget);
-// A widget that acts within its screen: true once, in the frame it was chosen, with menuChoice back at 0.
-bool actChosen(int widget);
+// are all back at their starts it returns true once, with the choice back at 0, and the action runs.
+bool leaveChosen(ScreenState& screen, int widget);
+// A widget that acts within its screen: true once, in the frame it was chosen, with the choice back at 0.
+bool actChosen(ScreenState& screen, int widget);
 
 // A press lives only as long as its word and its screen: once dropped, its release chooses nothing.
-void dropWidgetPresses();
+void dropWidgetPresses(ScreenState& screen);
 
 // Screens set these every frame; a widget number the screen lacks is passed over.
-void setWidgetCaption(int widget, std::string_view caption);
-void setWidgetInactive(int widget, bool inactive);
+void setWidgetCaption(ScreenState& screen, int widget, std::string_view caption);
+void setWidgetInactive(ScreenState& screen, int widget, bool inactive);
 
 // A screen's fixed texts, drawn in the given font and colour without background.
 // A line of the player's texts where the screen places it: its left end at x.

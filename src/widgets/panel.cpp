@@ -13,12 +13,9 @@
 #include "widgets/panel_layers.h"
 #include "widgets/panel_shape.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
-
-Panel targetPanel, currentPanel, lettersPanel, gallowsPanel;
-int panelSettled = 0;
-bool panelsStill = false;  // outlives resetProgram: a switch of the test host, set around a session
 
 namespace {
 
@@ -114,11 +111,9 @@ Box boxOf(const Layer& lower, const Layer& upper, const Clip& clip) {
     return box;
 }
 
-// Kept from call to call, so a frame does not make them again for every panel.
-LayerRows lowerRows;
-LayerRows upperRows;
-
-void blendLayers(const Layer& lower, const Layer& upper) {
+void blendLayers(PanelPainting& painting, const Layer& lower, const Layer& upper) {
+    LayerRows& lowerRows = painting.lowerRows;
+    LayerRows& upperRows = painting.upperRows;
     const Clip& clip = workClip();
     const Box box = boxOf(lower, upper, clip);
     if (box.x1 > box.x2 || box.y1 > box.y2) {
@@ -157,9 +152,12 @@ void blendLayers(const Layer& lower, const Layer& upper) {
 void paintShadowAndBody(const ShadowAndBody& p) {
     constexpr int o = panelShadowOffset;
     const PanelLook& look = p.look;
-    blendLayers(layerOf(p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius, look.shadowBorder, shadowColour,
+    blendLayers(*p.painting,
+                layerOf(p.painting->shapes, p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius, look.shadowBorder,
+                        shadowColour,
                         look.shadowAlpha),
-                layerOf(p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour, look.bodyAlpha));
+                layerOf(p.painting->shapes, p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour,
+                        look.bodyAlpha));
 }
 
 // A panel that moved or changed its corners in the same look changes only where its outlines were and are:
@@ -169,7 +167,7 @@ public:
     using StepOf<ShadowAndBody>::StepOf;
     bool markChangeFrom(const PageStep& older, Damage& damage) const override {
         const auto* o = dynamic_cast<const PanelStep*>(&older);
-        if (o == nullptr || !(o->values.look == values.look)) {
+        if (o == nullptr || !(o->values.look == values.look) || o->values.painting != values.painting) {
             return false;
         }
         markPanelChange(values, o->values, std::min(box.y1, o->box.y1), std::max(box.y2, o->box.y2), damage);
@@ -177,10 +175,10 @@ public:
     }
 };
 
-void drawShadowAndBody(const Panel& p, const PanelLook& look) {
+void drawShadowAndBody(PanelPainting& painting, const Panel& p, const PanelLook& look) {
     constexpr int o = panelShadowOffset;
     const Clip box = onPage(p.x1, p.y1, static_cast<long long>(p.x2) + o + 1, static_cast<long long>(p.y2) + o + 1);
-    pageStep<ShadowAndBody, PanelStep>(box, ShadowAndBody{p.x1, p.y1, p.x2, p.y2, p.radius, look}, paintShadowAndBody);
+    pageStep<ShadowAndBody, PanelStep>(box, ShadowAndBody{p.x1, p.y1, p.x2, p.y2, p.radius, look, &painting}, paintShadowAndBody);
 }
 
 // A box of drawPanel as a step of the frame.
@@ -188,11 +186,12 @@ struct PanelBox {
     int x1, y1, x2, y2, radius;
     Colour border, fill;
     int alpha;
+    PanelShapes* shapes;
     bool operator==(const PanelBox&) const = default;
 };
 
 void paintPanelBox(const PanelBox& b) {
-    const Layer layer = layerOf(b.x1, b.y1, b.x2, b.y2, b.radius, b.border, b.fill, b.alpha);
+    const Layer layer = layerOf(*b.shapes, b.x1, b.y1, b.x2, b.y2, b.radius, b.border, b.fill, b.alpha);
     if (layer.shape != nullptr) {
         blendShape(*layer.shape, b.x1, b.y1, b.border, b.fill, b.alpha);
     }
@@ -200,9 +199,10 @@ void paintPanelBox(const PanelBox& b) {
 
 int morphField(int& value, int goal) { return stepToward(value, goal, morphStep); }
 
-void morphMenuPanel() {
-    Panel& c = currentPanel;
-    const Panel& t = targetPanel;
+void morphMenuPanel(Panels& panels) {
+    Panel& c = panels.current;
+    const Panel& t = panels.target;
+    int& panelSettled = panels.settled;
     panelSettled = 0;
     const std::pair<int*, int> towardTarget[] = {
         {&c.x1, t.x1},         {&c.x2, t.x2},         {&c.y1, t.y1},         {&c.y2, t.y2},
@@ -225,26 +225,20 @@ void morphMenuPanel() {
 
 }  // namespace
 
-void drawPanel(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha) {
+void drawPanel(PanelShapes& shapes, int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill,
+               int alpha) {
     const Clip box = onPage(x1, y1, static_cast<long long>(x2) + 1, static_cast<long long>(y2) + 1);
-    pageStep(box, PanelBox{x1, y1, x2, y2, radius, border, fill, alpha}, paintPanelBox);
+    pageStep(box, PanelBox{x1, y1, x2, y2, radius, border, fill, alpha, &shapes}, paintPanelBox);
 }
 
 void swingPanel(Panel& p) {
-    if (panelsStill) {
-        return;
-    }
     swingEdge(p.x1, p.stepX1, p.x1Min, p.x1Max);
     swingEdge(p.x2, p.stepX2, p.x2Min, p.x2Max);
     swingEdge(p.y1, p.stepY1, p.y1Min, p.y1Max);
     swingEdge(p.y2, p.stepY2, p.y2Min, p.y2Max);
 }
 
-void pulsePanel(Panel& p) {
-    if (!panelsStill) {
-        swingEdge(p.radius, p.radiusStep, p.radiusMin, p.radiusMax);
-    }
-}
+void pulsePanel(Panel& p) { swingEdge(p.radius, p.radiusStep, p.radiusMin, p.radiusMax); }
 
 PanelLook animatedPanelLook(const Panel& panel, int textLevel) {
     if (panel.fade == 0) {
@@ -255,33 +249,28 @@ PanelLook animatedPanelLook(const Panel& panel, int textLevel) {
 
 PanelLook menuPanelLook() { return PanelLook{menuShadowAlpha, keyColour, menuBodyAlpha}; }
 
-void drawAnimatedPanel(Panel& panel, int textLevel) {
-    drawShadowAndBody(panel, animatedPanelLook(panel, textLevel));
-    swingPanel(panel);
-    pulsePanel(panel);
+void drawAnimatedPanel(Panels& panels, Panel& panel, int textLevel) {
+    drawShadowAndBody(panels.painting, panel, animatedPanelLook(panel, textLevel));
+    if (!panels.still) {
+        swingPanel(panel);
+        pulsePanel(panel);
+    }
 }
 
-void drawMenuPanel(const Font& titleFont, Colour titleColour) {
-    drawShadowAndBody(currentPanel, menuPanelLook());
-    if (panelSettled < morphFields) {
-        morphMenuPanel();
+void drawMenuPanel(Panels& panels, std::string_view title, const Font& titleFont, Colour titleColour) {
+    drawShadowAndBody(panels.painting, panels.current, menuPanelLook());
+    if (panels.settled < morphFields) {
+        morphMenuPanel(panels);
     }
-    swingPanel(currentPanel);
-    if (panelSettled == morphFields) {
-        pulsePanel(currentPanel);
+    if (!panels.still) {
+        swingPanel(panels.current);
     }
-    const Panel& p = currentPanel;
-    drawTextCentered(titleFont, p.x1, p.x2 + textWidth(titleFont, screenTitle) % 2, p.titleY, p.titleY, screenTitle,
-                     titleColour, keyColour);
-}
-
-void resetPanels() {
-    targetPanel = currentPanel = lettersPanel = gallowsPanel = Panel{};
-    panelSettled = 0;
-    lowerRows.clear();
-    upperRows.clear();
-    resetPanelChange();
-    resetShapes();
+    if (panels.settled == morphFields && !panels.still) {
+        pulsePanel(panels.current);
+    }
+    const Panel& p = panels.current;
+    drawTextCentered(titleFont, p.x1, p.x2 + textWidth(titleFont, title) % 2, p.titleY, p.titleY, title, titleColour,
+                     keyColour);
 }
 
 }  // namespace noosle

@@ -1,6 +1,8 @@
 // Translucent rounded boxes, and the animated panels that swing and pulse.
 #pragma once
 
+#include <string_view>
+
 #include "platform/raster.h"
 
 namespace noosle {
@@ -23,15 +25,8 @@ constexpr Colour panelFillColour = 0x7878FF;
 constexpr Colour shadowColour = 0x323232;
 constexpr Colour buttonShadowColour = 0x320032;
 
-extern Panel targetPanel;
-extern Panel currentPanel;
-extern Panel lettersPanel;
-extern Panel gallowsPanel;
-extern int panelSettled;
-// For exact pictures in tests: the panels keep their shape instead of swinging and pulsing.
-extern bool panelsStill;
-
-void drawPanel(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha);
+struct PanelShapes;
+void drawPanel(PanelShapes& shapes, int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha);
 
 // A panel is its shadow, panelShadowOffset down and right, and its body over it, blended in one pass as if
 // drawPanel had drawn the shadow and then the body.
@@ -44,11 +39,13 @@ struct PanelLook {
 };
 PanelLook animatedPanelLook(const Panel& panel, int textLevel);  // by its fade, or while 0 by the texts' fade level
 PanelLook menuPanelLook();
-void drawAnimatedPanel(Panel& panel, int textLevel);
+// The panel drawn, then swung and pulsed unless the panels stand still.
+struct Panels;
+void drawAnimatedPanel(Panels& panels, Panel& panel, int textLevel);
 void swingPanel(Panel& panel);
 void pulsePanel(Panel& panel);
 struct Font;
-void drawMenuPanel(const Font& titleFont, Colour titleColour);  // the menu panel's draw, morph, swing, pulse and title
-void resetPanels();
+// The menu panel's draw, morph, swing, pulse and title.
+void drawMenuPanel(Panels& panels, std::string_view title, const Font& titleFont, Colour titleColour);
 
 }  // namespace noosle

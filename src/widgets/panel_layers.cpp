@@ -74,11 +74,12 @@ struct PanelReach {
     std::array<std::array<RowReach, pageHeight>, 2> rows;
     void read(const ShadowAndBody& p, int y1, int y2) {
         constexpr int o = panelShadowOffset;
-        reachesOf(layerOf(p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius, p.look.shadowBorder, shadowColour,
-                          p.look.shadowAlpha),
+        reachesOf(layerOf(p.painting->shapes, p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius, p.look.shadowBorder,
+                          shadowColour, p.look.shadowAlpha),
                   y1, y2, rows[lower].data());
-        reachesOf(layerOf(p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour, p.look.bodyAlpha), y1,
-                  y2, rows[upper].data());
+        reachesOf(layerOf(p.painting->shapes, p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour,
+                          p.look.bodyAlpha),
+                  y1, y2, rows[upper].data());
     }
 };
 
@@ -125,14 +126,14 @@ void markPanelChange(const ShadowAndBody& now, const ShadowAndBody& before, int 
     }
 }
 
-Layer layerOf(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha) {
+Layer layerOf(PanelShapes& shapes, int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha) {
     const int w = x2 - x1;
     const int h = y2 - y1;
     // The same limits as an image of (w + 1) x (h + 1): a box that cannot have one is not drawn.
     if (w < 0 || h < 0 || w + 1 > maxImageWidth || h + 1 > maxImageHeight || alpha <= 0) {
         return {};
     }
-    return Layer{&shapeOf(w, h, radius), x1, y1, border, fill, alpha};
+    return Layer{&shapeOf(shapes, w, h, radius), x1, y1, border, fill, alpha};
 }
 
 void spansOf(const Layer& layer, int pageY, const Clip& clip, std::vector<Span>& spans) {
@@ -194,7 +195,5 @@ void LayerRows::clear() {
     rowClass = -2;
     spans = {};
 }
-
-void resetPanelChange() {}
 
 }  // namespace noosle

@@ -18,7 +18,7 @@ struct Layer {
     int alpha = 0;
 };
 
-Layer layerOf(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha);
+Layer layerOf(PanelShapes& shapes, int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha);
 
 // One page row's visible spans of a layer, clipped, in page columns; end exclusive.
 struct Span {
@@ -47,16 +47,24 @@ private:
     std::vector<Span> spans;
 };
 
+// What drawing panels keeps from call to call: the shapes made, and the spans of the two layers being blended
+// (kept so a frame does not make them again for every panel).
+struct PanelPainting {
+    PanelShapes shapes;
+    LayerRows lowerRows;
+    LayerRows upperRows;
+};
+
 // A panel's shadow and body as a step of the frame.
 struct ShadowAndBody {
     int x1, y1, x2, y2, radius;
     PanelLook look;
+    PanelPainting* painting;
     bool operator==(const ShadowAndBody&) const = default;
 };
 
 // Marks, in rows y1 .. y2 - 1, where the panel now leaves pixels other than the panel before, both in the
 // same look: each blends a pixel by the colours of its shadow and its body there alone.
 void markPanelChange(const ShadowAndBody& now, const ShadowAndBody& before, int y1, int y2, Damage& damage);
-void resetPanelChange();
 
 }  // namespace noosle

@@ -10,16 +10,6 @@ namespace {
 // π as 3.141 on purpose: the corner arcs are drawn with it; a truer value would move their pixels everywhere.
 constexpr double pi = 3.141;
 
-// Swinging panels change their size every frame, but their corners come from the radii they pulse through:
-// those are kept apart and in larger number, so the boxes made every frame do not push them out.
-template <std::size_t count>
-struct ShapeCache {
-    std::array<Shape, count> slots;
-    std::size_t next = 0;
-};
-ShapeCache<8> boxes;
-ShapeCache<96> corners;
-
 // Clipped to the image; a span wholly outside it draws nothing.
 void fillRow(Image& image, int left, int right, int y, Colour colour) {
     left = std::max(left, 0);
@@ -140,15 +130,15 @@ const Shape& shapeIn(ShapeCache<count>& cache, int w, int h, int r, const Shape*
 
 }  // namespace
 
-const Shape& shapeOf(int w, int h, int r) {
+const Shape& shapeOf(PanelShapes& shapes, int w, int h, int r) {
     if (!stretchesFromCorners(w, h, r)) {
-        return shapeIn(boxes, w, h, r, nullptr);
+        return shapeIn(shapes.boxes, w, h, r, nullptr);
     }
-    const Shape& cornerShape = shapeIn(corners, 2 * r, 2 * r, r, nullptr);
+    const Shape& cornerShape = shapeIn(shapes.corners, 2 * r, 2 * r, r, nullptr);
     if (w == 2 * r && h == 2 * r) {
         return cornerShape;
     }
-    return shapeIn(boxes, w, h, r, &cornerShape);
+    return shapeIn(shapes.boxes, w, h, r, &cornerShape);
 }
 int shapeRowClass(const Shape& shape, int y) {
     if (!stretchesFromCorners(shape.w, shape.h, shape.r)) {
@@ -156,11 +146,6 @@ int shapeRowClass(const Shape& shape, int y) {
     }
     const int r = shape.r;
     return y < r ? y : (y <= shape.h - r ? r : y - (shape.h - 2 * r));
-}
-
-void resetShapes() {
-    boxes = {};
-    corners = {};
 }
 
 }  // namespace noosle

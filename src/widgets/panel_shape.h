@@ -1,6 +1,7 @@
 // The rounded box as rows of runs, made once for each width, height and radius.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -27,10 +28,23 @@ struct Shape {
     std::vector<std::size_t> rowStart;  // runs of row y: rowStart[y] .. rowStart[y + 1]
 };
 
+template <std::size_t count>
+struct ShapeCache {
+    std::array<Shape, count> slots;
+    std::size_t next = 0;
+};
+
+// The shapes made so far, kept for the frames to come. Swinging panels change their size every frame, but
+// their corners come from the radii they pulse through: those are kept apart and in larger number, so the
+// boxes made every frame do not push them out.
+struct PanelShapes {
+    ShapeCache<8> boxes;
+    ShapeCache<96> corners;
+};
+
 // The shape of a box from (0, 0) to (w, h), both included, with corners of radius r.
-const Shape& shapeOf(int w, int h, int r);
+const Shape& shapeOf(PanelShapes& shapes, int w, int h, int r);
 // Rows of a shape with the same class hold the same runs (between the corners all rows are alike).
 int shapeRowClass(const Shape& shape, int y);
-void resetShapes();
 
 }  // namespace noosle

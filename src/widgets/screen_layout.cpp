@@ -6,29 +6,17 @@
 #include "base/frame_state.h"
 #include "base/game_modes.h"
 #include "draw/text.h"
-#include "files/settings.h"
 #include "platform/player_texts.h"
 #include "widgets/dialog.h"
 #include "widgets/panel.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 
-std::vector<Widget> menuWidgets(1);
-std::vector<Widget> dialogWidgets(1);
-int screenNumber = 0;
-std::string screenTitle;
-int enteringScreen = 0;
-int leavingScreen = 0;
-int widgetsHome = 0;
-
 namespace {
 
-constexpr int lastScreen = 10;
-// The message box's button is listed with the play screen's widgets under this number.
-constexpr int messageBoxScreen = -playScreen;
-
 struct PanelRow {
-    int screen;
+    ScreenId screen;
     int x1, x2, y1, y2;
     int titleY;
     int swing;
@@ -37,12 +25,12 @@ struct PanelRow {
 };
 
 struct TitleRow {
-    int screen;
+    ScreenId screen;
     Text title;
 };
 
 struct WidgetRow {
-    int screen;
+    ScreenId screen;
     std::optional<Text> caption;  // none: the screen fills it every frame
     int homeX, homeY;
     int stepX, stepY;
@@ -52,67 +40,69 @@ struct WidgetRow {
 };
 
 constexpr TitleRow titles[] = {
-    {mainMenuScreen, Text::titleMainMenu},    {optionsMenuScreen, Text::titleOptions},
-    {creditsScreen, Text::titleCredits}, {quitScreen, Text::titleQuit},
-    {playScreen, Text::titlePlay},          {soundScreen, Text::titleSound},
-    {wordFileScreen, Text::titleWordFile},     {gameModeScreen, Text::titleGameMode},
-    {highscoreScreen, Text::titleHighscore},   {graphicsScreen, Text::titleGraphics},
+    {ScreenId::MainMenu, Text::titleMainMenu},    {ScreenId::OptionsMenu, Text::titleOptions},
+    {ScreenId::Credits, Text::titleCredits}, {ScreenId::Quit, Text::titleQuit},
+    {ScreenId::Play, Text::titlePlay},          {ScreenId::Sound, Text::titleSound},
+    {ScreenId::WordFile, Text::titleWordFile},     {ScreenId::GameMode, Text::titleGameMode},
+    {ScreenId::Highscore, Text::titleHighscore},   {ScreenId::Graphics, Text::titleGraphics},
 };
 
 // The menu screens' panel; the play screen's three panels follow in the order letters, gallows, dialog.
 constexpr PanelRow panels[] = {
-    {mainMenuScreen, 160, 470, 130, 410, 160, 3, 20, 100, 0},
-    {optionsMenuScreen, 120, 510, 105, 440, 135, 3, 20, 100, 0},
-    {creditsScreen, 125, 505, 110, 430, 150, 3, 20, 100, 0},
-    {quitScreen, 165, 465, 135, 350, 165, 3, 20, 90, 0},
-    {soundScreen, 115, 505, 110, 430, 140, 3, 20, 100, 0},
-    {wordFileScreen, 120, 510, 110, 440, 140, 3, 20, 100, 0},
-    {gameModeScreen, 140, 490, 130, 390, 160, 3, 20, 80, 0},
-    {highscoreScreen, 40, 600, 70, 420, 110, 4, 15, 50, 0},
-    {graphicsScreen, 140, 490, 130, 410, 160, 3, 20, 100, 0},
+    {ScreenId::MainMenu, 160, 470, 130, 410, 160, 3, 20, 100, 0},
+    {ScreenId::OptionsMenu, 120, 510, 105, 440, 135, 3, 20, 100, 0},
+    {ScreenId::Credits, 125, 505, 110, 430, 150, 3, 20, 100, 0},
+    {ScreenId::Quit, 165, 465, 135, 350, 165, 3, 20, 90, 0},
+    {ScreenId::Sound, 115, 505, 110, 430, 140, 3, 20, 100, 0},
+    {ScreenId::WordFile, 120, 510, 110, 440, 140, 3, 20, 100, 0},
+    {ScreenId::GameMode, 140, 490, 130, 390, 160, 3, 20, 80, 0},
+    {ScreenId::Highscore, 40, 600, 70, 420, 110, 4, 15, 50, 0},
+    {ScreenId::Graphics, 140, 490, 130, 410, 160, 3, 20, 100, 0},
 };
 
 constexpr PanelRow playPanels[] = {
-    {playScreen, 30, 345, 170, 400, 0, 3, 15, 60, 0},
-    {playScreen, 370, 600, 170, 400, 0, 4, 15, 50, 0},
-    {playScreen, 100, 540, 100, 340, 0, 4, 15, 50, 1},
+    {ScreenId::Play, 30, 345, 170, 400, 0, 3, 15, 60, 0},
+    {ScreenId::Play, 370, 600, 170, 400, 0, 4, 15, 50, 0},
+    {ScreenId::Play, 100, 540, 100, 340, 0, 4, 15, 50, 1},
 };
 
 constexpr WidgetRow widgets[] = {
-    {mainMenuScreen, Text::buttonStartGame, 240, 200, -15, -15, 20, 0, 0},
-    {mainMenuScreen, Text::buttonOptions, 240, 240, 15, -15, 25, 0, 0},
-    {mainMenuScreen, Text::buttonCredits, 240, 280, -15, 15, 30, 0, 0},
-    {mainMenuScreen, Text::buttonHighscore, 240, 320, 15, 15, 35, 0, 0},
-    {mainMenuScreen, Text::buttonQuit, 240, 360, -15, -15, 40, 0, 0},
-    {optionsMenuScreen, Text::buttonSound, 240, 210, -15, -15, 20, 0, 0},
-    {optionsMenuScreen, Text::buttonGraphics, 240, 250, -5, -15, 25, 0, 0},
-    {optionsMenuScreen, Text::buttonWordFile, 240, 290, 5, -15, 30, 0, 0},
-    {optionsMenuScreen, Text::buttonGameMode, 240, 330, 15, -15, 35, 0, 0},
-    {optionsMenuScreen, Text::buttonSave, 160, 380, -15, 15, 40, 0, 0},
-    {optionsMenuScreen, Text::buttonBack, 320, 380, 15, 15, 45, 0, 0},
-    {creditsScreen, Text::buttonOk, 240, 385, 15, 15, 25, 0, 0},
-    {quitScreen, Text::buttonYes, 240, 240, -15, -15, 20, 0, 0},
-    {quitScreen, Text::buttonNo, 240, 280, 15, 15, 30, 0, 0},
-    {playScreen, Text::buttonBack, 450, 430, -15, -15, 40, 0, 0},
-    {playScreen, Text::buttonLetterJoker, 30, 430, -15, 15, 45, 0, 0},
-    {playScreen, Text::buttonExclusionJoker, 240, 430, 15, 15, 50, 0, 0},
-    {playScreen, Text::labelScore, 32, 42, -15, -15, 55, 1, 0},
-    {playScreen, Text::labelTime, 450, 42, 15, -15, 60, 1, 1},
-    {messageBoxScreen, std::nullopt, 240, 290, 15, -15, 25, 0, 0},
-    {soundScreen, std::nullopt, 240, 250, -15, -15, 20, 0, 0},
-    {soundScreen, std::nullopt, 240, 290, 15, -15, 25, 0, 0},
-    {soundScreen, Text::buttonChooseMusic, 240, 330, -15, 15, 30, 0, 0},
-    {soundScreen, Text::buttonOk, 240, 380, 15, 15, 35, 0, 0},
-    {wordFileScreen, Text::buttonChooseWordFile, 170, 260, -15, -15, 20, 0, 0},
-    {wordFileScreen, std::nullopt, 320, 330, 15, -15, 25, 0, 0},
-    {wordFileScreen, Text::buttonOk, 240, 390, 15, 15, 35, 0, 0},
-    {gameModeScreen, std::nullopt, 240, 285, 15, -15, 25, 0, 0},
-    {gameModeScreen, Text::buttonOk, 240, 340, -15, 15, 35, 0, 0},
-    {highscoreScreen, Text::buttonBack, 240, 375, 15, 15, 30, 0, 0},
-    {graphicsScreen, Text::buttonScreenMode, 240, 235, -15, -15, 20, 0, 0},
-    {graphicsScreen, Text::buttonSpeed, 240, 310, 15, -15, 25, 0, 0},
-    {graphicsScreen, Text::buttonOk, 240, 365, 15, 15, 30, 0, 0},
+    {ScreenId::MainMenu, Text::buttonStartGame, 240, 200, -15, -15, 20, 0, 0},
+    {ScreenId::MainMenu, Text::buttonOptions, 240, 240, 15, -15, 25, 0, 0},
+    {ScreenId::MainMenu, Text::buttonCredits, 240, 280, -15, 15, 30, 0, 0},
+    {ScreenId::MainMenu, Text::buttonHighscore, 240, 320, 15, 15, 35, 0, 0},
+    {ScreenId::MainMenu, Text::buttonQuit, 240, 360, -15, -15, 40, 0, 0},
+    {ScreenId::OptionsMenu, Text::buttonSound, 240, 210, -15, -15, 20, 0, 0},
+    {ScreenId::OptionsMenu, Text::buttonGraphics, 240, 250, -5, -15, 25, 0, 0},
+    {ScreenId::OptionsMenu, Text::buttonWordFile, 240, 290, 5, -15, 30, 0, 0},
+    {ScreenId::OptionsMenu, Text::buttonGameMode, 240, 330, 15, -15, 35, 0, 0},
+    {ScreenId::OptionsMenu, Text::buttonSave, 160, 380, -15, 15, 40, 0, 0},
+    {ScreenId::OptionsMenu, Text::buttonBack, 320, 380, 15, 15, 45, 0, 0},
+    {ScreenId::Credits, Text::buttonOk, 240, 385, 15, 15, 25, 0, 0},
+    {ScreenId::Quit, Text::buttonYes, 240, 240, -15, -15, 20, 0, 0},
+    {ScreenId::Quit, Text::buttonNo, 240, 280, 15, 15, 30, 0, 0},
+    {ScreenId::Play, Text::buttonBack, 450, 430, -15, -15, 40, 0, 0},
+    {ScreenId::Play, Text::buttonLetterJoker, 30, 430, -15, 15, 45, 0, 0},
+    {ScreenId::Play, Text::buttonExclusionJoker, 240, 430, 15, 15, 50, 0, 0},
+    {ScreenId::Play, Text::labelScore, 32, 42, -15, -15, 55, 1, 0},
+    {ScreenId::Play, Text::labelTime, 450, 42, 15, -15, 60, 1, 1},
+    {ScreenId::Sound, std::nullopt, 240, 250, -15, -15, 20, 0, 0},
+    {ScreenId::Sound, std::nullopt, 240, 290, 15, -15, 25, 0, 0},
+    {ScreenId::Sound, Text::buttonChooseMusic, 240, 330, -15, 15, 30, 0, 0},
+    {ScreenId::Sound, Text::buttonOk, 240, 380, 15, 15, 35, 0, 0},
+    {ScreenId::WordFile, Text::buttonChooseWordFile, 170, 260, -15, -15, 20, 0, 0},
+    {ScreenId::WordFile, std::nullopt, 320, 330, 15, -15, 25, 0, 0},
+    {ScreenId::WordFile, Text::buttonOk, 240, 390, 15, 15, 35, 0, 0},
+    {ScreenId::GameMode, std::nullopt, 240, 285, 15, -15, 25, 0, 0},
+    {ScreenId::GameMode, Text::buttonOk, 240, 340, -15, 15, 35, 0, 0},
+    {ScreenId::Highscore, Text::buttonBack, 240, 375, 15, 15, 30, 0, 0},
+    {ScreenId::Graphics, Text::buttonScreenMode, 240, 235, -15, -15, 20, 0, 0},
+    {ScreenId::Graphics, Text::buttonSpeed, 240, 310, 15, -15, 25, 0, 0},
+    {ScreenId::Graphics, Text::buttonOk, 240, 365, 15, 15, 30, 0, 0},
 };
+
+// The message box's button, flying with the play screen's widgets.
+constexpr WidgetRow messageBoxButton = {ScreenId::Play, std::nullopt, 240, 290, 15, -15, 25, 0, 0};
 
 Panel panelFrom(const PanelRow& row, int titleY) {
     Panel p;
@@ -159,32 +149,32 @@ Widget widgetFrom(const WidgetRow& row) {
     return w;
 }
 
-std::vector<Widget> widgetsOf(int screen) {
+std::vector<Widget> widgetsOf(ScreenId screen, int gameMode) {
     std::vector<Widget> list(1);
     for (const WidgetRow& row : widgets) {
-        if (row.screen == screen && (row.timedOnly == 0 || isTimedMode(settings.gameMode))) {
+        if (row.screen == screen && (row.timedOnly == 0 || isTimedMode(gameMode))) {
             list.push_back(widgetFrom(row));
         }
     }
     return list;
 }
 
-void buildPanels(int n) {
-    if (n == playScreen) {
-        lettersPanel = panelFrom(playPanels[0], 0);
-        gallowsPanel = panelFrom(playPanels[1], 0);
-        dialogState.panel = panelFrom(playPanels[2], 0);
+void buildPanels(ScreenState& screen, ScreenId n) {
+    if (n == ScreenId::Play) {
+        screen.panels.letters = panelFrom(playPanels[0], 0);
+        screen.panels.gallows = panelFrom(playPanels[1], 0);
+        screen.dialog.panel = panelFrom(playPanels[2], 0);
         return;
     }
     for (const PanelRow& row : panels) {
         if (row.screen == n) {
-            targetPanel = panelFrom(row, row.titleY);
-            panelSettled = n == mainMenuScreen ? 1 : 0;
+            screen.panels.target = panelFrom(row, row.titleY);
+            screen.panels.settled = n == ScreenId::MainMenu ? 1 : 0;
         }
     }
 }
 
-std::string_view titleOf(int n) {
+std::string_view titleOf(ScreenId n) {
     for (const TitleRow& row : titles) {
         if (row.screen == n) {
             return shownText(row.title);
@@ -195,49 +185,40 @@ std::string_view titleOf(int n) {
 
 }  // namespace
 
-void startEntering() { enteringScreen = 1; }
+void startEntering(ScreenState& screen) { screen.entering = true; }
 
-void finishEntering() { enteringScreen = 0; }
+void finishEntering(ScreenState& screen) { screen.entering = false; }
 
-void startFlyOut() { leavingScreen = 1; }
+void startFlyOut(ScreenState& screen) { screen.leaving = true; }
 
-void endFlyOut() { leavingScreen = 0; }
+void endFlyOut(ScreenState& screen) { screen.leaving = false; }
 
-void flyScreenOut() {
-    if (leavingScreen != 1) {
+void flyScreenOut(ScreenState& screen) {
+    if (!screen.leaving) {
         return;
     }
-    widgetsHome = flyWidgetsOut(menuWidgets);
-    if (widgetsHome == lastWidgetIndex(menuWidgets)) {
-        endFlyOut();
+    screen.widgetsHome = flyWidgetsOut(screen.menuWidgets);
+    if (screen.widgetsHome == lastWidgetIndex(screen.menuWidgets)) {
+        endFlyOut(screen);
     }
 }
 
-void buildScreen(int n) {
-    startEntering();
-    if (n < 1 || n > lastScreen) {
-        screenNumber = 0;
-        screenTitle.clear();
-        menuWidgets.assign(1, Widget{});
+void buildScreen(ScreenState& screen, ScreenId id, int gameMode) {
+    startEntering(screen);
+    if (id == ScreenId::None) {
+        screen.id = ScreenId::None;
+        screen.title.clear();
+        screen.menuWidgets.assign(1, Widget{});
         return;
     }
-    buildPanels(n);
-    screenNumber = n;
-    screenTitle = std::string(titleOf(n));
-    menuWidgets = widgetsOf(n);
-    if (n == playScreen) {
-        dialogWidgets = widgetsOf(messageBoxScreen);
+    buildPanels(screen, id);
+    screen.id = id;
+    screen.title = std::string(titleOf(id));
+    screen.menuWidgets = widgetsOf(id, gameMode);
+    if (id == ScreenId::Play) {
+        screen.dialogWidgets.assign(1, Widget{});
+        screen.dialogWidgets.push_back(widgetFrom(messageBoxButton));
     }
-}
-
-void resetScreenLayout() {
-    menuWidgets.assign(1, Widget{});
-    dialogWidgets.assign(1, Widget{});
-    screenNumber = 0;
-    screenTitle.clear();
-    enteringScreen = 0;
-    leavingScreen = 0;
-    widgetsHome = 0;
 }
 
 namespace {

@@ -17,38 +17,19 @@ struct Widget {
     int inactive = 0;
 };
 
-enum Screen : int {
-    mainMenuScreen = 1,
-    optionsMenuScreen = 2,
-    creditsScreen = 3,
-    quitScreen = 4,
-    playScreen = 5,
-    soundScreen = 6,
-    wordFileScreen = 7,
-    gameModeScreen = 8,
-    highscoreScreen = 9,
-    graphicsScreen = 10,
-};
+// The ten screens; None before the first is built.
+enum class ScreenId { None, MainMenu, OptionsMenu, Credits, Quit, Play, Sound, WordFile, GameMode, Highscore, Graphics };
 
-extern std::vector<Widget> menuWidgets;    // numbered from 1; entry 0 is spare on purpose, as in all lists
-extern std::vector<Widget> dialogWidgets;  // numbered from 1
-extern int screenNumber;
-extern std::string screenTitle;
-// The screen's flights, read on every floor above and written only through the functions below: 1 while the
-// widgets of a new screen fly in, 1 while those of a screen being left fly out, and how many widgets stood at
-// the end of their flight in this frame.
-extern int enteringScreen;
-extern int leavingScreen;
-extern int widgetsHome;
+struct ScreenState;
 
 // Building a screen starts its fly-in; the menu ends it once every widget is home.
-void startEntering();
-void finishEntering();
+void startEntering(ScreenState& screen);
+void finishEntering(ScreenState& screen);
 // A choice that leaves the screen starts the fly-out; it ends once every widget is back at its start.
-void startFlyOut();
-void endFlyOut();
+void startFlyOut(ScreenState& screen);
+void endFlyOut(ScreenState& screen);
 // One frame of the fly-out of the current screen's widgets, while one runs.
-void flyScreenOut();
+void flyScreenOut(ScreenState& screen);
 
 inline int lastWidgetIndex(const std::vector<Widget>& widgets) { return static_cast<int>(widgets.size()) - 1; }
 
@@ -59,7 +40,7 @@ bool flyWidgetOut(Widget& w);
 // One frame of the fly-out of every widget of a list (numbered from 1); returns how many stand at their start.
 int flyWidgetsOut(std::vector<Widget>& widgets);
 
-void buildScreen(int n);
-void resetScreenLayout();
+// The screen's title, panels and widgets, its fly-in started; the timed modes' widgets only in a timed mode.
+void buildScreen(ScreenState& screen, ScreenId id, int gameMode);
 
 }  // namespace noosle

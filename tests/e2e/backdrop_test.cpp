@@ -59,11 +59,11 @@ public:
         game.driver.pointAt(630, 470);
     }
     void clickWidget(int i) {
-        const Widget& w = menuWidgets[static_cast<std::size_t>(i)];
+        const Widget& w = game.driver.screen().menuWidgets[static_cast<std::size_t>(i)];
         click(w.x + 75, w.y + 14);
     }
     void clickLetter(char c) {
-        const LetterButton& b = letterBoard[static_cast<std::size_t>(c - 'A' + 1)];
+        const LetterButton& b = game.driver.board()[static_cast<std::size_t>(c - 'A' + 1)];
         click(b.x + 14, b.y + 14);
     }
 
@@ -137,8 +137,8 @@ const Situation situations[] = {
          w.frames(10);
          w.clickLetter('C');
          w.frames(60);  // the dialog flies in and fades up
-         ASSERT_GT(dialogWidgets.size(), 1u);
-         w.click(dialogWidgets[1].x + 75, dialogWidgets[1].y + 14);
+         ASSERT_GT(w.game.driver.screen().dialogWidgets.size(), 1u);
+         w.click(w.game.driver.screen().dialogWidgets[1].x + 75, w.game.driver.screen().dialogWidgets[1].y + 14);
          w.frames(40);
          w.clickWidget(1);  // "Zurück": the title comes down again
          w.frames(90);
@@ -173,7 +173,7 @@ const Situation situations[] = {
          w.clickWidget(1);
          w.frames(100);
          for (char c = 'D'; c <= 'M'; ++c) {
-             const LetterButton& b = letterBoard[static_cast<std::size_t>(c - 'A' + 1)];
+             const LetterButton& b = w.game.driver.board()[static_cast<std::size_t>(c - 'A' + 1)];
              w.game.driver.pointAt(b.x + 3, b.y + 20);
              w.frames(2);
          }

@@ -33,7 +33,7 @@ TEST(Credits, ClosingLinesPointToTheManualPage) {
     driver.start();
     ASSERT_TRUE(driver.settle());
     driver.clickWidget(3);
-    ASSERT_TRUE(driver.runUntil([] { return screenNumber == creditsScreen; }));
+    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::Credits; }));
     ASSERT_TRUE(driver.settle());
     driver.frame();
     const Image shown = driver.capture();

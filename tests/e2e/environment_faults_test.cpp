@@ -183,9 +183,9 @@ std::size_t timesSaid(const std::string& said, const std::string& text) {
 
 // A save by the player: "Optionen", then "Speichern".
 void saveInTheOptions(FrameDriver& driver) {
-    for (const auto& [widget, screen] : {std::pair{2, optionsMenuScreen}, std::pair{5, mainMenuScreen}}) {
+    for (const auto& [widget, screen] : {std::pair{2, ScreenId::OptionsMenu}, std::pair{5, ScreenId::MainMenu}}) {
         driver.clickWidget(widget);
-        ASSERT_TRUE(driver.runUntil([screen = screen] { return screenNumber == screen; }, 300));
+        ASSERT_TRUE(driver.runUntil([&driver, screen = screen] { return driver.screen().id == screen; }, 300));
         ASSERT_TRUE(driver.settle());
     }
 }

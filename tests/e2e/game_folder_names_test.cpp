@@ -53,15 +53,15 @@ protected:
         ASSERT_TRUE(driver.settle());
     }
     // Clicks widget i and runs until the screen has flown in.
-    void go(int widget, int screen) {
+    void go(int widget, ScreenId screen) {
         driver.clickWidget(widget);
-        ASSERT_TRUE(driver.runUntil([&] { return screenNumber == screen; }, 300)) << "screen " << screenNumber;
+        ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == screen; }, 300)) << "screen " << static_cast<int>(driver.screen().id);
         ASSERT_TRUE(driver.settle());
     }
     // Each start finds the word file and deals a word from it.
     void expectAGame() {
         EXPECT_FALSE(driver.game().session.files.words.groups.empty()) << settings.wordFile;
-        go(1, playScreen);
+        go(1, ScreenId::Play);
     }
 
     FrameDriver driver{ProgramFolder::Content::Full, GetParam().folder};
@@ -88,23 +88,23 @@ TEST_P(GameFolderNames, EveryStartPlaysAndTheDialogTakesTheFiles) {
     expectAGame();
 
     restart();
-    go(2, optionsMenuScreen);
-    go(1, soundScreen);
+    go(2, ScreenId::OptionsMenu);
+    go(1, ScreenId::Sound);
     dialog.answer(tune);
     ASSERT_TRUE(driver.chooseThroughDialog(3));  // "Musik auswählen"
     EXPECT_EQ(settings.musicFile, tune);
-    go(4, optionsMenuScreen);
-    go(3, wordFileScreen);
+    go(4, ScreenId::OptionsMenu);
+    go(3, ScreenId::WordFile);
     dialog.answer(list);
     ASSERT_TRUE(driver.chooseThroughDialog(1));  // "Datei auswählen"
     EXPECT_EQ(settings.wordFile, list);
     EXPECT_FALSE(driver.game().session.files.words.groups.empty());
-    go(3, optionsMenuScreen);
-    go(1, soundScreen);
+    go(3, ScreenId::OptionsMenu);
+    go(1, ScreenId::Sound);
     driver.clickWidget(1);  // music on: the chosen tune plays
     EXPECT_EQ(settings.musicOn, 1);
-    go(4, optionsMenuScreen);
-    go(5, mainMenuScreen);  // "Speichern"
+    go(4, ScreenId::OptionsMenu);
+    go(5, ScreenId::MainMenu);  // "Speichern"
 
     media.clear();
     restart();

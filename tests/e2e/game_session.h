@@ -33,6 +33,15 @@ inline constexpr KeyPress enter = pressedKey(Key::Enter);
 inline constexpr const char* threeWords = "Ab\r\nCd\r\nEf\r\n";
 inline const std::string rankedTable = "\"Eva\",10\r\n\"Jan\",8\r\n\"Kim\",3\r\n\"Lea\",2\r\n\"Max\",1\r\n";
 
+// The message box has flown in: its button stands at home and its texts show. Only then does the name field
+// take keys.
+inline bool dialogHome(FrameDriver& driver) {
+    const ScreenState& screen = driver.screen();
+    return screen.dialogWidgets.size() > 1 && screen.dialog.opening == 0 &&
+           screen.dialogWidgets[1].x == screen.dialogWidgets[1].homeX &&
+           screen.dialogWidgets[1].y == screen.dialogWidgets[1].homeY && screen.dialog.panel.fade > 40;
+}
+
 class GameSession {
 public:
     // Words are one per line under the group "Test"; the time limit follows the mode.
@@ -62,9 +71,9 @@ public:
     // "Spiel Starten" on the main menu, then the play screen's fly-in.
     void startFromMenu() {
         ASSERT_TRUE(driver.settle());
-        ASSERT_EQ(screenNumber, mainMenuScreen);
+        ASSERT_EQ(driver.screen().id, ScreenId::MainMenu);
         driver.clickWidget(1);
-        ASSERT_TRUE(driver.runUntil([] { return screenNumber == playScreen; }));
+        ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::Play; }));
         ASSERT_TRUE(driver.settle());
     }
 
@@ -73,7 +82,7 @@ public:
         driver.frame();
     }
     void clickLetter(char c) {
-        const LetterButton& b = letterBoard[static_cast<std::size_t>(c - 'A' + 1)];
+        const LetterButton& b = driver.board()[static_cast<std::size_t>(c - 'A' + 1)];
         driver.click(b.x + 14, b.y + 14);
     }
     void solveByKeys() {
@@ -93,15 +102,10 @@ public:
         }
         driver.frame();
     }
-    // The message box has flown in: its button stands at home and its texts show. Only then does the name
-    // field take keys.
-    static bool dialogHome() {
-        return dialogWidgets.size() > 1 && dialogState.opening == 0 && dialogWidgets[1].x == dialogWidgets[1].homeX &&
-               dialogWidgets[1].y == dialogWidgets[1].homeY && dialogState.panel.fade > 40;
-    }
+    bool dialogHome() { return testing::dialogHome(driver); }
     // Waits for the dialog button to stand at home, then clicks it.
     void clickDialogWhenHome() {
-        ASSERT_TRUE(driver.runUntil(dialogHome));
+        ASSERT_TRUE(driver.runUntil([this] { return dialogHome(); }));
         driver.clickDialogButton();
     }
     // One second of the wall clock per frame until the time is up.

@@ -27,8 +27,6 @@ const std::string rankedTable = "\"Eva\",10\r\n\"Jan\",8\r\n\"Tester\",6\r\n\"Ki
 
 class Golden : public ::testing::Test {
 protected:
-    void SetUp() override { panelsStill = true; }
-    void TearDown() override { panelsStill = false; }
 
     // The same files as the real-window tests write: effects on, music off, speed 15, one group "Test",
     // so that their window can be compared with these pictures.
@@ -51,14 +49,14 @@ protected:
             ASSERT_TRUE(driver.settle());
             driver.clickWidget(widget);
             driver.frame();
-            ASSERT_TRUE(driver.runUntil([] { return leavingScreen == 0; }, 200));
+            ASSERT_TRUE(driver.runUntil([&] { return !driver.screen().leaving; }, 200));
         }
         driver.pointAt(630, 470);
         atRest(driver);
     }
 
     static void runDialogToRest(GameSession& game) {
-        ASSERT_TRUE(game.driver.runUntil([] { return dialogState.opening == 0 && dialogState.panel.fade >= 160; }, 200));
+        ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.opening == 0 && game.driver.screen().dialog.panel.fade >= 160; }, 200));
         game.driver.frames(restFrames);
     }
 };
@@ -82,6 +80,7 @@ TEST_F(Golden, ShellScreens) {
         FrameDriver driver;
         writeSetup(driver, 2, 30);
         driver.start();
+        driver.screen().panels.still = true;
         goThrough(driver, screen.widgets);
         EXPECT_TRUE(matchesGolden(driver.capture(), screen.picture));
     }
@@ -93,6 +92,7 @@ TEST_F(Golden, MainMenuFocusedAndPressed) {
         FrameDriver driver;
         writeSetup(driver, 2, 30);
         driver.start();
+        driver.screen().panels.still = true;
         goThrough(driver, {});
         driver.key(pressedKey(Key::Tab));
         driver.frames(restFrames);
@@ -101,8 +101,9 @@ TEST_F(Golden, MainMenuFocusedAndPressed) {
     FrameDriver driver;
     writeSetup(driver, 2, 30);
     driver.start();
+    driver.screen().panels.still = true;
     goThrough(driver, {});
-    const Widget& options = menuWidgets[2];
+    const Widget& options = driver.screen().menuWidgets[2];
     driver.pointAt(options.x + 75, options.y + 14);
     driver.press();
     driver.frames(2);
@@ -112,6 +113,7 @@ TEST_F(Golden, MainMenuFocusedAndPressed) {
 TEST_F(Golden, MainMenuWithoutTheDataFolder) {
     FrameDriver driver(testing::ProgramFolder::Content::WithoutData);
     driver.start();
+    driver.screen().panels.still = true;
     goThrough(driver, {});
     EXPECT_TRUE(matchesGolden(driver.capture(), "main_menu_without_data"));
 }
@@ -121,24 +123,26 @@ TEST_F(Golden, HighscoreScreenWithEntries) {
     writeSetup(driver, 2, 30);
     GameSession::write(driver.folder().file("data/score.dat"), testing::scoreFile(rankedTable));
     driver.start();
+    driver.screen().panels.still = true;
     goThrough(driver, {4});
     EXPECT_TRUE(matchesGolden(driver.capture(), "highscore_screen"));
 }
 
 TEST_F(Golden, PlayScreenInTheMiddleOfAGame) {
     GameSession game(3, "Bunte Blumenwiese\r\n");
+    game.driver.screen().panels.still = true;
     game.startFromMenu();
     for (const char c : std::string("euxqk")) {
         game.typeLetter(c);
     }
     game.driver.clickWidget(exclusionJokerWidget);
     ASSERT_EQ(game.state().stage, 3);
-    const LetterButton& a = letterBoard[1];
+    const LetterButton& a = game.driver.board()[1];
     game.driver.pointAt(a.x + 10, a.y + 10);
     game.driver.frames(restFrames);
     EXPECT_TRUE(matchesGolden(game.driver.capture(), "play_screen_letter_hovered"));
 
-    const LetterButton& m = letterBoard['M' - 'A' + 1];
+    const LetterButton& m = game.driver.board()['M' - 'A' + 1];
     game.driver.pointAt(m.x + 10, m.y + 10);
     game.driver.press();
     game.driver.frames(2);
@@ -147,6 +151,7 @@ TEST_F(Golden, PlayScreenInTheMiddleOfAGame) {
 
 TEST_F(Golden, PlayScreenAtTheStartOfAGame) {
     GameSession game(2, "ABC\r\n");
+    game.driver.screen().panels.still = true;
     game.startFromMenu();
     game.driver.pointAt(630, 470);
     game.driver.frames(restFrames);
@@ -166,6 +171,7 @@ TEST_F(Golden, PlayScreenWithTheFocus) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
         GameSession game(2, "ABC\r\n");
+        game.driver.screen().panels.still = true;
         game.startFromMenu();
         game.driver.pointAt(630, 470);
         for (const KeyPress& key : c.keys) {
@@ -187,7 +193,7 @@ TEST_F(Golden, RoundEndDialogs) {
     const auto solvedThenLost = [solved](GameSession& game) {
         solved(game);
         game.clickDialogWhenHome();
-        ASSERT_TRUE(game.driver.runUntil([&] { return game.state().won == Latch::Open && leavingScreen == 0; }, 200));
+        ASSERT_TRUE(game.driver.runUntil([&] { return game.state().won == Latch::Open && !game.driver.screen().leaving; }, 200));
         game.driver.pointAt(630, 470);
         game.driver.type("defghijklmn");
         game.driver.frames(12);
@@ -195,7 +201,7 @@ TEST_F(Golden, RoundEndDialogs) {
     const auto solvedLostThenTimeUp = [solvedThenLost](GameSession& game) {
         solvedThenLost(game);
         game.clickDialogWhenHome();
-        ASSERT_TRUE(game.driver.runUntil([&] { return game.state().lost == Latch::Open && leavingScreen == 0; }, 200));
+        ASSERT_TRUE(game.driver.runUntil([&] { return game.state().lost == Latch::Open && !game.driver.screen().leaving; }, 200));
         game.driver.pointAt(630, 470);
         game.runOutOfTime();
     };
@@ -216,11 +222,12 @@ TEST_F(Golden, RoundEndDialogs) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
         GameSession game(c.mode, "ABC\r\n");
+        game.driver.screen().panels.still = true;
         game.startFromMenu();
         game.driver.pointAt(630, 470);
         c.play(game);
         // The name field opens once the message box has arrived.
-        ASSERT_TRUE(game.driver.runUntil(GameSession::dialogHome, 400));
+        ASSERT_TRUE(game.driver.runUntil([&] { return game.dialogHome(); }, 400));
         game.driver.type(c.name);
         runDialogToRest(game);
         EXPECT_TRUE(matchesGolden(game.driver.capture(), c.picture));

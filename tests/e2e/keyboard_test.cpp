@@ -29,9 +29,9 @@ std::string focusedCaption(GameSession& game) {
     const FocusTarget& focused = game.driver.game().session.focus.target;
     const auto i = static_cast<std::size_t>(focused.index);
     switch (focused.group) {
-    case FocusGroup::Menu: return menuWidgets.at(i).caption;
-    case FocusGroup::Letters: return letterBoard.at(i).caption;
-    case FocusGroup::Dialog: return dialogWidgets.at(i).caption;
+    case FocusGroup::Menu: return game.driver.screen().menuWidgets.at(i).caption;
+    case FocusGroup::Letters: return game.driver.board().at(i).caption;
+    case FocusGroup::Dialog: return game.driver.screen().dialogWidgets.at(i).caption;
     case FocusGroup::None: break;
     }
     return "(none)";
@@ -102,7 +102,7 @@ TEST_F(Keyboard, TabAndArrowsWalkTheMainMenuInReadingOrderRoundTheEnds) {
     EXPECT_EQ(game->driver.game().session.focus.target.group, FocusGroup::None);
     game->driver.key(testing::enter);  // nothing is focused yet: Enter does nothing
     game->driver.frames(30);
-    EXPECT_EQ(screenNumber, mainMenuScreen);
+    EXPECT_EQ(game->driver.screen().id, ScreenId::MainMenu);
     EXPECT_EQ(focusedCaption(*game), "(none)");
 
     const std::vector<std::string> forward = {"Spiel Starten", "Optionen", "Credits", "Highscore", "Beenden",
@@ -138,7 +138,7 @@ TEST_F(Keyboard, TheFirstKeyFocusesTheFirstActiveWidget) {
 TEST_F(Keyboard, ANewScreenStartsUnfocusedAndOrdersItsWidgetsAsTheyStand) {
     start(2);
     pressByCaption("Optionen");
-    ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == optionsMenuScreen; }, 200));
+    ASSERT_TRUE(game->driver.runUntil([&] { return game->driver.screen().id == ScreenId::OptionsMenu; }, 200));
     ASSERT_TRUE(game->driver.settle());
     EXPECT_EQ(game->driver.game().session.focus.target.group, FocusGroup::None);
     const std::vector<std::string> options = {"Sound", "Grafik", "Begriffe", "Spiel-Modus", "Speichern", back};
@@ -200,8 +200,8 @@ TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
         EXPECT_EQ(media.startingWith("play "), clickSounds);
     }
     EXPECT_EQ(game->state().stage, 3);  // D, E and F missed
-    EXPECT_EQ(letterBoard[5].available, 0);
-    EXPECT_EQ(letterBoard[6].available, 0);
+    EXPECT_EQ(game->driver.board()[5].available, 0);
+    EXPECT_EQ(game->driver.board()[6].available, 0);
 
     media.clear();  // a used letter refuses the key as it refuses a click
     game->driver.key(space);
@@ -211,7 +211,7 @@ TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
     EXPECT_EQ(game->state().stage, 3);
 
     pressByCaption("Buchstaben-Joker", space);
-    EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
+    EXPECT_EQ(game->driver.screen().menuWidgets[letterJokerWidget].inactive, 1);
     EXPECT_EQ(focusedCaption(*game), "Buchstaben-Joker");
     media.clear();
     game->driver.key(testing::enter);  // a used joker stays where it is and refuses
@@ -221,7 +221,7 @@ TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
 
 TEST_F(Keyboard, TheFocusedWidgetLooksAsItDoesUnderThePointerAndWearsTheFrame) {
     start(1, "Abc\r\n");
-    const Widget& first = menuWidgets[1];
+    const Widget& first = game->driver.screen().menuWidgets[1];
     const int x1 = first.x;
     const int y1 = first.y;
     const auto menuButton = [&] { return litPixels(*game, x1, y1, x1 + 150, y1 + 28); };
@@ -240,14 +240,14 @@ TEST_F(Keyboard, TheFocusedWidgetLooksAsItDoesUnderThePointerAndWearsTheFrame) {
     game->driver.key(pressedKey(Key::Tab));
     game->driver.frame();
     EXPECT_EQ(menuFrame(), 0u);  // it went along with the focus
-    EXPECT_GT(framePixels(*game, menuWidgets[2].x, menuWidgets[2].y, 150, 28), 300u);
+    EXPECT_GT(framePixels(*game, game->driver.screen().menuWidgets[2].x, game->driver.screen().menuWidgets[2].y, 150, 28), 300u);
     game->driver.key(pressedKey(Key::BackTab));
     game->driver.frame();
 
     game->driver.key(testing::enter);
-    ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == playScreen; }, 200));
+    ASSERT_TRUE(game->driver.runUntil([&] { return game->driver.screen().id == ScreenId::Play; }, 200));
     ASSERT_TRUE(game->driver.settle());
-    const LetterButton& a = letterBoard[1];
+    const LetterButton& a = game->driver.board()[1];
     const auto letterA = [&] { return litPixels(*game, a.x, a.y, a.x + 28, a.y + 29); };
     EXPECT_TRUE(letterA().empty());
     game->driver.pointAt(a.x + 14, a.y + 14);
@@ -267,7 +267,7 @@ TEST_F(Keyboard, TheFocusedWidgetLooksAsItDoesUnderThePointerAndWearsTheFrame) {
 TEST_F(Keyboard, ThePointerTakesTheFocusAlongOnceTheKeyboardHasOne) {
     start(2);
     const auto over = [&](int i) {
-        const Widget& w = menuWidgets[static_cast<std::size_t>(i)];
+        const Widget& w = game->driver.screen().menuWidgets[static_cast<std::size_t>(i)];
         game->driver.pointAt(w.x + 75, w.y + 14);
         game->driver.frame();
     };
@@ -286,15 +286,15 @@ TEST_F(Keyboard, EnterWaitsForTheTimeUpButtonToArrive) {
     game->runOutOfTime();
     game->driver.key(testing::enter);  // the gallows is still running on; the button is off the page
     game->driver.frame();
-    EXPECT_EQ(dialogState.choice, 0);
+    EXPECT_EQ(game->driver.screen().dialog.choice, 0);
     ASSERT_TRUE(game->driver.runUntil(
-        [&] { return game->state().stage == fullGallows && dialogState.opening == 1; }, 50));
-    ASSERT_TRUE(game->driver.runUntil([] { return widgetReachable(dialogWidgets[1]); }, 30));
-    EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");  // no result to enter: no name field
+        [&] { return game->state().stage == fullGallows && game->driver.screen().dialog.opening == 1; }, 50));
+    ASSERT_TRUE(game->driver.runUntil([&] { return widgetReachable(game->driver.screen().dialogWidgets[1]); }, 30));
+    EXPECT_EQ(game->driver.screen().dialogWidgets[1].caption, "Hmm...");  // no result to enter: no name field
     game->driver.key(testing::enter);
     game->driver.frame();
-    EXPECT_EQ(dialogState.choice, 1);
-    ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == mainMenuScreen; }, 300));
+    EXPECT_EQ(game->driver.screen().dialog.choice, 1);
+    ASSERT_TRUE(game->driver.runUntil([&] { return game->driver.screen().id == ScreenId::MainMenu; }, 300));
 }
 
 // From the main menu through two words, the round-end dialogs, the highscore name and back, keys only.
@@ -302,7 +302,7 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     start(2, "Ab\r\n", scoreFile("\"Eva\",10\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n"));
     after(*game, pressedKey(Key::Down));
     game->driver.key(space);
-    ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == playScreen; }, 200));
+    ASSERT_TRUE(game->driver.runUntil([&] { return game->driver.screen().id == ScreenId::Play; }, 200));
     ASSERT_TRUE(game->driver.settle());
 
     // A by the focus and Enter, B one step to the right and Space.
@@ -318,7 +318,7 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     EXPECT_EQ(game->driver.game().session.focus.target.group, FocusGroup::None);
 
     // Enter presses the message box's button without a focus, once it is on the page.
-    ASSERT_TRUE(game->driver.runUntil([] { return widgetReachable(dialogWidgets[1]); }, 60));
+    ASSERT_TRUE(game->driver.runUntil([&] { return widgetReachable(game->driver.screen().dialogWidgets[1]); }, 60));
     game->driver.key(testing::enter);
     ASSERT_TRUE(game->driver.runUntil([&] { return game->state().won == Latch::Open; }, 200));
 
@@ -332,7 +332,7 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
             game->driver.frame();
         }
     }
-    ASSERT_TRUE(game->driver.runUntil([] { return nameEntryActive(); }, 100));
+    ASSERT_TRUE(game->driver.runUntil([&] { return nameEntryActive(game->driver.screen()); }, 100));
 
     game->driver.type("Jo Jo");  // Space is a character here
     game->driver.frames(6);
@@ -341,14 +341,14 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     EXPECT_EQ(game->state().playerName, "Jo Jo");  // Tab types nothing
     game->driver.key(testing::enter);
     game->driver.frame();
-    EXPECT_EQ(dialogState.choice, 1);
-    ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == highscoreScreen; }, 300));
+    EXPECT_EQ(game->driver.screen().dialog.choice, 1);
+    ASSERT_TRUE(game->driver.runUntil([&] { return game->driver.screen().id == ScreenId::Highscore; }, 300));
     EXPECT_EQ(scoreLine(game->read("data/score.dat"), 2, 2), "\"Jo Jo\",4");
 
     ASSERT_TRUE(game->driver.settle());
     EXPECT_EQ(after(*game, pressedKey(Key::Left)), back);
     game->driver.key(testing::enter);
-    ASSERT_TRUE(game->driver.runUntil([] { return screenNumber == mainMenuScreen; }, 200));
+    ASSERT_TRUE(game->driver.runUntil([&] { return game->driver.screen().id == ScreenId::MainMenu; }, 200));
     game->driver.key(testing::escape);  // Escape still ends the program
     EXPECT_EQ(game->driver.frame(), FrameResult::Shutdown);
 }

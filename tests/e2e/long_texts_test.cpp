@@ -93,12 +93,13 @@ const Region regions[] = {
 Shown screenWith(const TextTable* table, int widget) {
     usePlayerTexts(table);
     testing::FrameDriver driver;
+    driver.screen().panels.still = true;
     driver.start();
     EXPECT_TRUE(driver.settle());
     if (widget != 0) {
         driver.clickWidget(widget);
         driver.frame();
-        EXPECT_TRUE(driver.runUntil([] { return leavingScreen == 0; }, 200));
+        EXPECT_TRUE(driver.runUntil([&] { return !driver.screen().leaving; }, 200));
         EXPECT_TRUE(driver.settle());
     }
     driver.pointAt(630, 470);
@@ -109,7 +110,6 @@ Shown screenWith(const TextTable* table, int widget) {
 }
 
 TEST(LongerTranslation, CentredTextsStayCentredAndPlacedOnesKeepTheirStart) {
-    panelsStill = true;
     const LongerTexts longer;
     for (const int widget : {0, 5}) {
         const Shown german = screenWith(nullptr, widget);
@@ -131,7 +131,6 @@ TEST(LongerTranslation, CentredTextsStayCentredAndPlacedOnesKeepTheirStart) {
             }
         }
     }
-    panelsStill = false;
 }
 
 }  // namespace

@@ -53,12 +53,12 @@ protected:
     std::string settingsPath() { return driver.folder().file("data/settings.dat"); }
 
     // Clicks widget i and runs until the next screen has flown in.
-    void go(int widget, int expectedScreen) {
+    void go(int widget, ScreenId expectedScreen) {
         ASSERT_TRUE(driver.settle());
-        ASSERT_LE(widget, lastWidgetIndex(menuWidgets));
+        ASSERT_LE(widget, lastWidgetIndex(driver.screen().menuWidgets));
         driver.clickWidget(widget);
-        ASSERT_TRUE(driver.runUntil([&] { return screenNumber == expectedScreen; }, 200))
-            << "screen " << screenNumber << " instead of " << expectedScreen;
+        ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == expectedScreen; }, 200))
+            << "screen " << static_cast<int>(driver.screen().id) << " instead of " << static_cast<int>(expectedScreen);
         ASSERT_TRUE(driver.settle());
     }
 
@@ -68,46 +68,47 @@ protected:
 
 TEST_F(MenusTest, EveryScreenIsReachedAndLeftByItsWidgets) {
     startWith(2);
-    ASSERT_EQ(screenNumber, mainMenuScreen);
+    ASSERT_EQ(driver.screen().id, ScreenId::MainMenu);
     struct Step {
-        int widget, screen;
+        int widget;
+        ScreenId screen;
     } road[] = {
-        {2, optionsMenuScreen}, {1, soundScreen},    {4, optionsMenuScreen}, {2, graphicsScreen},
-        {3, optionsMenuScreen}, {3, wordFileScreen}, {3, optionsMenuScreen}, {4, gameModeScreen},
-        {2, optionsMenuScreen}, {5, mainMenuScreen}, {2, optionsMenuScreen}, {6, mainMenuScreen},
-        {3, creditsScreen},     {1, mainMenuScreen}, {4, highscoreScreen},   {1, mainMenuScreen},
-        {5, quitScreen},        {2, mainMenuScreen}, {1, playScreen},
+        {2, ScreenId::OptionsMenu}, {1, ScreenId::Sound},    {4, ScreenId::OptionsMenu}, {2, ScreenId::Graphics},
+        {3, ScreenId::OptionsMenu}, {3, ScreenId::WordFile}, {3, ScreenId::OptionsMenu}, {4, ScreenId::GameMode},
+        {2, ScreenId::OptionsMenu}, {5, ScreenId::MainMenu}, {2, ScreenId::OptionsMenu}, {6, ScreenId::MainMenu},
+        {3, ScreenId::Credits},     {1, ScreenId::MainMenu}, {4, ScreenId::Highscore},   {1, ScreenId::MainMenu},
+        {5, ScreenId::Quit},        {2, ScreenId::MainMenu}, {1, ScreenId::Play},
     };
     for (const Step& s : road) {
-        SCOPED_TRACE(::testing::Message() << "widget " << s.widget << " to screen " << s.screen);
+        SCOPED_TRACE(::testing::Message() << "widget " << s.widget << " to screen " << static_cast<int>(s.screen));
         go(s.widget, s.screen);
-        EXPECT_EQ(menuChoice, 0);
+        EXPECT_EQ(driver.screen().menuChoice, 0);
         driver.frames(3);
     }
 }
 
 TEST_F(MenusTest, TheChoiceFliesOutFirstAndActsWhenAllWidgetsAreBack) {
     startWith(2);
-    const Widget beenden = menuWidgets[5];
+    const Widget beenden = driver.screen().menuWidgets[5];
     driver.pointAt(beenden.x + 75, beenden.y + 14);
     driver.press();
     driver.frame();
     driver.release();
     driver.frame();
-    EXPECT_EQ(menuChoice, 5);
-    EXPECT_EQ(leavingScreen, 1);
-    EXPECT_EQ(screenNumber, mainMenuScreen);
+    EXPECT_EQ(driver.screen().menuChoice, 5);
+    EXPECT_TRUE(driver.screen().leaving);
+    EXPECT_EQ(driver.screen().id, ScreenId::MainMenu);
     // The last widget flies 40 frames back; the action comes in the frame in which it arrives.
     EXPECT_EQ(driver.frames(39), 39);
-    EXPECT_EQ(screenNumber, mainMenuScreen);
+    EXPECT_EQ(driver.screen().id, ScreenId::MainMenu);
     driver.frame();
-    EXPECT_EQ(screenNumber, quitScreen);
-    EXPECT_EQ(menuChoice, 0);
+    EXPECT_EQ(driver.screen().id, ScreenId::Quit);
+    EXPECT_EQ(driver.screen().menuChoice, 0);
 }
 
 TEST_F(MenusTest, APressThatMovesOffCancels) {
     startWith(2);
-    const Widget optionen = menuWidgets[2];
+    const Widget optionen = driver.screen().menuWidgets[2];
     driver.pointAt(optionen.x + 75, optionen.y + 14);
     driver.press();
     driver.frame();
@@ -115,63 +116,63 @@ TEST_F(MenusTest, APressThatMovesOffCancels) {
     driver.frames(2);
     driver.release();
     driver.frames(3);
-    EXPECT_EQ(menuChoice, 0);
-    EXPECT_EQ(leavingScreen, 0);
+    EXPECT_EQ(driver.screen().menuChoice, 0);
+    EXPECT_FALSE(driver.screen().leaving);
     driver.frames(60);
-    EXPECT_EQ(screenNumber, mainMenuScreen);
+    EXPECT_EQ(driver.screen().id, ScreenId::MainMenu);
 }
 
 TEST_F(MenusTest, PressesDuringAFlightDoNothing) {
     startWith(2);
-    go(2, optionsMenuScreen);
+    go(2, ScreenId::OptionsMenu);
     driver.clickWidget(1);  // starts leaving for the sound screen
-    ASSERT_EQ(leavingScreen, 1);
+    ASSERT_TRUE(driver.screen().leaving);
     media.clear();
     // Aim where widget 6 will be in the next frame, after its fly-out step.
-    const Widget zurueck = menuWidgets[6];
+    const Widget zurueck = driver.screen().menuWidgets[6];
     driver.pointAt(zurueck.x + zurueck.stepX + 75, zurueck.y + zurueck.stepY + 14);
     driver.press();
     driver.frame();
-    EXPECT_EQ(menuWidgets[6].pressed, 0);
+    EXPECT_EQ(driver.screen().menuWidgets[6].pressed, 0);
     driver.release();
     driver.frame();
-    EXPECT_EQ(menuChoice, 1);
+    EXPECT_EQ(driver.screen().menuChoice, 1);
     EXPECT_TRUE(media.startingWith("play ").empty());
-    ASSERT_TRUE(driver.runUntil([] { return screenNumber == soundScreen; }, 100));
+    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::Sound; }, 100));
     // And during the fly-in of the next screen, where widget 4 will be after its fly-in step.
-    EXPECT_EQ(enteringScreen, 1);
-    const Widget ok = menuWidgets[4];
+    EXPECT_TRUE(driver.screen().entering);
+    const Widget ok = driver.screen().menuWidgets[4];
     driver.pointAt(ok.x - ok.stepX + 75, ok.y - ok.stepY + 14);
     driver.press();
     driver.frame();
-    EXPECT_EQ(menuWidgets[4].pressed, 0);
+    EXPECT_EQ(driver.screen().menuWidgets[4].pressed, 0);
     driver.release();
     driver.frame();
-    EXPECT_EQ(menuChoice, 0);
+    EXPECT_EQ(driver.screen().menuChoice, 0);
     EXPECT_TRUE(media.startingWith("play ").empty());
     driver.frames(60);
-    EXPECT_EQ(screenNumber, soundScreen);
+    EXPECT_EQ(driver.screen().id, ScreenId::Sound);
 }
 
 TEST_F(MenusTest, ZurueckDropsChangesAndSpeichernKeepsAndWritesThem) {
     startWith(2, 15);
-    go(2, optionsMenuScreen);
-    go(2, graphicsScreen);
+    go(2, ScreenId::OptionsMenu);
+    go(2, ScreenId::Graphics);
     driver.clickWidget(2);
     driver.clickWidget(2);
     EXPECT_EQ(settings.speed, 17);
-    go(3, optionsMenuScreen);
-    go(6, mainMenuScreen);
+    go(3, ScreenId::OptionsMenu);
+    go(6, ScreenId::MainMenu);
     EXPECT_EQ(settings.speed, 15);
     EXPECT_EQ(parseSettings(readFile(settingsPath())).speed, 15);
 
-    go(2, optionsMenuScreen);
-    go(4, gameModeScreen);
+    go(2, ScreenId::OptionsMenu);
+    go(4, ScreenId::GameMode);
     driver.clickWidget(1);
     EXPECT_EQ(settings.gameMode, 3);
-    go(2, optionsMenuScreen);
+    go(2, ScreenId::OptionsMenu);
     EXPECT_EQ(parseSettings(readFile(settingsPath())).gameMode, 2);  // not yet written
-    go(5, mainMenuScreen);
+    go(5, ScreenId::MainMenu);
     EXPECT_EQ(settings.gameMode, 3);
     const Settings written = parseSettings(readFile(settingsPath()));
     EXPECT_EQ(written.gameMode, 3);
@@ -180,17 +181,17 @@ TEST_F(MenusTest, ZurueckDropsChangesAndSpeichernKeepsAndWritesThem) {
 
 TEST_F(MenusTest, GrafikAndBegriffeSaveOnEntering) {
     startWith(2);
-    go(2, optionsMenuScreen);
-    go(4, gameModeScreen);
+    go(2, ScreenId::OptionsMenu);
+    go(4, ScreenId::GameMode);
     driver.clickWidget(1);  // mode 3
-    go(2, optionsMenuScreen);
-    go(2, graphicsScreen);
+    go(2, ScreenId::OptionsMenu);
+    go(2, ScreenId::Graphics);
     EXPECT_EQ(parseSettings(readFile(settingsPath())).gameMode, 3);
-    go(3, optionsMenuScreen);
-    go(4, gameModeScreen);
+    go(3, ScreenId::OptionsMenu);
+    go(4, ScreenId::GameMode);
     driver.clickWidget(1);  // mode 4
-    go(2, optionsMenuScreen);
-    go(3, wordFileScreen);
+    go(2, ScreenId::OptionsMenu);
+    go(3, ScreenId::WordFile);
     const Settings written = parseSettings(readFile(settingsPath()));
     EXPECT_EQ(written.gameMode, 4);
     EXPECT_EQ(written.timeLimit, 90);
@@ -200,11 +201,11 @@ TEST_F(MenusTest, HighscoreIsRefusedInJustForFun) {
     startWith(1);
     media.clear();
     driver.clickWidget(4);
-    EXPECT_EQ(menuChoice, 0);
-    EXPECT_EQ(leavingScreen, 0);
+    EXPECT_EQ(driver.screen().menuChoice, 0);
+    EXPECT_FALSE(driver.screen().leaving);
     EXPECT_EQ(media.startingWith("play inactive").size(), 1u);
     driver.frames(50);
-    EXPECT_EQ(screenNumber, mainMenuScreen);
+    EXPECT_EQ(driver.screen().id, ScreenId::MainMenu);
 }
 
 TEST_F(MenusTest, SpielStartenIsRefusedWithoutAGroupUntilAFileWithGroupsIsRead) {
@@ -213,31 +214,31 @@ TEST_F(MenusTest, SpielStartenIsRefusedWithoutAGroupUntilAFileWithGroupsIsRead) 
     ASSERT_EQ(driver.game().session.files.words.group, GroupChoice{});
     media.clear();
     driver.clickWidget(1);
-    EXPECT_EQ(menuChoice, 0);
+    EXPECT_EQ(driver.screen().menuChoice, 0);
     EXPECT_EQ(media.startingWith("play inactive").size(), 1u);
     driver.frames(30);
-    EXPECT_EQ(screenNumber, mainMenuScreen);
+    EXPECT_EQ(driver.screen().id, ScreenId::MainMenu);
     // A word file with groups, read while the program runs, makes it work again.
     writeFile(driver.folder().file("Begriffe/Begriffe.txt"), "[Tiere]\r\nHund\r\nKatze\r\n");
     loadWordFile(driver.game().session.files.words, settings.wordFile, driver.game().session.resources.fonts);
     ASSERT_NE(driver.game().session.files.words.group, GroupChoice{});
     driver.frame();
-    go(1, playScreen);
+    go(1, ScreenId::Play);
 }
 
 TEST_F(MenusTest, JaEndsTheProgramAtOnceAfterAShortPause) {
     startWith(2);
-    go(5, quitScreen);
+    go(5, ScreenId::Quit);
     const int sleptBefore = driver.backend().totalSleptMs;
     const int shownBefore = driver.backend().framesPresented;
-    const Widget ja = menuWidgets[1];
+    const Widget ja = driver.screen().menuWidgets[1];
     driver.pointAt(ja.x + 75, ja.y + 14);
     driver.press();
     driver.frame();
     driver.release();
     EXPECT_EQ(driver.frame(), FrameResult::Shutdown);
     EXPECT_TRUE(driver.ended());
-    EXPECT_EQ(leavingScreen, 0);  // no fly-out
+    EXPECT_FALSE(driver.screen().leaving);  // no fly-out
     EXPECT_EQ(driver.backend().totalSleptMs - sleptBefore, 15 + 350);
     EXPECT_EQ(driver.backend().framesPresented, shownBefore + 1);  // the frame of "Ja" is not shown
     EXPECT_EQ(driver.shutDownNow(), 0);
@@ -246,26 +247,26 @@ TEST_F(MenusTest, JaEndsTheProgramAtOnceAfterAShortPause) {
 TEST_F(MenusTest, ThePanelMorphsToTheNextScreenWithThePulseFrozen) {
     startWith(2);
     driver.clickWidget(2);
-    ASSERT_TRUE(driver.runUntil([] { return screenNumber == optionsMenuScreen; }, 100));
-    ASSERT_EQ(panelSettled, 0);
+    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::OptionsMenu; }, 100));
+    ASSERT_EQ(driver.screen().panels.settled, 0);
     int frames = 0;
-    int previousX1 = currentPanel.x1;
-    while (panelSettled != 23 && frames < 100) {
-        const int radius = currentPanel.radius;
+    int previousX1 = driver.screen().panels.current.x1;
+    while (driver.screen().panels.settled != 23 && frames < 100) {
+        const int radius = driver.screen().panels.current.radius;
         driver.frame();
         ++frames;
-        EXPECT_LE(std::abs(currentPanel.x1 - previousX1), 4);
-        previousX1 = currentPanel.x1;
-        if (panelSettled != 23) {
-            EXPECT_LE(std::abs(currentPanel.radius - radius), 3);  // only the morph moves it
+        EXPECT_LE(std::abs(driver.screen().panels.current.x1 - previousX1), 4);
+        previousX1 = driver.screen().panels.current.x1;
+        if (driver.screen().panels.settled != 23) {
+            EXPECT_LE(std::abs(driver.screen().panels.current.radius - radius), 3);  // only the morph moves it
         }
     }
-    ASSERT_EQ(panelSettled, 23);
+    ASSERT_EQ(driver.screen().panels.settled, 23);
     // 40 pixels for the left edge at 3 a frame, the swing adding or taking one.
     EXPECT_GE(frames, 10);
     EXPECT_LE(frames, 40);
-    EXPECT_LE(std::abs(currentPanel.x1 - targetPanel.x1), 1);
-    EXPECT_LE(std::abs(currentPanel.y2 - targetPanel.y2), 1);
+    EXPECT_LE(std::abs(driver.screen().panels.current.x1 - driver.screen().panels.target.x1), 1);
+    EXPECT_LE(std::abs(driver.screen().panels.current.y2 - driver.screen().panels.target.y2), 1);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ namespace {
 using testing::FrameDriver;
 using testing::stateOf;
 
-constexpr int lastScreen = 10;
 constexpr int fullGallowsStage = 11;
 
 // The game's record, as far as the player could change it.
@@ -37,15 +36,16 @@ struct Record {
     bool operator==(const Record&) const = default;
 };
 
-int jokerUsed(int widget) {
-    return widget < static_cast<int>(menuWidgets.size()) ? menuWidgets[static_cast<std::size_t>(widget)].inactive : 0;
+int jokerUsed(FrameDriver& driver, int widget) {
+    return widget < static_cast<int>(driver.screen().menuWidgets.size()) ? driver.screen().menuWidgets[static_cast<std::size_t>(widget)].inactive : 0;
 }
 
 Record recordNow(FrameDriver& driver) {
     Record r{stateOf(driver).word, stateOf(driver).guessed, stateOf(driver).score, stateOf(driver).stage, {}, {}};
-    r.jokersUsed = std::to_string(jokerUsed(letterJokerWidget)) + std::to_string(jokerUsed(exclusionJokerWidget));
+    r.jokersUsed = std::to_string(jokerUsed(driver, letterJokerWidget)) +
+                   std::to_string(jokerUsed(driver, exclusionJokerWidget));
     for (int i = 1; i <= letterCount; ++i) {
-        r.lettersOut += letterBoard[static_cast<std::size_t>(i)].available != 0 ? '1' : '0';
+        r.lettersOut += driver.board()[static_cast<std::size_t>(i)].available != 0 ? '1' : '0';
     }
     return r;
 }
@@ -68,7 +68,7 @@ int pointsByTheRule(const std::string& word, const std::string& guessed) {
 
 // What one frame looked like from outside, before and after.
 struct View {
-    int screen = 0;
+    ScreenId screen = ScreenId::None;
     bool onPlay = false;
     bool over = false;
     Latch won = Latch::Open;
@@ -82,14 +82,14 @@ struct View {
 
 View viewNow(FrameDriver& driver) {
     View v;
-    v.screen = screenNumber;
-    v.onPlay = screenNumber == playScreen;
+    v.screen = driver.screen().id;
+    v.onPlay = driver.screen().id == ScreenId::Play;
     v.over = v.onPlay && roundOver(stateOf(driver));
     v.won = stateOf(driver).won;
     v.timeUp = stateOf(driver).timeUp;
-    v.leaving = leavingScreen;
-    v.choice = menuChoice;
-    v.dialog = dialogState.choice;
+    v.leaving = driver.screen().leaving;
+    v.choice = driver.screen().menuChoice;
+    v.dialog = driver.screen().dialog.choice;
     v.record = recordNow(driver);
     v.settingsText = formatSettings(settings);
     return v;
@@ -105,8 +105,8 @@ public:
             clickMenu();
         } else if (dice < 32 && onPlay()) {
             clickLetter();
-        } else if (dice < 40 && lastWidgetIndex(dialogWidgets) > 0 && onPlay()) {
-            const Widget& w = dialogWidgets[1];
+        } else if (dice < 40 && lastWidgetIndex(driver.screen().dialogWidgets) > 0 && onPlay()) {
+            const Widget& w = driver.screen().dialogWidgets[1];
             clickAt(w.x + 75, w.y + 14);
         } else if (dice < 56) {
             holdLong();
@@ -141,7 +141,7 @@ public:
 
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
-    static bool onPlay() { return screenNumber == playScreen; }
+    bool onPlay() { return driver.screen().id == ScreenId::Play; }
 
     void press() {
         driver.press();
@@ -162,30 +162,30 @@ private:
         frame();
     }
     void clickMenu() {
-        const int last = lastWidgetIndex(menuWidgets);
+        const int last = lastWidgetIndex(driver.screen().menuWidgets);
         if (last < 1) {
             return;
         }
         // "Spiel Starten" more often than the rest, so that many games are played.
-        const int i = screenNumber == mainMenuScreen && pick(2) == 0 ? 1 : 1 + pick(last);
-        const Widget& w = menuWidgets[static_cast<std::size_t>(i)];
+        const int i = driver.screen().id == ScreenId::MainMenu && pick(2) == 0 ? 1 : 1 + pick(last);
+        const Widget& w = driver.screen().menuWidgets[static_cast<std::size_t>(i)];
         clickAt(w.x + 75, w.y + 14);
     }
     void clickLetter() {
-        const LetterButton& b = letterBoard[static_cast<std::size_t>(1 + pick(letterCount))];
+        const LetterButton& b = driver.board()[static_cast<std::size_t>(1 + pick(letterCount))];
         clickAt(b.x + 14, b.y + 14);
     }
     // A spot where something can be pressed, or anywhere on or beside the page.
     void pointSomewhere() {
         const int kind = pick(4);
-        if (kind == 0 && lastWidgetIndex(menuWidgets) > 0) {
-            const Widget& w = menuWidgets[static_cast<std::size_t>(1 + pick(lastWidgetIndex(menuWidgets)))];
+        if (kind == 0 && lastWidgetIndex(driver.screen().menuWidgets) > 0) {
+            const Widget& w = driver.screen().menuWidgets[static_cast<std::size_t>(1 + pick(lastWidgetIndex(driver.screen().menuWidgets)))];
             driver.pointAt(w.x + 75, w.y + 14);
         } else if (kind == 1 && onPlay()) {
-            const LetterButton& b = letterBoard[static_cast<std::size_t>(1 + pick(letterCount))];
+            const LetterButton& b = driver.board()[static_cast<std::size_t>(1 + pick(letterCount))];
             driver.pointAt(b.x + 14, b.y + 14);
-        } else if (kind == 2 && lastWidgetIndex(dialogWidgets) > 0) {
-            driver.pointAt(dialogWidgets[1].homeX + 75, dialogWidgets[1].homeY + 14);
+        } else if (kind == 2 && lastWidgetIndex(driver.screen().dialogWidgets) > 0) {
+            driver.pointAt(driver.screen().dialogWidgets[1].homeX + 75, driver.screen().dialogWidgets[1].homeY + 14);
         } else {
             driver.pointAt(pick(700) - 30, pick(540) - 30);
         }
@@ -273,10 +273,9 @@ private:
     }
 
     void checkScreen() {
-        ASSERT_GE(screenNumber, 1);
-        ASSERT_LE(screenNumber, lastScreen);
-        ASSERT_GE(lastWidgetIndex(menuWidgets), 0);
-        if (screenNumber != playScreen) {
+        ASSERT_NE(driver.screen().id, ScreenId::None);
+        ASSERT_GE(lastWidgetIndex(driver.screen().menuWidgets), 0);
+        if (driver.screen().id != ScreenId::Play) {
             return;
         }
         ASSERT_GE(stateOf(driver).stage, 0);
@@ -284,15 +283,15 @@ private:
         ASSERT_FALSE(stateOf(driver).word.empty());
         for (const char g : stateOf(driver).guessed) {
             ASSERT_TRUE(lowerLetter(g) >= 'a' && lowerLetter(g) <= 'z') << stateOf(driver).guessed;
-            ASSERT_EQ(letterBoard[static_cast<std::size_t>(lowerLetter(g) - 'a' + 1)].available, 0) << g;
+            ASSERT_EQ(driver.board()[static_cast<std::size_t>(lowerLetter(g) - 'a' + 1)].available, 0) << g;
         }
         // A word that is over holds no press: the letters and the buttons refuse them, and the end dropped any.
         if (roundOver(stateOf(driver))) {
             for (int i = 1; i <= letterCount; ++i) {
-                ASSERT_EQ(letterBoard[static_cast<std::size_t>(i)].pressed, 0) << "letter " << i;
+                ASSERT_EQ(driver.board()[static_cast<std::size_t>(i)].pressed, 0) << "letter " << i;
             }
-            for (int i = 1; i <= lastWidgetIndex(menuWidgets); ++i) {
-                ASSERT_EQ(menuWidgets[static_cast<std::size_t>(i)].pressed, 0) << "widget " << i;
+            for (int i = 1; i <= lastWidgetIndex(driver.screen().menuWidgets); ++i) {
+                ASSERT_EQ(driver.screen().menuWidgets[static_cast<std::size_t>(i)].pressed, 0) << "widget " << i;
             }
         }
     }
@@ -328,7 +327,7 @@ private:
     // A release whose press belonged to an earlier word or screen chooses nothing.
     static void checkNothingActed(const View& before, const View& after) {
         if (before.screen != after.screen && before.leaving == 0 && before.dialog == 0) {
-            ADD_FAILURE() << "a stale release changed the screen from " << before.screen;
+            ADD_FAILURE() << "a stale release changed the screen from " << static_cast<int>(before.screen);
         }
         if (before.onPlay && after.onPlay) {
             EXPECT_EQ(after.record.guessed, before.record.guessed) << "a stale release chose a letter";

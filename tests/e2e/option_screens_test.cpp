@@ -40,7 +40,7 @@ constexpr int dialogFramesLimit = 10000;  // 20 s: only a hung dialog program ta
 
 class OptionScreensTest : public ::testing::Test {
 protected:
-    void startOn(int screen, const Settings& stored) {
+    void startOn(ScreenId screen, const Settings& stored) {
         media.realFiles = true;
         writeFile(driver.folder().file("data/settings.dat"), formatSettings(stored));
         driver.start();
@@ -66,7 +66,7 @@ protected:
     }
     // A click that opens the file dialog, and the frames that go on until it has answered.
     void choose(int widget) { ASSERT_TRUE(driver.chooseThroughDialog(widget)); }
-    std::string caption(int widget) const { return menuWidgets.at(static_cast<std::size_t>(widget)).caption; }
+    std::string caption(int widget) { return driver.screen().menuWidgets.at(static_cast<std::size_t>(widget)).caption; }
 
     FrameDriver driver;
     RecordingMedia media;
@@ -76,7 +76,7 @@ TEST_F(OptionScreensTest, MusicSwitchesAtOnceAndEffectsOnlyTheirFlag) {
     Settings s = defaults();
     s.musicOn = 1;
     s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
-    startOn(soundScreen, s);
+    startOn(ScreenId::Sound, s);
     EXPECT_EQ(caption(1), "Musik: AN");
     EXPECT_EQ(caption(2), "Effekte: AN");
     act(1);
@@ -113,7 +113,7 @@ TEST_F(OptionScreensTest, MusicSwitchesAtOnceAndEffectsOnlyTheirFlag) {
 // A settings file written by hand may hold any number for a switch; every non-zero one is on, and one
 // click must still turn it off.
 struct Toggle {
-    int screen;
+    ScreenId screen;
     int widget;
     int Settings::*flag;
     const char* on;
@@ -142,18 +142,18 @@ TEST_P(OptionToggles, AnyStoredOnSwitchesOffAtTheFirstClickAndOnAgainAtTheNext) 
 
 INSTANTIATE_TEST_SUITE_P(
     StoredValues, OptionToggles,
-    ::testing::Values(Toggle{soundScreen, 1, &Settings::musicOn, "Musik: AN", "Musik: AUS", 2},
-                      Toggle{soundScreen, 2, &Settings::effectsOn, "Effekte: AN", "Effekte: AUS", 2},
-                      Toggle{soundScreen, 2, &Settings::effectsOn, "Effekte: AN", "Effekte: AUS", -1},
-                      Toggle{graphicsScreen, 1, &Settings::fullScreen, "Vollbildmodus", "Fenstermodus", 2},
-                      Toggle{graphicsScreen, 1, &Settings::fullScreen, "Vollbildmodus", "Fenstermodus", -7}));
+    ::testing::Values(Toggle{ScreenId::Sound, 1, &Settings::musicOn, "Musik: AN", "Musik: AUS", 2},
+                      Toggle{ScreenId::Sound, 2, &Settings::effectsOn, "Effekte: AN", "Effekte: AUS", 2},
+                      Toggle{ScreenId::Sound, 2, &Settings::effectsOn, "Effekte: AN", "Effekte: AUS", -1},
+                      Toggle{ScreenId::Graphics, 1, &Settings::fullScreen, "Vollbildmodus", "Fenstermodus", 2},
+                      Toggle{ScreenId::Graphics, 1, &Settings::fullScreen, "Vollbildmodus", "Fenstermodus", -7}));
 
 TEST_F(OptionScreensTest, ChoosingMusicTakesThePathAndCancellingEmptiesIt) {
     FakeDialog dialog;
     Settings s = defaults();
     s.musicOn = 1;
     s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
-    startOn(soundScreen, s);
+    startOn(ScreenId::Sound, s);
     dialog.answer("/music/song.ogg");
     choose(3);
     EXPECT_EQ(settings.musicFile, "/music/song.ogg");
@@ -171,7 +171,7 @@ TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClick
     Settings s = defaults();
     s.musicOn = 1;
     s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
-    startOn(soundScreen, s);
+    startOn(ScreenId::Sound, s);
     const std::string chooseCaption = caption(3);
     dialog.answer("/music/song.ogg");
     dialog.hold();
@@ -198,8 +198,8 @@ TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClick
     EXPECT_TRUE(fileDialogOpen(driver.game().session.fileDialog));
     EXPECT_EQ(settings.musicOn, 1);
     EXPECT_EQ(settings.effectsOn, 1);
-    EXPECT_EQ(screenNumber, soundScreen);
-    EXPECT_EQ(leavingScreen, 0);
+    EXPECT_EQ(driver.screen().id, ScreenId::Sound);
+    EXPECT_FALSE(driver.screen().leaving);
     EXPECT_TRUE(media.commands.empty()) << "a click sound played";
     // The player chooses: the answer arrives in a later frame, and the screen takes clicks again.
     dialog.letGo();
@@ -226,9 +226,9 @@ TEST_F(OptionScreensTest, EscapeCancelsTheOpenDialogAndTheCloseKeyEndsBoth) {
     };
     const Case cases[] = {{"Escape", pressedKey(Key::Escape), false}, {"the close key", pressedKey(Key::Close), true}};
     FakeDialog dialog;
-    startOn(wordFileScreen, defaults());
+    startOn(ScreenId::WordFile, defaults());
     for (const Case& c : cases) {
-        enterScreen(driver.game().session, wordFileScreen);
+        enterScreen(driver.game().session, ScreenId::WordFile);
         ASSERT_TRUE(driver.settle());
         const std::string wordFile = settings.wordFile;
         dialog.answer(driver.folder().file("Begriffe/Anderes.txt"));  // an answer that comes too late
@@ -262,9 +262,9 @@ TEST_F(OptionScreensTest, TheGroupButtonStepsThroughGroupsAllAndRandom) {
     writeFile(driver.folder().file("Begriffe/Begriffe.txt"), "[A]\r\nHund\r\n[B]\r\nBaum\r\n");
     Settings s = defaults();
     s.wordGroup = "A";
-    startOn(wordFileScreen, s);
+    startOn(ScreenId::WordFile, s);
     ASSERT_EQ(driver.game().session.files.words.groups.size(), 2u);
-    EXPECT_EQ(menuWidgets[2].inactive, 0);
+    EXPECT_EQ(driver.screen().menuWidgets[2].inactive, 0);
     const std::pair<std::string, std::string> expected[] = {
         {"B", "B"},
         {"Alle Gruppen", "[special]Alle Gruppen"},
@@ -286,9 +286,9 @@ TEST_F(OptionScreensTest, WithoutGroupsTheGroupButtonRefusesFromTheFirstFrame) {
     media.realFiles = true;
     writeFile(driver.folder().file("data/settings.dat"), formatSettings(s));
     driver.start();
-    enterScreen(driver.game().session, wordFileScreen);
+    enterScreen(driver.game().session, ScreenId::WordFile);
     driver.frame();
-    EXPECT_EQ(menuWidgets[2].inactive, 1);
+    EXPECT_EQ(driver.screen().menuWidgets[2].inactive, 1);
     EXPECT_EQ(caption(2), "- nicht gefunden -");
     ASSERT_TRUE(driver.settle());
     const std::string group = settings.wordGroup;
@@ -303,7 +303,7 @@ TEST_F(OptionScreensTest, ANewWordFileIsReadAtOnceAndCancelKeepsTheOld) {
     FakeDialog dialog;
     const std::string other = driver.folder().file("Begriffe/Tiere.txt");
     writeFile(other, "[Tiere]\r\nHund\r\nKatze\r\n[Pflanzen]\r\nBaum\r\n");
-    startOn(wordFileScreen, defaults());
+    startOn(ScreenId::WordFile, defaults());
     const std::string before = settings.wordFile;
     dialog.cancel();
     choose(1);
@@ -320,14 +320,14 @@ TEST_F(OptionScreensTest, ANewWordFileIsReadAtOnceAndCancelKeepsTheOld) {
 TEST_F(OptionScreensTest, AMissingDialogKeepsTheOldChoice) {
     Settings s = defaults();
     s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
-    startOn(soundScreen, s);
+    startOn(ScreenId::Sound, s);
     // No dialog program on PATH at all: nothing was asked, so nothing is cancelled.
     const char* path = std::getenv("PATH");
     const std::string savedPath = path != nullptr ? path : "";
     ::setenv("PATH", driver.folder().file("no-programs-here").c_str(), 1);
     act(3);
     EXPECT_EQ(settings.musicFile, s.musicFile);
-    enterScreen(driver.game().session, wordFileScreen);
+    enterScreen(driver.game().session, ScreenId::WordFile);
     ASSERT_TRUE(driver.settle());
     act(1);
     EXPECT_EQ(settings.wordFile, s.wordFile);
@@ -355,7 +355,7 @@ TEST_F(OptionScreensTest, AFileNameFromTheFileSystemIsDrawnAsTheCodePageShowsIt)
     FakeDialog dialog;
     const std::string chosen = driver.folder().file("Begriffe/W\xC3\xB6rter.txt");
     writeFile(chosen, "[Tiere]\r\nHund\r\n");
-    startOn(wordFileScreen, defaults());
+    startOn(ScreenId::WordFile, defaults());
     dialog.answer(chosen);
     choose(1);
     EXPECT_EQ(settings.wordFile, chosen);  // the path keeps its bytes
@@ -378,7 +378,7 @@ TEST_F(OptionScreensTest, GameModesCycleWithTheirTimeLimits) {
     Settings s = defaults();
     s.gameMode = 1;
     s.timeLimit = 90;
-    startOn(gameModeScreen, s);
+    startOn(ScreenId::GameMode, s);
     EXPECT_EQ(caption(1), "Just For Fun");
     const struct {
         std::string caption;
@@ -395,7 +395,7 @@ TEST_F(OptionScreensTest, GameModesCycleWithTheirTimeLimits) {
 TEST_F(OptionScreensTest, GraphicsSetTheNextStartAndTheSpeed) {
     Settings s = defaults();
     s.speed = 29;
-    startOn(graphicsScreen, s);
+    startOn(ScreenId::Graphics, s);
     EXPECT_EQ(caption(1), "Fenstermodus");
     EXPECT_EQ(caption(2), "Geschwindigkeit: 29");
     act(2);
@@ -412,8 +412,8 @@ TEST_F(OptionScreensTest, GraphicsSetTheNextStartAndTheSpeed) {
 TEST_F(OptionScreensTest, TheHighscoreScreenShowsTheTableOfTheModeWithRankOneBrighter) {
     Settings s = defaults();
     s.gameMode = 4;
-    startOn(highscoreScreen, s);
-    EXPECT_EQ(screenTitle, "Highscore: Spiel auf Zeit (1:30)");
+    startOn(ScreenId::Highscore, s);
+    EXPECT_EQ(driver.screen().title, "Highscore: Spiel auf Zeit (1:30)");
     highscores[4][1] = {"Erika", 12};
     highscores[4][2] = {"Max", 7};
     driver.frames(2);
@@ -443,10 +443,10 @@ TEST_F(OptionScreensTest, TheHighscoreTitleComesFromTheSecondFrame) {
     media.realFiles = true;
     writeFile(driver.folder().file("data/settings.dat"), formatSettings(s));
     driver.start();
-    enterScreen(driver.game().session, highscoreScreen);
-    EXPECT_EQ(screenTitle, "Highscore");
+    enterScreen(driver.game().session, ScreenId::Highscore);
+    EXPECT_EQ(driver.screen().title, "Highscore");
     driver.frame();
-    EXPECT_EQ(screenTitle, "Highscore: DeathMatch");
+    EXPECT_EQ(driver.screen().title, "Highscore: DeathMatch");
 }
 
 }  // namespace

@@ -40,14 +40,14 @@ TEST(Play, WordsSolvedByKeyboardThenLostInJustForFun) {
     GameSession game(1, threeWords);
     game.startFromMenu();
     EXPECT_EQ(game.driver.game().session.looks.titleY(), 30);  // the title was lifted while the screen flew in
-    EXPECT_EQ(menuWidgets.size(), 5u);  // no time label without a time limit
+    EXPECT_EQ(game.driver.screen().menuWidgets.size(), 5u);  // no time label without a time limit
     const std::string first = game.state().word;
     game.typeLetter('x');
     EXPECT_EQ(game.state().stage, 1);
     game.solveByKeys();
     EXPECT_EQ(game.state().won, Latch::Held);
     EXPECT_EQ(game.state().score, 3);  // two letters, one miss
-    EXPECT_EQ(dialogWidgets[1].caption, "Ist ja schon gut...");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Ist ja schon gut...");
     game.typeLetter('q');  // the round is over: letters are not taken
     EXPECT_EQ(game.state().stage, 1);
     game.clickDialogWhenHome();
@@ -56,17 +56,17 @@ TEST(Play, WordsSolvedByKeyboardThenLostInJustForFun) {
     EXPECT_EQ(game.state().stage, 1);  // the gallows carries over without a time limit
     EXPECT_EQ(game.state().score, 3);
     game.driver.frames(2);
-    EXPECT_EQ(menuWidgets[scoreWidget].caption, "3 Punkte");
+    EXPECT_EQ(game.driver.screen().menuWidgets[scoreWidget].caption, "3 Punkte");
 
     game.loseByKeys();
     EXPECT_EQ(game.state().lost, Latch::Held);
     EXPECT_EQ(game.state().stage, 11);
-    EXPECT_EQ(dialogWidgets[1].caption, "Jaja...");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Jaja...");
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 100));
-    EXPECT_EQ(screenNumber, mainMenuScreen);
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id != ScreenId::Play; }, 100));
+    EXPECT_EQ(game.driver.screen().id, ScreenId::MainMenu);
     EXPECT_EQ(game.state().score, 0);  // a fresh game state is left behind
-    EXPECT_EQ(menuChoice, 0);
+    EXPECT_EQ(game.driver.screen().menuChoice, 0);
 }
 
 TEST(Play, WordSolvedWithTheMouseInDeathMatch) {
@@ -79,15 +79,15 @@ TEST(Play, WordSolvedWithTheMouseInDeathMatch) {
     game.driver.frame();
     EXPECT_EQ(game.state().won, Latch::Held);
     EXPECT_EQ(game.state().score, 4);
-    EXPECT_EQ(letterBoard[word[0] - 'A' + 1].available, 0);
+    EXPECT_EQ(game.driver.board()[word[0] - 'A' + 1].available, 0);
 }
 
 TEST(Play, LettersAreTakenWhileTheScreenFliesIn) {
     GameSession game(1, threeWords);
     ASSERT_TRUE(game.driver.settle());
     game.driver.clickWidget(1);
-    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == playScreen; }));
-    ASSERT_EQ(enteringScreen, 1);
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id == ScreenId::Play; }));
+    ASSERT_TRUE(game.driver.screen().entering);
     game.typeLetter('z');
     EXPECT_EQ(game.state().guessed, "Z");
 }
@@ -97,14 +97,14 @@ TEST(Play, EachJokerServesOncePerGameAndIsRefusedAfterwards) {
     GameSession game(2, "Abba\r\nOtto\r\n");
     game.startFromMenu();
     game.driver.clickWidget(letterJokerWidget);
-    EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
+    EXPECT_EQ(game.driver.screen().menuWidgets[letterJokerWidget].inactive, 1);
     ASSERT_EQ(game.state().guessed.size(), 1u);
     EXPECT_TRUE(containsLetter(game.state().word, game.state().guessed[0]));
     game.driver.clickWidget(exclusionJokerWidget);
-    EXPECT_EQ(menuWidgets[exclusionJokerWidget].inactive, 1);
+    EXPECT_EQ(game.driver.screen().menuWidgets[exclusionJokerWidget].inactive, 1);
     int removed = 0;
     for (int i = 1; i <= letterCount; ++i) {
-        removed += letterBoard[i].available == 0 && !containsLetter(game.state().word, letterBoard[i].caption[0]);
+        removed += game.driver.board()[i].available == 0 && !containsLetter(game.state().word, game.driver.board()[i].caption[0]);
     }
     EXPECT_EQ(removed, 1);
     EXPECT_EQ(game.state().stage, 0);
@@ -117,7 +117,7 @@ TEST(Play, EachJokerServesOncePerGameAndIsRefusedAfterwards) {
     EXPECT_EQ(removed, [&] {
         int n = 0;
         for (int i = 1; i <= letterCount; ++i) {
-            n += letterBoard[i].available == 0 && !containsLetter(game.state().word, letterBoard[i].caption[0]);
+            n += game.driver.board()[i].available == 0 && !containsLetter(game.state().word, game.driver.board()[i].caption[0]);
         }
         return n;
     }());
@@ -128,17 +128,17 @@ TEST(Play, EachJokerServesOncePerGameAndIsRefusedAfterwards) {
     ASSERT_TRUE(game.driver.runUntil([&] { return game.state().won == Latch::Open; }, 200));
     game.driver.clickWidget(letterJokerWidget);
     EXPECT_TRUE(game.state().guessed.empty());
-    EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
+    EXPECT_EQ(game.driver.screen().menuWidgets[letterJokerWidget].inactive, 1);
 }
 
 TEST(Play, BackLeavesTheGameForTheMainMenuAfterTheFlyOut) {
     GameSession game(3, threeWords);
     game.startFromMenu();
-    EXPECT_EQ(menuWidgets.size(), 6u);  // with the time label
+    EXPECT_EQ(game.driver.screen().menuWidgets.size(), 6u);  // with the time label
     game.driver.clickWidget(backWidget);
-    EXPECT_EQ(leavingScreen, 1);
-    EXPECT_EQ(screenNumber, playScreen);
-    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == mainMenuScreen; }, 100));
+    EXPECT_TRUE(game.driver.screen().leaving);
+    EXPECT_EQ(game.driver.screen().id, ScreenId::Play);
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id == ScreenId::MainMenu; }, 100));
     EXPECT_EQ(game.driver.game().session.looks.titleY(), 40);
 }
 
@@ -159,7 +159,7 @@ TEST(Play, ClockCountsTheLimitDownOnlyWhileTheWordIsPlayed) {
         game.driver.frame();
     }
     EXPECT_EQ(game.clock().secondsLeft, 25);
-    EXPECT_EQ(menuWidgets[timeWidget].caption, "00:25");
+    EXPECT_EQ(game.driver.screen().menuWidgets[timeWidget].caption, "00:25");
     game.solveByKeys();
     const int atSolve = game.clock().secondsLeft;
     for (int i = 0; i < 5; ++i) {
@@ -177,7 +177,7 @@ TEST(Play, AGameInProgressShowsItsGallows) {
     game.typeLetter('x');
     game.typeLetter('q');
     game.typeLetter('k');
-    game.driver.pointAt(letterBoard[1].x + 10, letterBoard[1].y + 10);
+    game.driver.pointAt(game.driver.board()[1].x + 10, game.driver.board()[1].y + 10);
     game.driver.frames(3);
     EXPECT_EQ(game.state().display, "_U__E __U_E___E_E");
     EXPECT_EQ(game.state().stage, 3);

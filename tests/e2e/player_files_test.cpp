@@ -35,22 +35,22 @@ TEST(PlayerFiles, ADataFolderThatCannotBeWrittenSendsSettingsAndScoresToThePlaye
     settings.gameMode = 2;  // DeathMatch
     ASSERT_TRUE(driver.settle());
     driver.clickWidget(1);  // "Spiel Starten"
-    ASSERT_TRUE(driver.runUntil([] { return screenNumber == playScreen; }));
+    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::Play; }));
     ASSERT_TRUE(driver.settle());
     testing::playWordByKeys(driver, true);
     ASSERT_EQ(stateOf(driver).won, Latch::Held);
-    ASSERT_TRUE(driver.runUntil([] { return dialogState.opening == 0 && dialogState.panel.fade > 40; }, 300));
+    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().dialog.opening == 0 && driver.screen().dialog.panel.fade > 40; }, 300));
     driver.clickDialogButton();
-    ASSERT_TRUE(driver.runUntil([&] { return stateOf(driver).won == Latch::Open && dialogState.closing == 0; }, 300));
+    ASSERT_TRUE(driver.runUntil([&] { return stateOf(driver).won == Latch::Open && driver.screen().dialog.closing == 0; }, 300));
     testing::playWordByKeys(driver, false);
     ASSERT_EQ(stateOf(driver).lost, Latch::Held);
     const int points = stateOf(driver).score;
     ASSERT_GT(points, 0);
-    ASSERT_TRUE(driver.runUntil([] { return dialogState.opening == 0 && dialogWidgets[1].x == dialogWidgets[1].homeX; }, 300));
+    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().dialog.opening == 0 && driver.screen().dialogWidgets[1].x == driver.screen().dialogWidgets[1].homeX; }, 300));
     driver.type("Ada");
-    ASSERT_TRUE(driver.runUntil([] { return dialogWidgets[1].inactive == 0; }, 300));
+    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().dialogWidgets[1].inactive == 0; }, 300));
     driver.key(pressedKey(Key::Enter));
-    ASSERT_TRUE(driver.runUntil([] { return screenNumber == highscoreScreen; }, 400));
+    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::Highscore; }, 400));
     const std::string stored = readWholeFile(driver.folder().playerFile("score.dat"));
     EXPECT_EQ(stored.substr(0, stored.find("\r\n", 20) + 2),
               "[SpielModus = 2]\r\n\"Ada\"," + std::to_string(points) + "\r\n");

@@ -19,7 +19,7 @@ using testing::scoreLine;
 using testing::threeWords;
 
 void holdWidget(GameSession& game, int widget) {
-    const Widget& w = menuWidgets.at(static_cast<std::size_t>(widget));
+    const Widget& w = game.driver.screen().menuWidgets.at(static_cast<std::size_t>(widget));
     game.driver.pointAt(w.x + 75, w.y + 14);
     game.driver.press();
     game.driver.frame();
@@ -40,25 +40,25 @@ TEST(PressLifetime, BackHeldWhileADeathMatchIsLostKeepsTheHighscoreAndTheMenusAn
     holdWidget(game, backWidget);
     game.loseByKeys();
     ASSERT_EQ(game.state().lost, Latch::Held);
-    EXPECT_EQ(menuWidgets[backWidget].pressed, 0);
+    EXPECT_EQ(game.driver.screen().menuWidgets[backWidget].pressed, 0);
     game.driver.release();  // still over "Zurück"
     game.driver.frames(3);
-    EXPECT_EQ(leavingScreen, 0);
-    EXPECT_EQ(menuChoice, 0);
+    EXPECT_FALSE(game.driver.screen().leaving);
+    EXPECT_EQ(game.driver.screen().menuChoice, 0);
 
-    ASSERT_TRUE(game.driver.runUntil(GameSession::dialogHome, 100));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.dialogHome(); }, 100));
     game.driver.type("Ada");
     game.driver.frames(4);
     game.driver.key(testing::enter);
-    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == highscoreScreen; }, 300));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id == ScreenId::Highscore; }, 300));
     EXPECT_EQ(scoreLine(game.read("data/score.dat"), 2, 3), "\"Ada\",4");
 
     ASSERT_TRUE(game.driver.settle());
     game.driver.clickWidget(1);  // "Zurück" of the highscore screen
-    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == mainMenuScreen; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id == ScreenId::MainMenu; }, 100));
     ASSERT_TRUE(game.driver.settle());
     game.driver.clickWidget(2);  // "Optionen"
-    EXPECT_TRUE(game.driver.runUntil([] { return screenNumber == optionsMenuScreen; }, 100));
+    EXPECT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id == ScreenId::OptionsMenu; }, 100));
 }
 
 // Held through a solved word and released in the dialog, "Zurück" does nothing; pressed anew in the next
@@ -71,19 +71,19 @@ TEST(PressLifetime, BackHeldWhileAWordIsSolvedIsVoidAndWorksWhenPressedAgain) {
     ASSERT_EQ(game.state().won, Latch::Held);
     game.driver.release();
     game.driver.frames(3);
-    EXPECT_EQ(leavingScreen, 0);
-    EXPECT_EQ(screenNumber, playScreen);
+    EXPECT_FALSE(game.driver.screen().leaving);
+    EXPECT_EQ(game.driver.screen().id, ScreenId::Play);
     const std::string solved = game.state().word;
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil(
         [&] { return game.state().won == Latch::Open && game.state().word != solved; }, 200));
-    EXPECT_EQ(screenNumber, playScreen);
+    EXPECT_EQ(game.driver.screen().id, ScreenId::Play);
 
     game.driver.clickWidget(backWidget);
-    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == mainMenuScreen; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id == ScreenId::MainMenu; }, 100));
     ASSERT_TRUE(game.driver.settle());
     game.driver.clickWidget(1);  // "Spiel Starten"
-    EXPECT_TRUE(game.driver.runUntil([] { return screenNumber == playScreen; }, 100));
+    EXPECT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id == ScreenId::Play; }, 100));
 }
 
 // A joker held until the time is up, released after that or in the very frame the time ran out: the word
@@ -115,14 +115,14 @@ TEST(PressLifetime, AJokerHeldUntilTheTimeIsUpActsOnNothing) {
             EXPECT_EQ(game.state().guessed, "A");
             EXPECT_EQ(game.state().won, Latch::Open);
             EXPECT_EQ(game.state().score, 0);
-            EXPECT_EQ(menuWidgets[static_cast<std::size_t>(joker)].inactive, 0);
+            EXPECT_EQ(game.driver.screen().menuWidgets[static_cast<std::size_t>(joker)].inactive, 0);
             int available = 0;
             for (int i = 1; i <= letterCount; ++i) {
-                available += letterBoard[static_cast<std::size_t>(i)].available;
+                available += game.driver.board()[static_cast<std::size_t>(i)].available;
             }
             EXPECT_EQ(available, 25);
             ASSERT_TRUE(game.driver.runUntil([&] { return game.state().lost == Latch::Held; }, 30));
-            EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");
+            EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Hmm...");
         }
     }
 }
@@ -145,15 +145,15 @@ TEST(PressLifetime, KeysTypedWhileTheMessageBoxFliesInDoNotLandInTheName) {
             game.runOutOfTime();
         }
         int typed = 0;
-        while (!GameSession::dialogHome() && typed < 60) {
+        while (!game.dialogHome() && typed < 60) {
             game.typeLetter(static_cast<char>('q' + typed % 4));
             ++typed;
         }
-        ASSERT_TRUE(GameSession::dialogHome());
+        ASSERT_TRUE(game.dialogHome());
         EXPECT_GT(typed, 10);
         game.driver.frames(2);
         EXPECT_EQ(game.state().playerName, "");
-        EXPECT_EQ(dialogWidgets[1].inactive, 1);
+        EXPECT_EQ(game.driver.screen().dialogWidgets[1].inactive, 1);
         game.driver.type("Bo");
         game.driver.frames(3);
         EXPECT_EQ(game.state().playerName, "Bo");

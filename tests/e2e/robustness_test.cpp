@@ -57,10 +57,10 @@ TEST(Robustness, WithNeitherADataFolderNorAPlayersFolderTheGameRunsOnWithItsValu
     EXPECT_FALSE(driver.game().session.files.words.groups.empty());
     driver.settle();
     driver.clickWidget(2);  // "Optionen"
-    ASSERT_TRUE(driver.runUntil([] { return screenNumber == optionsMenuScreen; }));
+    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::OptionsMenu; }));
     driver.settle();
     driver.clickWidget(5);  // "Speichern": nowhere to write
-    ASSERT_TRUE(driver.runUntil([] { return screenNumber == mainMenuScreen; }));
+    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::MainMenu; }));
     EXPECT_FALSE(fs::exists(driver.folder().file("data/settings.dat")));
     EXPECT_EQ(driver.frames(30), 30);
 }

@@ -32,16 +32,16 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     GameSession game(2, threeWords, scoreFile(rankedTable));
     game.startFromMenu();
     scoreFourThenLose(game);
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40 && dialogState.opening == 0; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40 && game.driver.screen().dialog.opening == 0; }, 100));
     game.driver.frame();
     EXPECT_TRUE(game.state().playerName.empty());  // the letter that lost the word is not in the name
-    EXPECT_EQ(dialogWidgets[1].caption, "Nicht schlecht!");
-    EXPECT_EQ(dialogWidgets[1].inactive, 1);  // no name yet
+    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Nicht schlecht!");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[1].inactive, 1);  // no name yet
 
     game.driver.key(testing::enter);  // an empty name is not confirmed
     game.driver.frame();
     game.driver.clickDialogButton();
-    EXPECT_EQ(dialogState.choice, 0);
+    EXPECT_EQ(game.driver.screen().dialog.choice, 0);
 
     game.driver.type("Bo");
     game.driver.frames(3);
@@ -52,13 +52,13 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
 
     game.driver.type("Ada");
     game.driver.frames(4);
-    EXPECT_EQ(dialogWidgets[1].inactive, 0);
+    EXPECT_EQ(game.driver.screen().dialogWidgets[1].inactive, 0);
     game.driver.key(testing::enter);
     game.driver.frame();
-    EXPECT_EQ(dialogState.choice, 1);
-    EXPECT_EQ(dialogState.closing, 1);
+    EXPECT_EQ(game.driver.screen().dialog.choice, 1);
+    EXPECT_EQ(game.driver.screen().dialog.closing, 1);
     game.driver.key(testing::enter);  // no second entry while the dialog closes
-    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == highscoreScreen; }, 300));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id == ScreenId::Highscore; }, 300));
 
     const std::string file = game.read("data/score.dat");
     EXPECT_EQ(scoreLine(file, 2, 1), "\"Eva\",10");
@@ -67,9 +67,9 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     EXPECT_EQ(scoreLine(file, 2, 4), "\"Kim\",3");
     EXPECT_EQ(scoreLine(file, 2, 5), "\"Lea\",2");
     EXPECT_EQ(game.state().score, 0);
-    EXPECT_EQ(dialogState.choice, 0);
-    EXPECT_EQ(menuChoice, 0);
-    EXPECT_FALSE(nameEntryActive());
+    EXPECT_EQ(game.driver.screen().dialog.choice, 0);
+    EXPECT_EQ(game.driver.screen().menuChoice, 0);
+    EXPECT_FALSE(nameEntryActive(game.driver.screen()));
     game.driver.settle();
 }
 
@@ -77,14 +77,14 @@ TEST(RoundEnd, ANameWithAnUmlautReachesTheScoreFileAsTheCodePageWritesIt) {
     GameSession game(2, threeWords, scoreFile(rankedTable));
     game.startFromMenu();
     scoreFourThenLose(game);
-    ASSERT_TRUE(game.driver.runUntil(GameSession::dialogHome, 100));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.dialogHome(); }, 100));
     // 0x81 is a gap of the code page, no character: the field takes nothing for it.
     game.driver.type("J\xF6\x81rg");
     ASSERT_TRUE(game.driver.runUntil(
-        [&] { return game.state().playerName.size() == 4 && dialogState.opening == 0; }, 100));
+        [&] { return game.state().playerName.size() == 4 && game.driver.screen().dialog.opening == 0; }, 100));
     EXPECT_EQ(game.state().playerName, "J\xF6rg");
     game.driver.key(testing::enter);
-    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber == highscoreScreen; }, 300));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id == ScreenId::Highscore; }, 300));
     EXPECT_EQ(scoreLine(game.read("data/score.dat"), 2, 3), "\"\x4A\xF6\x72\x67\",4");
 }
 
@@ -94,12 +94,12 @@ TEST(RoundEnd, DeathMatchEntryAtTheLastPlaceStillLeadsToTheHighscoreScreen) {
                      scoreFile("\"Eva\",90\r\n\"Jan\",80\r\n\"Kim\",70\r\n\"Lea\",60\r\n\"Max\",1\r\n"));
     game.startFromMenu();
     scoreFourThenLose(game);
-    ASSERT_TRUE(game.driver.runUntil(GameSession::dialogHome, 100));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.dialogHome(); }, 100));
     game.driver.type("Ada");
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogWidgets[1].inactive == 0; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialogWidgets[1].inactive == 0; }, 100));
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 300));
-    EXPECT_EQ(screenNumber, highscoreScreen);
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id != ScreenId::Play; }, 300));
+    EXPECT_EQ(game.driver.screen().id, ScreenId::Highscore);
     EXPECT_EQ(scoreLine(game.read("data/score.dat"), 2, 5), "\"Ada\",4");
 }
 
@@ -107,13 +107,13 @@ TEST(RoundEnd, DeathMatchWithoutHighscoreReturnsToTheMainMenu) {
     GameSession game(2, threeWords, scoreFile(rankedTable));
     game.startFromMenu();
     game.loseByKeys();
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40 && dialogState.opening == 0; }, 100));
-    EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");
-    EXPECT_FALSE(nameEntryActive());
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40 && game.driver.screen().dialog.opening == 0; }, 100));
+    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Hmm...");
+    EXPECT_FALSE(nameEntryActive(game.driver.screen()));
     const std::string before = game.read("data/score.dat");
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 300));
-    EXPECT_EQ(screenNumber, mainMenuScreen);
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id != ScreenId::Play; }, 300));
+    EXPECT_EQ(game.driver.screen().id, ScreenId::MainMenu);
     EXPECT_EQ(game.read("data/score.dat"), before);
     game.driver.key(testing::escape);  // outside the name entry Escape ends the program
     EXPECT_EQ(game.driver.frame(), FrameResult::Shutdown);
@@ -138,22 +138,22 @@ TEST_P(TimedModes, TimeRunsOutGallowsRunsOnThenNameByButtonLeadsToHighscore) {
     // The gallows runs on, one picture a frame, and only then the button flies in.
     int stage = game.state().stage;
     while (stage < 11) {
-        EXPECT_EQ(dialogState.opening, 0);
-        EXPECT_EQ(dialogWidgets[1].x, dialogWidgets[1].startX);
+        EXPECT_EQ(game.driver.screen().dialog.opening, 0);
+        EXPECT_EQ(game.driver.screen().dialogWidgets[1].x, game.driver.screen().dialogWidgets[1].startX);
         game.driver.frame();
         EXPECT_EQ(game.state().stage, stage + 1);
         stage = game.state().stage;
     }
     game.driver.frame();
     EXPECT_EQ(game.state().lost, Latch::Arrived);
-    EXPECT_EQ(dialogState.opening, 1);
-    ASSERT_TRUE(game.driver.runUntil(GameSession::dialogHome, 100));  // the name field opens on arrival
+    EXPECT_EQ(game.driver.screen().dialog.opening, 1);
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.dialogHome(); }, 100));  // the name field opens on arrival
     game.driver.type("Tom");
     game.driver.frames(3);
     EXPECT_EQ(game.state().playerName, "Tom");
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 300));
-    EXPECT_EQ(screenNumber, highscoreScreen);
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id != ScreenId::Play; }, 300));
+    EXPECT_EQ(game.driver.screen().id, ScreenId::Highscore);
     EXPECT_EQ(scoreLine(game.read("data/score.dat"), mode, 1), "\"Tom\",3");
     EXPECT_EQ(scoreLine(game.read("data/score.dat"), 2, 1), "\"\",0");
 }
@@ -163,11 +163,11 @@ TEST_P(TimedModes, TimeUpWithoutPointsEndsInTheMainMenu) {
     game.startFromMenu();
     game.runOutOfTime();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.state().lost == Latch::Held; }, 30));
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40 && dialogState.opening == 0; }, 100));
-    EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40 && game.driver.screen().dialog.opening == 0; }, 100));
+    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Hmm...");
     game.clickDialogWhenHome();
-    ASSERT_TRUE(game.driver.runUntil([] { return screenNumber != playScreen; }, 300));
-    EXPECT_EQ(screenNumber, mainMenuScreen);
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id != ScreenId::Play; }, 300));
+    EXPECT_EQ(game.driver.screen().id, ScreenId::MainMenu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TimedModes, ::testing::Values(3, 4, 5));
@@ -181,8 +181,8 @@ TEST(RoundEnd, LostWordInATimedGameGoesOnWithAFreshGallows) {
     const std::string word = game.state().word;
     game.loseByKeys();
     EXPECT_EQ(game.state().lost, Latch::Held);
-    EXPECT_EQ(dialogWidgets[1].caption, "Jaja...");
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40 && dialogState.opening == 0; }, 100));
+    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Jaja...");
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40 && game.driver.screen().dialog.opening == 0; }, 100));
     const int left = game.clock().secondsLeft;
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.state().lost == Latch::Open; }, 200));
@@ -191,7 +191,7 @@ TEST(RoundEnd, LostWordInATimedGameGoesOnWithAFreshGallows) {
     EXPECT_EQ(game.state().score, 4);
     EXPECT_EQ(game.clock().secondsLeft, left);
     EXPECT_EQ(game.clock().lastCounted, timeOfDay());
-    EXPECT_EQ(screenNumber, playScreen);
+    EXPECT_EQ(game.driver.screen().id, ScreenId::Play);
 }
 
 TEST(RoundEnd, WordSolvedAsTheTimeRunsOutShowsTheSolvedDialogFirst) {
@@ -205,7 +205,7 @@ TEST(RoundEnd, WordSolvedAsTheTimeRunsOutShowsTheSolvedDialogFirst) {
     EXPECT_EQ(game.clock().secondsLeft, 0);
     EXPECT_TRUE(game.state().timeUp);
     EXPECT_EQ(game.state().won, Latch::Arrived);
-    EXPECT_EQ(dialogWidgets[1].caption, "OK...");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "OK...");
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.state().won == Latch::Open && game.state().timeUp; }, 200));
     EXPECT_EQ(game.clock().secondsLeft, 0);
@@ -225,9 +225,9 @@ TEST(RoundEnd, WordLostAsTheTimeRunsOutShowsTheTimeUpDialog) {
     game.typeLetter(miss);
     EXPECT_TRUE(game.state().timeUp);
     EXPECT_EQ(game.state().lost, Latch::Arrived);
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40; }, 100));
     game.driver.frame();
-    EXPECT_EQ(dialogWidgets[1].caption, "Hmm...");  // the time-up dialog, not "Jaja..."
+    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Hmm...");  // the time-up dialog, not "Jaja..."
 }
 
 TEST(RoundEnd, DialogClickedWhileItFliesInStillCloses) {
@@ -235,32 +235,32 @@ TEST(RoundEnd, DialogClickedWhileItFliesInStillCloses) {
     game.startFromMenu();
     const std::string word = game.state().word;
     game.solveByKeys();
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogWidgets[1].x <= dialogWidgets[1].homeX + 15 * 5; }, 100));
-    ASSERT_EQ(dialogState.opening, 1);
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialogWidgets[1].x <= game.driver.screen().dialogWidgets[1].homeX + 15 * 5; }, 100));
+    ASSERT_EQ(game.driver.screen().dialog.opening, 1);
     // Press and release where the button will stand in each of the two frames.
-    const Widget& w = dialogWidgets[1];
+    const Widget& w = game.driver.screen().dialogWidgets[1];
     game.driver.pointAt(w.x - w.stepX + 75, w.y - w.stepY + 14);
     game.driver.press();
     game.driver.frame();
     game.driver.pointAt(w.x - w.stepX + 75, w.y - w.stepY + 14);
     game.driver.release();
     game.driver.frame();
-    EXPECT_EQ(dialogState.choice, 1);
+    EXPECT_EQ(game.driver.screen().dialog.choice, 1);
     ASSERT_TRUE(game.driver.runUntil([&] { return game.state().word != word; }, 200));
-    EXPECT_EQ(dialogState.opening, 0);
-    EXPECT_EQ(dialogState.closing, 0);
+    EXPECT_EQ(game.driver.screen().dialog.opening, 0);
+    EXPECT_EQ(game.driver.screen().dialog.closing, 0);
 }
 
 TEST(RoundEnd, DialogCaptures) {
     GameSession game(1, threeWords);
     game.startFromMenu();
     game.solveByKeys();
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade >= 160 && dialogState.opening == 0; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade >= 160 && game.driver.screen().dialog.opening == 0; }, 100));
     game.driver.frame();
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.state().won == Latch::Open; }, 200));
     game.loseByKeys();
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade >= 160 && dialogState.opening == 0; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade >= 160 && game.driver.screen().dialog.opening == 0; }, 100));
     game.driver.frame();
 }
 

@@ -45,30 +45,30 @@ bool playToNameEntry(FrameDriver& driver, const std::string& name) {
         return false;
     }
     driver.clickWidget(1);  // "Spiel Starten"
-    if (!driver.runUntil([] { return screenNumber == playScreen; }) || !driver.settle()) {
+    if (!driver.runUntil([&] { return driver.screen().id == ScreenId::Play; }) || !driver.settle()) {
         return false;
     }
     testing::playWordByKeys(driver, true);
-    if (!driver.runUntil([] { return dialogState.opening == 0 && dialogState.panel.fade > 40; }, 300)) {
+    if (!driver.runUntil([&] { return driver.screen().dialog.opening == 0 && driver.screen().dialog.panel.fade > 40; }, 300)) {
         return false;
     }
     driver.clickDialogButton();
-    if (!driver.runUntil([&] { return stateOf(driver).won == Latch::Open && dialogState.closing == 0; }, 300)) {
+    if (!driver.runUntil([&] { return stateOf(driver).won == Latch::Open && driver.screen().dialog.closing == 0; }, 300)) {
         return false;
     }
     testing::playWordByKeys(driver, false);
     // The name field takes keys once the message box has arrived.
-    if (!driver.runUntil(testing::GameSession::dialogHome, 300)) {
+    if (!driver.runUntil([&] { return testing::dialogHome(driver); }, 300)) {
         return false;
     }
     driver.type(name);
-    return driver.runUntil([] { return dialogWidgets.size() > 1 && dialogWidgets[1].inactive == 0 && dialogState.opening == 0; },
+    return driver.runUntil([&] { return driver.screen().dialogWidgets.size() > 1 && driver.screen().dialogWidgets[1].inactive == 0 && driver.screen().dialog.opening == 0; },
                            300);
 }
 
 bool confirmName(FrameDriver& driver) {
     driver.key(pressedKey(Key::Enter));
-    return driver.runUntil([] { return screenNumber == highscoreScreen; }, 400);
+    return driver.runUntil([&] { return driver.screen().id == ScreenId::Highscore; }, 400);
 }
 
 // One game in a process of its own: to the name entry, then it waits for its turn to confirm.

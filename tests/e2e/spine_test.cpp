@@ -76,7 +76,7 @@ protected:
     const PointerState& pointer() { return driver.game().session.input.pointer(); }
     void SetUp() override {
         driver.start();
-        screenNumber = 0;  // an empty screen: only the loop's own steps run
+        driver.screen().id = ScreenId::None;  // an empty screen: only the loop's own steps run
     }
 };
 
@@ -125,8 +125,8 @@ TEST_F(PollMouseTest, RightButtonKeepsItsState) {
 // The frame fades in while a screen enters and out while it leaves; the started game's texts begin at 128.
 TEST_F(PollMouseTest, FadeTrailsTheLevelByOneFrame) {
     const Looks& looks = driver.game().session.looks;
-    startEntering();
-    endFlyOut();
+    startEntering(driver.screen());
+    endFlyOut(driver.screen());
     driver.frame();
     EXPECT_EQ(looks.textColour(), 0x808080u);
     EXPECT_EQ(looks.textLevel(), 133);
@@ -136,9 +136,9 @@ TEST_F(PollMouseTest, FadeTrailsTheLevelByOneFrame) {
     EXPECT_EQ(looks.pictureLevel(), 10);
     Widget flying;
     flying.startX = 1000;  // far from its start: the fly-out keeps going
-    menuWidgets = {Widget{}, flying};
-    finishEntering();
-    startFlyOut();
+    driver.screen().menuWidgets = {Widget{}, flying};
+    finishEntering(driver.screen());
+    startFlyOut(driver.screen());
     driver.frame();
     EXPECT_EQ(looks.textColour(), 0x8A8A8Au);
     EXPECT_EQ(looks.textLevel(), 133);
@@ -154,24 +154,24 @@ TEST_F(PollMouseTest, FlyOutBringsWidgetsBackAndEndsTheLeaving) {
     w.x = w.startX - 2 * w.stepX;
     w.y = w.startY - 2 * w.stepY;
     w.alpha = 255;
-    menuWidgets = {Widget{}, w};
-    startFlyOut();
+    driver.screen().menuWidgets = {Widget{}, w};
+    startFlyOut(driver.screen());
     driver.frame();
-    EXPECT_EQ(leavingScreen, 1);
-    EXPECT_EQ(menuWidgets[1].x, 285);
-    EXPECT_EQ(menuWidgets[1].alpha, 240);
+    EXPECT_TRUE(driver.screen().leaving);
+    EXPECT_EQ(driver.screen().menuWidgets[1].x, 285);
+    EXPECT_EQ(driver.screen().menuWidgets[1].alpha, 240);
     driver.frame();
-    EXPECT_EQ(menuWidgets[1].x, 300);
-    EXPECT_EQ(menuWidgets[1].y, -100);
-    EXPECT_EQ(leavingScreen, 0);
+    EXPECT_EQ(driver.screen().menuWidgets[1].x, 300);
+    EXPECT_EQ(driver.screen().menuWidgets[1].y, -100);
+    EXPECT_FALSE(driver.screen().leaving);
 }
 
 TEST_F(PollMouseTest, TitleLiftsOnThePlayScreenOnly) {
-    screenNumber = 5;
-    endFlyOut();
+    driver.screen().id = ScreenId::Play;
+    endFlyOut(driver.screen());
     driver.frames(12);
     EXPECT_EQ(driver.game().session.looks.titleY(), 30);
-    screenNumber = 0;
+    driver.screen().id = ScreenId::None;
     driver.frame();
     EXPECT_EQ(driver.game().session.looks.titleY(), 40);
 }

@@ -13,7 +13,7 @@ namespace {
 
 using testing::GameSession;
 
-const LetterButton& button(char c) { return letterBoard[static_cast<std::size_t>(c - 'A' + 1)]; }
+const LetterButton& button(GameSession& game, char c) { return game.driver.board()[static_cast<std::size_t>(c - 'A' + 1)]; }
 
 // The round-end dialog's button lies over M: a click there leaves the pointer on M as the next word starts.
 constexpr int overMAndDialogX = 275;
@@ -22,7 +22,7 @@ constexpr int overMAndDialogY = 297;
 TEST(StrayPress, ALetterTypedWhileHeldIsNotChosenAgainByThePointerInTheNextWord) {
     GameSession game(1, "Ab\r\nCd\r\nEf\r\n");
     game.startFromMenu();
-    const LetterButton& m = button('M');
+    const LetterButton& m = button(game, 'M');
     ASSERT_TRUE(m.x + 5 <= overMAndDialogX && overMAndDialogX <= m.x + 23);
     ASSERT_TRUE(m.y + 5 <= overMAndDialogY && overMAndDialogY <= m.y + 24);
 
@@ -39,8 +39,8 @@ TEST(StrayPress, ALetterTypedWhileHeldIsNotChosenAgainByThePointerInTheNextWord)
     game.solveByKeys();
     ASSERT_EQ(game.state().won, Latch::Held);
     const std::string solved = game.state().word;
-    ASSERT_TRUE(game.driver.runUntil([] {
-        return dialogState.opening == 0 && dialogWidgets[1].x == dialogWidgets[1].homeX && dialogState.panel.fade > 40;
+    ASSERT_TRUE(game.driver.runUntil([&] {
+        return game.driver.screen().dialog.opening == 0 && game.driver.screen().dialogWidgets[1].x == game.driver.screen().dialogWidgets[1].homeX && game.driver.screen().dialog.panel.fade > 40;
     }));
     game.driver.click(overMAndDialogX, overMAndDialogY);
     ASSERT_TRUE(game.driver.runUntil(
@@ -62,28 +62,28 @@ TEST(StrayPress, AHighscoreNameIsNotConfirmedByAPressHeldWhileTheButtonWasInacti
     ASSERT_TRUE(game.driver.runUntil(
         [&] { return game.state().won == Latch::Open && game.state().word != solved; }, 200));
     game.loseByKeys();
-    ASSERT_TRUE(game.driver.runUntil([] { return dialogState.panel.fade > 40 && dialogState.opening == 0; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40 && game.driver.screen().dialog.opening == 0; }, 100));
     game.driver.frame();
-    ASSERT_TRUE(nameEntryActive());
+    ASSERT_TRUE(nameEntryActive(game.driver.screen()));
 
     game.driver.type("A");
     game.driver.frames(3);
-    ASSERT_EQ(dialogWidgets[1].inactive, 0);
-    const Widget& w = dialogWidgets[1];
+    ASSERT_EQ(game.driver.screen().dialogWidgets[1].inactive, 0);
+    const Widget& w = game.driver.screen().dialogWidgets[1];
     game.driver.pointAt(w.x + 75, w.y + 14);
     game.driver.press();
     game.driver.frame();
     game.driver.key(pressedKey(Key::Backspace));
     game.driver.frames(3);
-    EXPECT_EQ(dialogWidgets[1].inactive, 1);
+    EXPECT_EQ(game.driver.screen().dialogWidgets[1].inactive, 1);
     game.driver.release();
     game.driver.frames(2);
     game.driver.type("B");
     game.driver.frames(5);
-    EXPECT_EQ(dialogState.choice, 0);  // no click was made
-    EXPECT_EQ(dialogState.closing, 0);
+    EXPECT_EQ(game.driver.screen().dialog.choice, 0);  // no click was made
+    EXPECT_EQ(game.driver.screen().dialog.closing, 0);
     EXPECT_EQ(game.state().playerName, "B");
-    EXPECT_EQ(screenNumber, playScreen);
+    EXPECT_EQ(game.driver.screen().id, ScreenId::Play);
 }
 
 }  // namespace

@@ -42,14 +42,14 @@ bool boxShown(FrameDriver& driver) { return roundOver(stateOf(driver)); }
 
 // A word stands on the play screen with something left to guess, and no box is up.
 bool wordToGuess(FrameDriver& driver) {
-    return screenNumber == playScreen && !boxShown(driver) && stateOf(driver).display.find('_') != std::string::npos;
+    return driver.screen().id == ScreenId::Play && !boxShown(driver) && stateOf(driver).display.find('_') != std::string::npos;
 }
 
 void leaveForTheOptions(FrameDriver& driver) {
     ASSERT_TRUE(driver.settle());
-    ASSERT_EQ(screenNumber, mainMenuScreen);
+    ASSERT_EQ(driver.screen().id, ScreenId::MainMenu);
     driver.clickWidget(optionsButton);
-    ASSERT_TRUE(driver.runUntil([] { return screenNumber == optionsMenuScreen; }, 300));
+    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::OptionsMenu; }, 300));
 }
 
 TEST(UnplayableGroups, NothingIsDealtThatCannotBeGuessedAndThePlayerNeverGetsStuck) {
@@ -76,18 +76,18 @@ TEST(UnplayableGroups, NothingIsDealtThatCannotBeGuessedAndThePlayerNeverGetsStu
         FrameDriver driver;
         startWith(driver, c.file, c.group);
         ASSERT_TRUE(driver.settle());
-        ASSERT_EQ(screenNumber, mainMenuScreen);
+        ASSERT_EQ(driver.screen().id, ScreenId::MainMenu);
         EXPECT_EQ(driver.game().session.files.words.groups, c.offered);
         driver.clickWidget(1);
         if (c.offered.empty()) {
             // "Spiel Starten" refuses: no game, no box, and the menu goes on working.
             driver.frames(60);
-            EXPECT_EQ(screenNumber, mainMenuScreen);
+            EXPECT_EQ(driver.screen().id, ScreenId::MainMenu);
             EXPECT_FALSE(boxShown(driver));
             leaveForTheOptions(driver);
             continue;
         }
-        ASSERT_TRUE(driver.runUntil([] { return screenNumber == playScreen; }));
+        ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::Play; }));
         ASSERT_TRUE(driver.settle());
         for (int word = 0; word < wordsPlayed; ++word) {
             ASSERT_TRUE(driver.runUntil(
@@ -98,12 +98,12 @@ TEST(UnplayableGroups, NothingIsDealtThatCannotBeGuessedAndThePlayerNeverGetsStu
             EXPECT_TRUE(stateOf(driver).word == "HUND" || stateOf(driver).word == "KATZE") << stateOf(driver).word;
             testing::playWordByKeys(driver, true);
             ASSERT_EQ(stateOf(driver).won, Latch::Held);
-            ASSERT_TRUE(driver.runUntil(GameSession::dialogHome, 300));
+            ASSERT_TRUE(driver.runUntil([&] { return testing::dialogHome(driver); }, 300));
             driver.clickDialogButton();
         }
         ASSERT_TRUE(driver.runUntil([&] { return wordToGuess(driver); }, 300));
         driver.clickWidget(backWidget);
-        ASSERT_TRUE(driver.runUntil([] { return screenNumber == mainMenuScreen; }, 300));
+        ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::MainMenu; }, 300));
         leaveForTheOptions(driver);
     }
 }

@@ -112,7 +112,7 @@ bool FrameDriver::chooseThroughDialog(int i) {
 }
 
 bool FrameDriver::settle(int maxFrames) {
-    return runUntil([] { return enteringScreen == 0 && leavingScreen == 0; }, maxFrames);
+    return runUntil([&] { return !screen().entering && !screen().leaving; }, maxFrames);
 }
 
 void FrameDriver::pointAt(int px, int py) {
@@ -142,12 +142,12 @@ void FrameDriver::click(int px, int py) {
 }
 
 void FrameDriver::clickWidget(int i) {
-    const Widget& w = menuWidgets.at(static_cast<std::size_t>(i));
+    const Widget& w = screen().menuWidgets.at(static_cast<std::size_t>(i));
     click(w.x + widgetCentreX, w.y + widgetCentreY);
 }
 
 void FrameDriver::clickDialogButton() {
-    const Widget& w = dialogWidgets.at(1);
+    const Widget& w = screen().dialogWidgets.at(1);
     click(w.x + widgetCentreX, w.y + widgetCentreY);
 }
 
@@ -162,8 +162,10 @@ void FrameDriver::type(const std::string& text) {
 int FrameDriver::shutDownNow() { return shutDown(*program); }
 
 void FrameDriver::restart() {
+    const bool still = screen().panels.still;  // the test's switch outlives the program it restarts
     resetProgram();
     program = std::make_unique<Program>();
+    screen().panels.still = still;
     programDir = programFolder.path().string();
     buttons = 0;
     headless.setMouse(x, y, buttons);

@@ -77,6 +77,8 @@ public:
     ProgramFolder& folder() { return programFolder; }
     // The running game, for a test to read (and, where a test sets up a case, to change) its objects.
     Program& game() { return *program; }
+    ScreenState& screen() { return program->session.screen; }
+    LetterBoard& board() { return program->session.board; }
 
 private:
     ProgramFolder programFolder;

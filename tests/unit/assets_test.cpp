@@ -19,6 +19,7 @@
 #include "platform/player_texts.h"
 #include "shell/main_loop.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle::asset_checks {
 namespace {
@@ -541,9 +542,12 @@ TEST(ShippedFonts, TheGamesOwnCaptionsFitTheirRoom) {
     std::vector<std::string> captions = {std::string(shownText(Text::groupAll)), std::string(shownText(Text::groupRandom))};
     resetProgram();
     settings.gameMode = 3;
-    for (int screen = mainMenuScreen; screen <= graphicsScreen; ++screen) {
-        buildScreen(screen);
-        for (const Widget& w : menuWidgets) {
+    for (const ScreenId id : {ScreenId::MainMenu, ScreenId::OptionsMenu, ScreenId::Credits, ScreenId::Quit,
+                              ScreenId::Play, ScreenId::Sound, ScreenId::WordFile, ScreenId::GameMode,
+                              ScreenId::Highscore, ScreenId::Graphics}) {
+        ScreenState screen;
+        buildScreen(screen, id, settings.gameMode);
+        for (const Widget& w : screen.menuWidgets) {
             captions.push_back(w.caption);
         }
     }

@@ -14,6 +14,7 @@
 #include "support/recording_media.h"
 #include "widgets/dialog.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 namespace {
@@ -32,6 +33,7 @@ protected:
     }
     void TearDown() override { resetProgram(); }
 
+    ScreenState screen;
     std::vector<std::string> sounds() const { return media.played(); }
     std::string edit(std::string text, const KeyPress& key, int limit = 190) {
         const std::string result = editText(text, key, limit, resources.fonts.bold);
@@ -112,18 +114,18 @@ protected:
         w.startX = w.x = 240 + 25 * 15;
         w.startY = w.y = 290 - 25 * 15;
         w.caption = "OK";
-        dialogWidgets.assign(1, Widget{});
-        dialogWidgets.push_back(w);
-        openDialog();
-        finishEntering();
-        endFlyOut();
+        screen.dialogWidgets.assign(1, Widget{});
+        screen.dialogWidgets.push_back(w);
+        openDialog(screen.dialog);
+        finishEntering(screen);
+        endFlyOut(screen);
     }
     void frame(int buttons) {
         // Aim where the button will stand after this frame's flight step.
-        const Widget& w = dialogWidgets[1];
-        const int flight = dialogState.opening == 1 ? 1 : 0;
+        const Widget& w = screen.dialogWidgets[1];
+        const int flight = screen.dialog.opening == 1 ? 1 : 0;
         input.read(MouseReading{w.x - flight * w.stepX + 75, w.y - flight * w.stepY + 14, 0, buttons}, {});
-        handleDialogButtons(resources, input, KeyboardFocus{}, 0, choice);
+        handleDialogButtons(screen, resources, input, KeyboardFocus{}, 0, choice);
     }
     int choice = 0;
     FrameInput input;
@@ -131,31 +133,31 @@ protected:
 
 TEST_F(DialogButtonTest, FliesHomeInTwentyFiveFrames) {
     for (int i = 0; i < 24; ++i) {
-        handleDialogButtons(resources, input, KeyboardFocus{}, 0, choice);
+        handleDialogButtons(screen, resources, input, KeyboardFocus{}, 0, choice);
     }
-    EXPECT_EQ(dialogState.opening, 1);
-    handleDialogButtons(resources, input, KeyboardFocus{}, 0, choice);
-    EXPECT_EQ(dialogState.opening, 0);
-    EXPECT_EQ(dialogWidgets[1].x, 240);
-    EXPECT_EQ(dialogWidgets[1].y, 290);
-    EXPECT_EQ(dialogWidgets[1].alpha, 255);
-    EXPECT_EQ(dialogState.home, 1);
+    EXPECT_EQ(screen.dialog.opening, 1);
+    handleDialogButtons(screen, resources, input, KeyboardFocus{}, 0, choice);
+    EXPECT_EQ(screen.dialog.opening, 0);
+    EXPECT_EQ(screen.dialogWidgets[1].x, 240);
+    EXPECT_EQ(screen.dialogWidgets[1].y, 290);
+    EXPECT_EQ(screen.dialogWidgets[1].alpha, 255);
+    EXPECT_EQ(screen.dialog.home, 1);
 }
 
 TEST_F(DialogButtonTest, AClickDuringTheFlyInCounts) {
     frame(1);
     frame(0);
     EXPECT_EQ(choice, 1);
-    EXPECT_EQ(dialogState.opening, 1);
+    EXPECT_EQ(screen.dialog.opening, 1);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"pressdown", "active", "pressdown"}));
 }
 
 TEST_F(DialogButtonTest, TheScreensFlightsBlockClicks) {
-    startEntering();
+    startEntering(screen);
     frame(1);
     frame(0);
-    startFlyOut();
-    finishEntering();
+    startFlyOut(screen);
+    finishEntering(screen);
     frame(1);
     frame(0);
     EXPECT_EQ(choice, 0);
@@ -163,11 +165,11 @@ TEST_F(DialogButtonTest, TheScreensFlightsBlockClicks) {
 }
 
 TEST_F(DialogButtonTest, AnInactiveButtonAnswersWithTheInactiveSoundOnly) {
-    dialogWidgets[1].inactive = 1;
+    screen.dialogWidgets[1].inactive = 1;
     frame(1);
     frame(0);
     EXPECT_EQ(choice, 0);
-    EXPECT_EQ(dialogWidgets[1].pressed, 0);
+    EXPECT_EQ(screen.dialogWidgets[1].pressed, 0);
     EXPECT_EQ(sounds(), std::vector<std::string>{"inactive"});
 }
 
@@ -175,13 +177,13 @@ TEST_F(DialogButtonTest, TheHoverAreaHasTheMenuButtonsEdges) {
     // x + 5..x + 144 by y + 5..y + 24 of the button at home, bounds included.
     for (const testing::EdgePoint& p : testing::hoverEdges(5, 5, 144, 24)) {
         SetUp();
-        finishOpeningDialog();
-        Widget& w = dialogWidgets[1];
+        finishOpeningDialog(screen.dialog);
+        Widget& w = screen.dialogWidgets[1];
         w.x = w.homeX;
         w.y = w.homeY;
         for (const int buttons : {1, 0}) {
             input.read(MouseReading{240 + p.dx, 290 + p.dy, 0, buttons}, {});
-            handleDialogButtons(resources, input, KeyboardFocus{}, 0, choice);
+            handleDialogButtons(screen, resources, input, KeyboardFocus{}, 0, choice);
         }
         EXPECT_EQ(choice, p.inside ? 1 : 0) << p.dx << "," << p.dy;
         choice = 0;
@@ -189,11 +191,11 @@ TEST_F(DialogButtonTest, TheHoverAreaHasTheMenuButtonsEdges) {
 }
 
 TEST(CursorBlink, ShowsTheBarForElevenFramesOfTwentyOne) {
-    resetProgram();
+    DialogState dialog;
     std::string pattern;
     for (int i = 0; i < 42; ++i) {
-        blinkCursor();
-        pattern += dialogState.cursorText.empty() ? '.' : '|';
+        blinkCursor(dialog);
+        pattern += dialog.cursorText.empty() ? '.' : '|';
     }
     EXPECT_EQ(pattern, "||||||||||..........|||||||||||..........|");
     resetProgram();

@@ -6,6 +6,7 @@
 #include "screens/play_rules.h"
 #include "shell/main_loop.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 namespace {
@@ -23,9 +24,9 @@ protected:
     void SetUp() override {
         resetProgram();
         setBackend(&clock);
-        menuWidgets.assign(6, Widget{});
-        finishEntering();
-        endFlyOut();
+        screen.menuWidgets.assign(6, Widget{});
+        finishEntering(screen);
+        endFlyOut(screen);
         game.clock.secondsLeft = 31;
     }
     void TearDown() override {
@@ -34,35 +35,37 @@ protected:
     }
     HeadlessBackend clock;
     Game game;
+    LetterBoard board;
+    ScreenState screen;
 };
 
 TEST_F(GameClockTest, CountsEachChangeOfTheSecondAtMostOncePerFrame) {
-    advanceClock(game);  // the first count uses up the extra second
+    advanceClock(game, board, screen);  // the first count uses up the extra second
     EXPECT_EQ(game.clock.secondsLeft, 30);
-    EXPECT_EQ(menuWidgets[timeWidget].caption, "00:30");
-    advanceClock(game);
+    EXPECT_EQ(screen.menuWidgets[timeWidget].caption, "00:30");
+    advanceClock(game, board, screen);
     clock.advanceClock(0.4);
-    advanceClock(game);
+    advanceClock(game, board, screen);
     EXPECT_EQ(game.clock.secondsLeft, 30);  // the same second of the wall clock
     clock.advanceClock(5.0);  // a long frame still counts only one second
-    advanceClock(game);
+    advanceClock(game, board, screen);
     EXPECT_EQ(game.clock.secondsLeft, 29);
     EXPECT_EQ(game.clock.lastCounted, clock.timeOfDay());
 }
 
 TEST_F(GameClockTest, StandsStillDuringFlightsAndWhileTheRoundIsOver) {
-    advanceClock(game);
+    advanceClock(game, board, screen);
     const int start = game.clock.secondsLeft;
     auto tick = [&] {
         clock.advanceClock(1.0);
-        advanceClock(game);
+        advanceClock(game, board, screen);
     };
-    startEntering();
+    startEntering(screen);
     tick();
-    finishEntering();
-    startFlyOut();
+    finishEntering(screen);
+    startFlyOut(screen);
     tick();
-    endFlyOut();
+    endFlyOut(screen);
     game.state.won = Latch::Arrived;
     tick();
     game.state.won = Latch::Open;
@@ -78,17 +81,17 @@ TEST_F(GameClockTest, TimeRunsOutAtZeroAndNeverGoesBelow) {
     game.clock.secondsLeft = 2;
     for (int i = 0; i < 5; ++i) {
         clock.advanceClock(1.0);
-        advanceClock(game);
+        advanceClock(game, board, screen);
     }
     EXPECT_EQ(game.clock.secondsLeft, 0);
     EXPECT_TRUE(game.state.timeUp);
-    EXPECT_EQ(menuWidgets[timeWidget].caption, "00:00");
+    EXPECT_EQ(screen.menuWidgets[timeWidget].caption, "00:00");
 }
 
 TEST_F(GameClockTest, ATimeLabelThatDoesNotExistIsLeftAlone) {
-    menuWidgets.assign(5, Widget{});
-    advanceClock(game);
-    EXPECT_EQ(menuWidgets.size(), 5u);
+    screen.menuWidgets.assign(5, Widget{});
+    advanceClock(game, board, screen);
+    EXPECT_EQ(screen.menuWidgets.size(), 5u);
 }
 
 }  // namespace

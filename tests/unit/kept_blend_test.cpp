@@ -12,6 +12,7 @@
 #include "platform/backdrop.h"
 #include "shell/main_loop.h"
 #include "widgets/panel.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 namespace {
@@ -31,28 +32,27 @@ struct Case {
 };
 
 // Shadow and body as two plain boxes, the way drawAnimatedPanel is specified to draw them.
-void drawPlainPanel(const Case& c, int shift) {
+void drawPlainPanel(Panels& panels, const Case& c, int shift) {
     const int shadowAlpha = c.fade == 0 ? halfToEven(c.textLevel, 6) : halfToEven(c.fade, 2);
     const int bodyAlpha = c.fade == 0 ? halfToEven(c.textLevel, 3) : c.fade;
     const Colour shadowBorder = c.fade == 0 ? keyColour : shadowColour;
-    drawPanel(c.x1 + shift + 8, c.y1 + 8, c.x2 + 8, c.y2 + shift + 8, c.radius, shadowBorder, shadowColour, shadowAlpha);
-    drawPanel(c.x1 + shift, c.y1, c.x2, c.y2 + shift, c.radius, panelBorderColour, panelFillColour, bodyAlpha);
+    drawPanel(panels.painting.shapes, c.x1 + shift + 8, c.y1 + 8, c.x2 + 8, c.y2 + shift + 8, c.radius, shadowBorder, shadowColour, shadowAlpha);
+    drawPanel(panels.painting.shapes, c.x1 + shift, c.y1, c.x2, c.y2 + shift, c.radius, panelBorderColour, panelFillColour, bodyAlpha);
 }
 
-void drawKeptPanel(const Case& c, int shift) {
+void drawKeptPanel(Panels& panels, const Case& c, int shift) {
     Panel p;
     p.x1 = c.x1 + shift, p.y1 = c.y1, p.x2 = c.x2, p.y2 = c.y2 + shift, p.radius = c.radius, p.fade = c.fade;
-    drawAnimatedPanel(p, c.textLevel);
+    drawAnimatedPanel(panels, p, c.textLevel);
 }
 
 class KeptBlendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetProgram();
-        panelsStill = true;
+        panels.still = true;
     }
     void TearDown() override {
-        panelsStill = false;
         invalidateBackdrop();
         resetProgram();
     }
@@ -75,10 +75,10 @@ protected:
     }
     // Each case is drawn the plain way and from the kept blends, as panels of one frame.
     bool samePanels(const std::vector<Case>& cases) {
-        const auto each = [&](void (*draw)(const Case&, int)) {
-            return [&cases, draw] {
+        const auto each = [&](void (*draw)(Panels&, const Case&, int)) {
+            return [this, &cases, draw] {
                 for (const Case& c : cases) {
-                    draw(c, 0);
+                    draw(panels, c, 0);
                 }
             };
         };
@@ -88,6 +88,7 @@ protected:
     Image background = patterned(pageWidth, pageHeight, 0);
     Image title = patterned(215, 43, 99);
     int titleY = 40;
+    Panels panels;
 };
 
 TEST_F(KeptBlendTest, PanelsOverTheBackdropEqualPlainBlendsFrameAfterFrame) {
@@ -107,7 +108,7 @@ TEST_F(KeptBlendTest, PanelsOverTheBackdropEqualPlainBlendsFrameAfterFrame) {
         // From the second frame the blends are kept; the shift moves two edges as a swing does, so the
         // kept rows widen and are read at other columns.
         for (const int shift : {0, 1, 2, 3, 2, -3, 0}) {
-            ASSERT_TRUE(sameFrames([&] { drawPlainPanel(c, shift); }, [&] { drawKeptPanel(c, shift); }))
+            ASSERT_TRUE(sameFrames([&] { drawPlainPanel(panels, c, shift); }, [&] { drawKeptPanel(panels, c, shift); }))
                 << "shift " << shift;
         }
     }
@@ -130,11 +131,11 @@ TEST_F(KeptBlendTest, ADrawingUnderThePanelIsBlendedOverNotCovered) {
         ASSERT_TRUE(sameFrames(
             [&] {
                 under();
-                drawPlainPanel(c, 0);
+                drawPlainPanel(panels, c, 0);
             },
             [&] {
                 under();
-                drawKeptPanel(c, 0);
+                drawKeptPanel(panels, c, 0);
             }))
             << "frame " << frame;
     }
@@ -148,7 +149,7 @@ TEST_F(KeptBlendTest, ADrawingUnderThePanelIsBlendedOverNotCovered) {
 TEST_F(KeptBlendTest, ANewBackdropDropsTheKeptBlends) {
     const Case c{100, 100, 400, 300, 20, 0, 250};
     for (int frame = 0; frame < 3; ++frame) {
-        keptFrame([&] { drawKeptPanel(c, 0); });
+        keptFrame([&] { drawKeptPanel(panels, c, 0); });
     }
     // The same buffers with other pixels: only the notice of new pictures tells.
     const Image other = patterned(pageWidth, pageHeight, 77);
@@ -169,7 +170,7 @@ TEST_F(KeptBlendTest, ANewBackdropDropsTheKeptBlends) {
 TEST_F(KeptBlendTest, KeptBlendsOfAScreenLeftBehindAreLetGo) {
     const Case c{100, 100, 400, 300, 20, 0, 250};
     for (int frame = 0; frame < 3; ++frame) {
-        keptFrame([&] { drawKeptPanel(c, 0); });
+        keptFrame([&] { drawKeptPanel(panels, c, 0); });
     }
     EXPECT_GT(keptBlendPixels(), 200u * 150u);
     keptFrame([] {});

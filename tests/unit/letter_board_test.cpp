@@ -14,13 +14,15 @@
 #include "shell/main_loop.h"
 #include "support/hover_edges.h"
 #include "support/recording_media.h"
+#include "widgets/panel_shape.h"
 
 namespace noosle {
 namespace {
 
 TEST(LetterBoardLayout, FourRowsWithTheFirstRowFourPixelsFurtherLeft) {
     resetProgram();
-    buildLetterBoard();
+    LetterBoard board;
+    buildLetterBoard(board);
     struct Case {
         int index;
         const char* caption;
@@ -29,10 +31,10 @@ TEST(LetterBoardLayout, FourRowsWithTheFirstRowFourPixelsFurtherLeft) {
     const Case cases[] = {{1, "A", 56, 235},  {7, "G", 296, 235}, {8, "H", 60, 275},
                           {15, "O", 60, 315}, {22, "V", 60, 355}, {26, "Z", 220, 355}};
     for (const Case& c : cases) {
-        EXPECT_EQ(letterBoard[c.index].caption, c.caption);
-        EXPECT_EQ(letterBoard[c.index].x, c.x) << c.caption;
-        EXPECT_EQ(letterBoard[c.index].y, c.y) << c.caption;
-        EXPECT_EQ(letterBoard[c.index].available, 1);
+        EXPECT_EQ(board[c.index].caption, c.caption);
+        EXPECT_EQ(board[c.index].x, c.x) << c.caption;
+        EXPECT_EQ(board[c.index].y, c.y) << c.caption;
+        EXPECT_EQ(board[c.index].available, 1);
     }
     resetProgram();
 }
@@ -49,8 +51,8 @@ protected:
         settings.timeLimit = 90;
         seedRandom(1);
         setPages(1, 0);
-        buildLetterBoard();
-        startRound(game, words, RoundStart::NewGame);
+        buildLetterBoard(board);
+        startRound(game, board, words, RoundStart::NewGame);
         media.clear();
     }
     void TearDown() override { resetProgram(); }
@@ -59,14 +61,16 @@ protected:
     // One frame of the board with this input.
     void frame(int x, int y, int buttons, KeyPress key = {}) {
         input.read(MouseReading{x, y, 0, buttons}, key);
-        handleLetterBoard(game.state, resources, input, KeyboardFocus{}, Looks{});
+        handleLetterBoard(board, game.state, shapes, resources, input, KeyboardFocus{}, Looks{});
     }
-    static LetterButton& button(char letter) { return letterBoard[letter - 'A' + 1]; }
+    LetterButton& button(char letter) { return board[letter - 'A' + 1]; }
 
     testing::RecordingMedia media;
     FrameInput input;
     Resources resources;
     Game game;
+    LetterBoard board;
+    PanelShapes shapes;
     const WordLists words{{{"Tiere", "AB"}, {"Tiere", "BAB"}}, {"Tiere"}, {GroupChoice::Kind::One, 0}};
 };
 
@@ -86,7 +90,7 @@ TEST_F(LetterBoardTest, NextWordKeepsScoreNameStageAndTimeButFreesAllLetters) {
     game.clock.secondsLeft = 12;
     button('Q').available = 0;
     const std::string before = game.state.word;
-    startRound(game, words, RoundStart::NextWord);
+    startRound(game, board, words, RoundStart::NextWord);
     EXPECT_NE(game.state.word, before);
     EXPECT_EQ(game.state.score, 7);
     EXPECT_EQ(game.state.playerName, "Ada");

@@ -14,6 +14,7 @@
 #include "support/hover_edges.h"
 #include "support/recording_media.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 namespace {
@@ -33,16 +34,16 @@ protected:
     // One frame of the menu with the pointer at (x, y) and the left button as given.
     void frame(int x, int y, int buttons, MenuInput menuInput = MenuInput::Taken) {
         input.read(MouseReading{x, y, 0, buttons}, {});
-        handleMenu(resources, input, KeyboardFocus{}, textColour, menuInput);
+        handleMenu(screen, resources, input, KeyboardFocus{}, textColour, menuInput);
     }
 
     // Builds the screen and flies its widgets home.
-    void settled(int screen) {
-        buildScreen(screen);
-        for (int i = 0; i < 100 && enteringScreen == 1; ++i) {
+    void settled(ScreenId id) {
+        buildScreen(screen, id, settings.gameMode);
+        for (int i = 0; i < 100 && screen.entering; ++i) {
             frame(0, 0, 0);
         }
-        ASSERT_EQ(enteringScreen, 0);
+        ASSERT_FALSE(screen.entering);
         media.clear();
     }
 
@@ -52,6 +53,7 @@ protected:
     FrameInput input;
     Colour textColour = 0;
     Resources resources;
+    ScreenState screen;
 };
 
 TEST(StepToward, MovesUpToNAndReportsArrival) {
@@ -77,108 +79,108 @@ TEST(PointerInside, BoundsAreInclusive) {
 }
 
 TEST_F(MenuTest, WidgetsFlyHomeInTheirFlightLength) {
-    buildScreen(mainMenuScreen);
+    buildScreen(screen, ScreenId::MainMenu, settings.gameMode);
     int frames = 0;
-    while (enteringScreen == 1 && frames < 100) {
+    while (screen.entering && frames < 100) {
         frame(0, 0, 0);
         ++frames;
         if (frames == 17) {
-            EXPECT_EQ(menuWidgets[1].alpha, 255);
+            EXPECT_EQ(screen.menuWidgets[1].alpha, 255);
         }
         if (frames == 20) {
-            EXPECT_EQ(menuWidgets[1].x, 240);
-            EXPECT_EQ(menuWidgets[1].y, 200);
-            EXPECT_EQ(widgetsHome, 1);
+            EXPECT_EQ(screen.menuWidgets[1].x, 240);
+            EXPECT_EQ(screen.menuWidgets[1].y, 200);
+            EXPECT_EQ(screen.widgetsHome, 1);
         }
     }
     EXPECT_EQ(frames, 40);  // the last widget's flight
-    EXPECT_EQ(menuWidgets[5].y, 360);
-    EXPECT_EQ(menuWidgets[5].alpha, 255);  // stops at full strength
+    EXPECT_EQ(screen.menuWidgets[5].y, 360);
+    EXPECT_EQ(screen.menuWidgets[5].alpha, 255);  // stops at full strength
 }
 
 TEST_F(MenuTest, AScreenWithoutWidgetsEndsItsEntryInTheFirstFrame) {
-    buildScreen(42);
+    buildScreen(screen, ScreenId::None, settings.gameMode);
     frame(0, 0, 0);
-    EXPECT_EQ(enteringScreen, 0);
+    EXPECT_FALSE(screen.entering);
 }
 
 TEST_F(MenuTest, PressAndReleaseOverAWidgetClicksIt) {
-    settled(mainMenuScreen);
+    settled(ScreenId::MainMenu);
     frame(300, 290, 1);  // widget 3 at (240, 280)
-    EXPECT_EQ(menuWidgets[3].pressed, 1);
-    EXPECT_EQ(menuChoice, 0);
+    EXPECT_EQ(screen.menuWidgets[3].pressed, 1);
+    EXPECT_EQ(screen.menuChoice, 0);
     EXPECT_EQ(plays(), std::vector<std::string>{"pressdown"});
     media.clear();
     frame(300, 290, 0);
-    EXPECT_EQ(menuChoice, 3);
-    EXPECT_EQ(menuWidgets[3].pressed, 0);
+    EXPECT_EQ(screen.menuChoice, 3);
+    EXPECT_EQ(screen.menuWidgets[3].pressed, 0);
     EXPECT_EQ(plays(), (std::vector<std::string>{"active", "pressdown"}));
 }
 
 TEST_F(MenuTest, TheHoverAreaIsInsideThePicture) {
     // x + 5..x + 144 by y + 5..y + 24, bounds included.
     for (const testing::EdgePoint& p : testing::hoverEdges(5, 5, 144, 24)) {
-        settled(quitScreen);
-        const Widget w = menuWidgets[1];
+        settled(ScreenId::Quit);
+        const Widget w = screen.menuWidgets[1];
         frame(w.x + p.dx, w.y + p.dy, 1);
         frame(w.x + p.dx, w.y + p.dy, 0);
-        EXPECT_EQ(menuChoice, p.inside ? 1 : 0) << p.dx << "," << p.dy;
-        clearMenuChoice();
+        EXPECT_EQ(screen.menuChoice, p.inside ? 1 : 0) << p.dx << "," << p.dy;
+        clearMenuChoice(screen);
     }
 }
 
 TEST_F(MenuTest, MovingOffBeforeTheReleaseCancels) {
-    settled(mainMenuScreen);
+    settled(ScreenId::MainMenu);
     frame(300, 290, 1);
     frame(10, 10, 1);
     media.clear();
     frame(10, 10, 0);
-    EXPECT_EQ(menuChoice, 0);
-    EXPECT_EQ(menuWidgets[3].pressed, 0);
+    EXPECT_EQ(screen.menuChoice, 0);
+    EXPECT_EQ(screen.menuWidgets[3].pressed, 0);
     EXPECT_EQ(plays(), std::vector<std::string>{"pressdown"});
     // Coming back over the widget after the release does not click it either.
     frame(300, 290, 0);
-    EXPECT_EQ(menuChoice, 0);
+    EXPECT_EQ(screen.menuChoice, 0);
 }
 
 TEST_F(MenuTest, PressesDuringAFlightDoNothing) {
-    buildScreen(mainMenuScreen);
+    buildScreen(screen, ScreenId::MainMenu, settings.gameMode);
     for (int i = 0; i < 39; ++i) {
         frame(0, 0, 0);
     }
-    ASSERT_EQ(enteringScreen, 1);  // widget 5 is one frame short of home; widget 1 sits at home
+    ASSERT_TRUE(screen.entering);  // widget 5 is one frame short of home; widget 1 sits at home
     media.clear();
     frame(300, 210, 1);
-    EXPECT_EQ(menuWidgets[1].pressed, 0);
+    EXPECT_EQ(screen.menuWidgets[1].pressed, 0);
     EXPECT_TRUE(plays().empty());
     frame(300, 210, 0);
-    EXPECT_EQ(menuChoice, 0);
+    EXPECT_EQ(screen.menuChoice, 0);
     // While leaving as well.
-    settled(mainMenuScreen);
-    startFlyOut();
+    settled(ScreenId::MainMenu);
+    startFlyOut(screen);
     frame(300, 210, 1);
     frame(300, 210, 0);
-    EXPECT_EQ(menuChoice, 0);
+    EXPECT_EQ(screen.menuChoice, 0);
     EXPECT_TRUE(plays().empty());
 }
 
 TEST_F(MenuTest, InactiveWidgetsAndEndedRoundsRefuse) {
-    settled(mainMenuScreen);
-    menuWidgets[1].inactive = 1;
+    settled(ScreenId::MainMenu);
+    screen.menuWidgets[1].inactive = 1;
     frame(300, 210, 1);
     frame(300, 210, 0);
-    EXPECT_EQ(menuChoice, 0);
+    EXPECT_EQ(screen.menuChoice, 0);
     EXPECT_EQ(plays(), std::vector<std::string>{"inactive"});
     // The play screen refuses its buttons while the word is over: a press then only sounds refused, and a
     // screen that takes its input again takes the click.
     for (const MenuInput given : {MenuInput::Refused, MenuInput::Taken}) {
-        settled(playScreen);
-        clearMenuChoice();
-        const Widget& w = menuWidgets[1];
+        settled(ScreenId::Play);
+        clearMenuChoice(screen);
+        const Widget& w = screen.menuWidgets[1];
         frame(w.x + 75, w.y + 14, 1, given);
         frame(w.x + 75, w.y + 14, 0, given);
         const bool refused = given == MenuInput::Refused;
-        EXPECT_EQ(menuChoice, refused ? 0 : 1);
+        EXPECT_EQ(screen.menuChoice, refused ? 0 : 1);
         EXPECT_EQ(plays(), refused ? std::vector<std::string>{"inactive"}
                                    : (std::vector<std::string>{"pressdown", "active", "pressdown"}));
     }
@@ -186,15 +188,15 @@ TEST_F(MenuTest, InactiveWidgetsAndEndedRoundsRefuse) {
 
 TEST_F(MenuTest, WithEffectsOffClicksWorkSilently) {
     settings.effectsOn = 0;
-    settled(mainMenuScreen);
+    settled(ScreenId::MainMenu);
     frame(300, 250, 1);
     frame(300, 250, 0);
-    EXPECT_EQ(menuChoice, 2);
+    EXPECT_EQ(screen.menuChoice, 2);
     EXPECT_TRUE(media.commands.empty());
 }
 
 TEST_F(MenuTest, EffectsPlayTheirFilesUnderTheirNames) {
-    settled(mainMenuScreen);
+    settled(ScreenId::MainMenu);
     frame(300, 250, 1);
     const std::vector<std::string> opens = media.startingWith("open ");
     ASSERT_EQ(opens.size(), 1u);
@@ -204,8 +206,8 @@ TEST_F(MenuTest, EffectsPlayTheirFilesUnderTheirNames) {
 TEST_F(MenuTest, ACaptionLightsUpUnderThePointerAndShiftsWhilePressed) {
     loadPictures(resources.pictures, programDir);
     resources.fonts.regular = loadFont(programDir + "/data/font", "Comic");
-    settled(quitScreen);
-    const Widget w = menuWidgets[2];
+    settled(ScreenId::Quit);
+    const Widget w = screen.menuWidgets[2];
     auto countOf = [&](Colour colour) {
         int n = 0;
         for (int y = w.y; y < w.y + 28; ++y) {
@@ -241,12 +243,12 @@ TEST_F(MenuTest, ACaptionLightsUpUnderThePointerAndShiftsWhilePressed) {
     const int restingLeft = leftmostInk(lightGrey);
     clearScreen();
     frame(w.x + 20, w.y + 10, 1);
-    ASSERT_EQ(menuWidgets[2].pressed, 1);
+    ASSERT_EQ(screen.menuWidgets[2].pressed, 1);
     EXPECT_GE(leftmostInk(lightGrey), restingLeft);
     EXPECT_LE(leftmostInk(lightGrey), restingLeft + 1);
     frame(0, 0, 0);
     // An inactive widget never lights up.
-    menuWidgets[2].inactive = 1;
+    screen.menuWidgets[2].inactive = 1;
     clearScreen();
     frame(w.x + 20, w.y + 10, 0);
     EXPECT_EQ(countOf(lightGrey), 0);

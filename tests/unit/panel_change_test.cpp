@@ -8,6 +8,7 @@
 #include "platform/page_steps.h"
 #include "shell/main_loop.h"
 #include "widgets/panel.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 namespace {
@@ -31,7 +32,7 @@ struct Outline {
     int x1, y1, x2, y2, radius;
 };
 
-void drawFrame(const Outline& o) {
+void drawFrame(Panels& panels, const Outline& o) {
     pageStep(wholePage, Ground{}, paintGround);
     Panel panel;
     panel.x1 = o.x1;
@@ -40,12 +41,12 @@ void drawFrame(const Outline& o) {
     panel.y2 = o.y2;
     panel.radius = o.radius;
     panel.fade = 100;  // a fixed look: the shadow's border shows too
-    drawAnimatedPanel(panel, 0);  // with a fade of its own, the text's level plays no part
+    drawAnimatedPanel(panels, panel, 0);  // with a fade of its own, the text's level plays no part
 }
 
-std::vector<Colour> paintedWhole(const Outline& o) {
+std::vector<Colour> paintedWhole(Panels& panels, const Outline& o) {
     const std::vector<Colour> kept = workPage().pixels;
-    drawFrame(o);  // outside a frame: painted at once
+    drawFrame(panels, o);  // outside a frame: painted at once
     std::vector<Colour> whole = workPage().pixels;
     workPage().pixels = kept;
     return whole;
@@ -73,28 +74,29 @@ class PanelChangeTest : public ::testing::TestWithParam<Move> {
 protected:
     void SetUp() override {
         resetProgram();
-        panelsStill = true;
+        panels.still = true;
     }
     void TearDown() override {
-        panelsStill = false;
         resetProgram();
     }
+
+    Panels panels;
 };
 
 TEST_P(PanelChangeTest, RepaintsTheBandAndPaintsAsTheWholePage) {
     const Move& move = GetParam();
     beginFrameSteps();
-    drawFrame(move.before);
+    drawFrame(panels, move.before);
     paintFrameSteps();
-    ASSERT_EQ(workPage().pixels, paintedWhole(move.before));
+    ASSERT_EQ(workPage().pixels, paintedWhole(panels, move.before));
 
     beginFrameSteps();
-    drawFrame(move.after);
+    drawFrame(panels, move.after);
     long long area = 0;
     for (const Clip& c : paintFrameSteps()) {
         area += static_cast<long long>(c.x2 - c.x1) * (c.y2 - c.y1);
     }
-    EXPECT_EQ(workPage().pixels, paintedWhole(move.after));
+    EXPECT_EQ(workPage().pixels, paintedWhole(panels, move.after));
     EXPECT_GT(area, 0);
     EXPECT_LE(area, move.mostRepainted);
 }

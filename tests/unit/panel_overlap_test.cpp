@@ -8,6 +8,7 @@
 #include "draw/text.h"
 #include "shell/main_loop.h"
 #include "widgets/panel.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 namespace {
@@ -25,6 +26,8 @@ class PanelOverlapTest : public ::testing::Test {
 protected:
     void SetUp() override { resetProgram(); }
     void TearDown() override { resetProgram(); }
+
+    Panels panels;
 };
 
 TEST_F(PanelOverlapTest, OnePassEqualsShadowThenBody) {
@@ -50,12 +53,12 @@ TEST_F(PanelOverlapTest, OnePassEqualsShadowThenBody) {
         const PanelLook look = animatedPanelLook(p, c.textLevel);
         constexpr int o = panelShadowOffset;
         paintBackground();
-        drawPanel(c.x1 + o, c.y1 + o, c.x2 + o, c.y2 + o, c.radius, look.shadowBorder, shadowColour,
+        drawPanel(panels.painting.shapes, c.x1 + o, c.y1 + o, c.x2 + o, c.y2 + o, c.radius, look.shadowBorder, shadowColour,
                   look.shadowAlpha);
-        drawPanel(c.x1, c.y1, c.x2, c.y2, c.radius, panelBorderColour, panelFillColour, look.bodyAlpha);
+        drawPanel(panels.painting.shapes, c.x1, c.y1, c.x2, c.y2, c.radius, panelBorderColour, panelFillColour, look.bodyAlpha);
         const std::vector<Colour> expected = workPage().pixels;
         paintBackground();
-        drawAnimatedPanel(p, c.textLevel);
+        drawAnimatedPanel(panels, p, c.textLevel);
         EXPECT_TRUE(expected == workPage().pixels);
     }
 }

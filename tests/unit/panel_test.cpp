@@ -11,6 +11,7 @@
 #include "raster_reference.h"
 #include "shell/main_loop.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 namespace {
@@ -52,6 +53,8 @@ class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override { resetProgram(); }
     void TearDown() override { resetProgram(); }
+
+    ScreenState screen;
 };
 
 struct BoxCase {
@@ -88,10 +91,10 @@ TEST_F(PanelTest, DrawsPixelForPixelWhatThePlainDrawingDraws) {
         referencePanel(c.x1, c.y1, c.x2, c.y2, c.r, c.border, c.fill, c.alpha);
         const std::vector<Colour> expected = workPage().pixels;
         paintBackground();
-        drawPanel(c.x1, c.y1, c.x2, c.y2, c.r, c.border, c.fill, c.alpha);
+        drawPanel(screen.panels.painting.shapes, c.x1, c.y1, c.x2, c.y2, c.r, c.border, c.fill, c.alpha);
         // Twice: the second draw of a shape comes from the reused one.
         paintBackground();
-        drawPanel(c.x1, c.y1, c.x2, c.y2, c.r, c.border, c.fill, c.alpha);
+        drawPanel(screen.panels.painting.shapes, c.x1, c.y1, c.x2, c.y2, c.r, c.border, c.fill, c.alpha);
         int differing = 0;
         for (std::size_t i = 0; i < expected.size(); ++i) {
             differing += expected[i] != workPage().pixels[i] ? 1 : 0;
@@ -117,7 +120,7 @@ TEST_F(PanelTest, EveryRadiusAndSizeMatchesThePlainDrawing) {
             referencePanel(x1, y1, x1 + w, y1 + h, r, 0xFFFFFF, 0x7878FF, 200);
             const std::vector<Colour> expected = workPage().pixels;
             paintBackground();
-            drawPanel(x1, y1, x1 + w, y1 + h, r, 0xFFFFFF, 0x7878FF, 200);
+            drawPanel(screen.panels.painting.shapes, x1, y1, x1 + w, y1 + h, r, 0xFFFFFF, 0x7878FF, 200);
             ASSERT_TRUE(expected == workPage().pixels);
         }
     }
@@ -126,15 +129,15 @@ TEST_F(PanelTest, EveryRadiusAndSizeMatchesThePlainDrawing) {
 TEST_F(PanelTest, AlphaZeroAndUpsideDownBoxesChangeNothing) {
     paintBackground();
     const std::vector<Colour> before = workPage().pixels;
-    drawPanel(100, 100, 300, 300, 20, 0xFFFFFF, 0x7878FF, 0);
-    drawPanel(300, 100, 100, 300, 20, 0xFFFFFF, 0x7878FF, 255);
-    drawPanel(100, 300, 300, 100, 20, 0xFFFFFF, 0x7878FF, 255);
+    drawPanel(screen.panels.painting.shapes, 100, 100, 300, 300, 20, 0xFFFFFF, 0x7878FF, 0);
+    drawPanel(screen.panels.painting.shapes, 300, 100, 100, 300, 20, 0xFFFFFF, 0x7878FF, 255);
+    drawPanel(screen.panels.painting.shapes, 100, 300, 300, 100, 20, 0xFFFFFF, 0x7878FF, 255);
     EXPECT_EQ(before, workPage().pixels);
 }
 
 TEST_F(PanelTest, CoversExactlyItsCornersInclusive) {
     clearScreen();
-    drawPanel(100, 50, 250, 78, 11, 0xFFFFFF, 0x7878FF, 255);
+    drawPanel(screen.panels.painting.shapes, 100, 50, 250, 78, 11, 0xFFFFFF, 0x7878FF, 255);
     int left = pageWidth, right = -1, top = pageHeight, bottom = -1;
     for (int y = 0; y < pageHeight; ++y) {
         for (int x = 0; x < pageWidth; ++x) {
@@ -156,8 +159,9 @@ TEST_F(PanelTest, CoversExactlyItsCornersInclusive) {
 }
 
 Panel mainMenuPanel() {
-    buildScreen(mainMenuScreen);
-    return targetPanel;
+    ScreenState screen;
+    buildScreen(screen, ScreenId::MainMenu, 2);
+    return screen.panels.target;
 }
 
 TEST_F(PanelTest, AnEdgeRunsOnePixelPastItsSwingBeforeTurning) {
@@ -206,7 +210,7 @@ TEST_F(PanelTest, AnimatedPanelBlendsByTheTextLevelOrByItsFade) {
         referencePanel(200, 200, 400, 400, 20, 0xFFFFFF, 0x7878FF, c.bodyAlpha);
         const std::vector<Colour> expected = workPage().pixels;
         paintBackground();
-        drawAnimatedPanel(q, c.textLevel);
+        drawAnimatedPanel(screen.panels, q, c.textLevel);
         EXPECT_TRUE(expected == workPage().pixels);
         // Drawn first with the old geometry, then moved on by one swing and one pulse step.
         EXPECT_EQ(q.x1, 201);
@@ -219,41 +223,41 @@ TEST_F(PanelTest, AnimatedPanelBlendsByTheTextLevelOrByItsFade) {
 
 // The menu panel morphs from the main menu toward the options menu.
 TEST_F(PanelTest, MenuPanelMorphsThreeAFrameAndPulsesOnlyWhenArrived) {
-    buildScreen(mainMenuScreen);
-    currentPanel = targetPanel;
-    buildScreen(optionsMenuScreen);
-    ASSERT_EQ(panelSettled, 0);
-    const Panel target = targetPanel;
+    buildScreen(screen, ScreenId::MainMenu, 2);
+    screen.panels.current = screen.panels.target;
+    buildScreen(screen, ScreenId::OptionsMenu, 2);
+    ASSERT_EQ(screen.panels.settled, 0);
+    const Panel target = screen.panels.target;
     int frames = 0;
-    while (panelSettled != 23 && frames < 100) {
-        const Panel before = currentPanel;
-        drawMenuPanel(Font{}, 0);
+    while (screen.panels.settled != 23 && frames < 100) {
+        const Panel before = screen.panels.current;
+        drawMenuPanel(screen.panels, screen.title, Font{}, 0);
         ++frames;
         // Each edge moves up to 3 toward its goal, then swings by one.
-        const int morphed = currentPanel.x1 - currentPanel.stepX1;
+        const int morphed = screen.panels.current.x1 - screen.panels.current.stepX1;
         EXPECT_EQ(morphed, before.x1 + std::clamp(target.x1 - before.x1, -3, 3));
-        if (panelSettled != 23) {
+        if (screen.panels.settled != 23) {
             // Frozen pulse: the radius only follows the morph toward 60, which it already has.
-            EXPECT_EQ(currentPanel.radius, target.radius);
+            EXPECT_EQ(screen.panels.current.radius, target.radius);
         }
     }
-    ASSERT_EQ(panelSettled, 23);
+    ASSERT_EQ(screen.panels.settled, 23);
     // 40 pixels for the left edge and 25 for the top take their time at 3 a frame.
     EXPECT_GE(frames, 10);
-    EXPECT_EQ(std::abs(currentPanel.x1 - target.x1), 1);
-    EXPECT_EQ(currentPanel.x1Max, target.x1 + 3);
-    EXPECT_EQ(currentPanel.titleY, target.titleY);
-    const int radius = currentPanel.radius;
+    EXPECT_EQ(std::abs(screen.panels.current.x1 - target.x1), 1);
+    EXPECT_EQ(screen.panels.current.x1Max, target.x1 + 3);
+    EXPECT_EQ(screen.panels.current.titleY, target.titleY);
+    const int radius = screen.panels.current.radius;
     EXPECT_EQ(radius, target.radius + 5);  // the pulse ran in the frame of arrival
-    drawMenuPanel(Font{}, 0);
-    EXPECT_EQ(currentPanel.radius, radius + 5);
+    drawMenuPanel(screen.panels, screen.title, Font{}, 0);
+    EXPECT_EQ(screen.panels.current.radius, radius + 5);
 }
 
 TEST_F(PanelTest, SixtyPixelsOfEdgeTakeTwentyFramesOfMorph) {
-    buildScreen(mainMenuScreen);
-    currentPanel = targetPanel;
+    buildScreen(screen, ScreenId::MainMenu, 2);
+    screen.panels.current = screen.panels.target;
     // Swing frozen (no amplitude, no steps) to see the morph alone.
-    for (Panel* p : {&currentPanel, &targetPanel}) {
+    for (Panel* p : {&screen.panels.current, &screen.panels.target}) {
         p->swingX = p->swingY = 0;
         p->stepX1 = p->stepX2 = p->stepY1 = p->stepY2 = 0;
         p->x1Max = p->x1Min = p->x1;
@@ -261,15 +265,15 @@ TEST_F(PanelTest, SixtyPixelsOfEdgeTakeTwentyFramesOfMorph) {
         p->y1Max = p->y1Min = p->y1;
         p->y2Max = p->y2Min = p->y2;
     }
-    targetPanel.x1 += 60;
-    panelSettled = 0;
+    screen.panels.target.x1 += 60;
+    screen.panels.settled = 0;
     int frames = 0;
-    while (panelSettled != 23 && frames < 100) {
-        drawMenuPanel(Font{}, 0);
+    while (screen.panels.settled != 23 && frames < 100) {
+        drawMenuPanel(screen.panels, screen.title, Font{}, 0);
         ++frames;
     }
     EXPECT_EQ(frames, 20);
-    EXPECT_EQ(currentPanel.x1, targetPanel.x1);
+    EXPECT_EQ(screen.panels.current.x1, screen.panels.target.x1);
 }
 
 }  // namespace

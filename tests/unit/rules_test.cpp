@@ -12,6 +12,7 @@
 #include "shell/main_loop.h"
 #include "widgets/dialog.h"
 #include "widgets/screen_layout.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 namespace {
@@ -20,8 +21,8 @@ class RulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetProgram();
-        buildLetterBoard();
-        menuWidgets.assign(5, Widget{});  // 1 back, 2 and 3 the jokers, 4 the score label
+        buildLetterBoard(board);
+        screen.menuWidgets.assign(5, Widget{});  // 1 back, 2 and 3 the jokers, 4 the score label
         seedRandom(11);
     }
     void TearDown() override { resetProgram(); }
@@ -38,20 +39,22 @@ protected:
     // Deals the word through the round's own set-up, which finds the letters absent from it, then guesses.
     void dealAndPlay(const std::string& word, const std::string& guesses) {
         const WordLists words{{{"Test", word}}, {"Test"}, {GroupChoice::Kind::One, 0}};
-        startRound(game, words, RoundStart::NewGame);
+        startRound(game, board, words, RoundStart::NewGame);
         ASSERT_EQ(state.word, word);
         play(word, guesses);
     }
-    static int availableCount() {
+    int availableCount() {
         int n = 0;
         for (int i = 1; i <= letterCount; ++i) {
-            n += letterBoard[i].available;
+            n += board[i].available;
         }
         return n;
     }
 
     Game game;
     GameState& state = game.state;
+    LetterBoard board;
+    ScreenState screen;
 };
 
 TEST_F(RulesTest, GuessesCountMissesOnceAndNeverBeyondTheFullGallows) {
@@ -114,38 +117,38 @@ TEST_F(RulesTest, ScoreLabelUsesTheSingularOnlyForOneAndMinusOne) {
 TEST_F(RulesTest, RoundEndLatchesOpenTheDialogAndAddThePointsOnce) {
     play("AB", "AB");
     state.score = 3;
-    checkRoundEnd(state);
+    checkRoundEnd(state, board, screen);
     EXPECT_EQ(state.won, Latch::Arrived);
-    EXPECT_EQ(dialogState.opening, 1);
+    EXPECT_EQ(screen.dialog.opening, 1);
     EXPECT_EQ(state.score, 7);
-    finishOpeningDialog();
-    checkRoundEnd(state);
-    checkRoundEnd(state);
+    finishOpeningDialog(screen.dialog);
+    checkRoundEnd(state, board, screen);
+    checkRoundEnd(state, board, screen);
     EXPECT_EQ(state.won, Latch::Held);
-    EXPECT_EQ(dialogState.opening, 0);
+    EXPECT_EQ(screen.dialog.opening, 0);
     EXPECT_EQ(state.score, 7);
     EXPECT_EQ(state.lost, Latch::Open);
 
     play("AB", "A");
     state.won = Latch::Open;
     state.stage = 11;
-    checkRoundEnd(state);
+    checkRoundEnd(state, board, screen);
     EXPECT_EQ(state.lost, Latch::Arrived);
-    EXPECT_EQ(dialogState.opening, 1);
+    EXPECT_EQ(screen.dialog.opening, 1);
     EXPECT_EQ(state.score, 7);  // a lost word neither brings nor costs
-    checkRoundEnd(state);
+    checkRoundEnd(state, board, screen);
     EXPECT_EQ(state.lost, Latch::Held);
 }
 
 TEST_F(RulesTest, LetterJokerRevealsEveryPlaceOfTheDrawnLetterAsAHit) {
     play("ABAB", "");
     EXPECT_EQ(letterJokerCandidates(state), "ABAB");  // each place of a letter is one candidate
-    useLetterJoker(state);
+    useLetterJoker(state, board, screen);
     ASSERT_EQ(state.guessed.size(), 1u);
     const char drawn = state.guessed[0];
     EXPECT_TRUE(drawn == 'a' || drawn == 'b');
-    EXPECT_EQ(letterBoard[drawn - 'a' + 1].available, 0);
-    EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
+    EXPECT_EQ(board[drawn - 'a' + 1].available, 0);
+    EXPECT_EQ(screen.menuWidgets[letterJokerWidget].inactive, 1);
     buildDisplay(state);
     EXPECT_EQ(state.display, drawn == 'a' ? "A_A_" : "_B_B");
     EXPECT_EQ(state.stage, 0);
@@ -156,14 +159,14 @@ TEST_F(RulesTest, LetterJokerRevealsEveryPlaceOfTheDrawnLetterAsAHit) {
 TEST_F(RulesTest, LetterJokerDrawsOnlyLettersThatHaveAButton) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        buildLetterBoard();
-        menuWidgets[letterJokerWidget].inactive = 0;
+        buildLetterBoard(board);
+        screen.menuWidgets[letterJokerWidget].inactive = 0;
         play("A B-C 4 D\xC9", "ABC");
         seedRandom(seed);
-        useLetterJoker(state);
+        useLetterJoker(state, board, screen);
         EXPECT_EQ(state.guessed, "ABCd");
-        EXPECT_EQ(letterBoard[4].available, 0);
-        EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 1);
+        EXPECT_EQ(board[4].available, 0);
+        EXPECT_EQ(screen.menuWidgets[letterJokerWidget].inactive, 1);
     }
 }
 
@@ -171,9 +174,9 @@ TEST_F(RulesTest, LetterJokerWithOnlyCharactersWithoutButtonLeftDoesNothingAndSt
     play("AB CD-7\xC9", "ABCD");
     const int drawsBefore = (seedRandom(4), random15());
     seedRandom(4);
-    useLetterJoker(state);
+    useLetterJoker(state, board, screen);
     EXPECT_EQ(state.guessed, "ABCD");
-    EXPECT_EQ(menuWidgets[letterJokerWidget].inactive, 0);
+    EXPECT_EQ(screen.menuWidgets[letterJokerWidget].inactive, 0);
     EXPECT_EQ(availableCount(), letterCount);
     EXPECT_EQ(random15(), drawsBefore);  // no draw was taken
 }
@@ -183,15 +186,15 @@ TEST_F(RulesTest, ExclusionJokerRemovesAnAbsentLetterWithoutCost) {
     ASSERT_EQ(state.absentLetters.size(), 22u);
     const int before = availableCount();
     EXPECT_EQ(exclusionJokerCandidates(state), "abcefgijklmopqrstvwyz");  // the absent letters but the guessed X
-    useExclusionJoker(state);
+    useExclusionJoker(state, board, screen);
     EXPECT_EQ(availableCount(), before - 1);
-    EXPECT_EQ(letterBoard[24].available, 1);  // X was guessed already, so it is no candidate
-    EXPECT_EQ(menuWidgets[exclusionJokerWidget].inactive, 1);
+    EXPECT_EQ(board[24].available, 1);  // X was guessed already, so it is no candidate
+    EXPECT_EQ(screen.menuWidgets[exclusionJokerWidget].inactive, 1);
     EXPECT_EQ(state.guessed, "X");
     EXPECT_EQ(state.stage, 1);
     for (int i = 1; i <= letterCount; ++i) {
-        if (letterBoard[i].available == 0) {
-            EXPECT_FALSE(containsLetter("HUNDX", letterBoard[i].caption[0]));
+        if (board[i].available == 0) {
+            EXPECT_FALSE(containsLetter("HUNDX", board[i].caption[0]));
         }
     }
 }
@@ -202,8 +205,8 @@ TEST_F(RulesTest, ExclusionJokerWithoutCandidateDoesNothingAndStaysAvailable) {
     const int drawsBefore = (seedRandom(4), random15());
     seedRandom(4);
     EXPECT_EQ(exclusionJokerCandidates(state), "");
-    useExclusionJoker(state);
-    EXPECT_EQ(menuWidgets[exclusionJokerWidget].inactive, 0);
+    useExclusionJoker(state, board, screen);
+    EXPECT_EQ(screen.menuWidgets[exclusionJokerWidget].inactive, 0);
     EXPECT_EQ(availableCount(), letterCount);
     EXPECT_EQ(random15(), drawsBefore);  // no draw was taken
 }

@@ -12,6 +12,7 @@
 #include "shell/main_loop.h"
 #include "widgets/dialog.h"
 #include "widgets/panel.h"
+#include "widgets/screen_state.h"
 
 namespace noosle {
 namespace {
@@ -23,12 +24,14 @@ protected:
         settings.gameMode = 2;
     }
     void TearDown() override { resetProgram(); }
+
+    ScreenState screen;
 };
 
-std::vector<std::string> captions() {
+std::vector<std::string> captions(const ScreenState& screen) {
     std::vector<std::string> list;
-    for (int i = 1; i <= lastWidgetIndex(menuWidgets); ++i) {
-        list.push_back(menuWidgets[i].caption);
+    for (int i = 1; i <= lastWidgetIndex(screen.menuWidgets); ++i) {
+        list.push_back(screen.menuWidgets[i].caption);
     }
     return list;
 }
@@ -37,92 +40,113 @@ std::string cp(std::string_view s) { return std::string(s); }
 
 TEST_F(ScreenLayoutTest, EveryScreenHasItsTitleAndCaptions) {
     struct Case {
-        int screen;
+        ScreenId screen;
         std::string title;
         std::vector<std::string> captions;
     } cases[] = {
-        {1, cp("Hauptmenü"_cp), {"Spiel Starten", "Optionen", "Credits", "Highscore", "Beenden"}},
-        {2, "Optionen", {"Sound", "Grafik", "Begriffe", "Spiel-Modus", "Speichern", cp("Zurück"_cp)}},
-        {3, "Credits - Noosle", {"OK"}},
-        {4, "Beenden", {"Ja", "Nein"}},
-        {5, "Spielen", {cp("Zurück"_cp), "Buchstaben-Joker", "Ausschluss-Joker", "Punktestand"}},
-        {6, "Sound", {"", "", cp("Musik auswählen"_cp), "OK"}},
-        {7, "Begriffe", {cp("Datei auswählen"_cp), "", "OK"}},
-        {8, "Spiel-Modus", {"", "OK"}},
-        {9, "Highscore", {cp("Zurück"_cp)}},
-        {10, "Grafik", {"Bildschirmmodus", "Geschwindigkeit", "OK"}},
+        {ScreenId::MainMenu, cp("Hauptmenü"_cp), {"Spiel Starten", "Optionen", "Credits", "Highscore", "Beenden"}},
+        {ScreenId::OptionsMenu, "Optionen",
+         {"Sound", "Grafik", "Begriffe", "Spiel-Modus", "Speichern", cp("Zurück"_cp)}},
+        {ScreenId::Credits, "Credits - Noosle", {"OK"}},
+        {ScreenId::Quit, "Beenden", {"Ja", "Nein"}},
+        {ScreenId::Play, "Spielen", {cp("Zurück"_cp), "Buchstaben-Joker", "Ausschluss-Joker", "Punktestand"}},
+        {ScreenId::Sound, "Sound", {"", "", cp("Musik auswählen"_cp), "OK"}},
+        {ScreenId::WordFile, "Begriffe", {cp("Datei auswählen"_cp), "", "OK"}},
+        {ScreenId::GameMode, "Spiel-Modus", {"", "OK"}},
+        {ScreenId::Highscore, "Highscore", {cp("Zurück"_cp)}},
+        {ScreenId::Graphics, "Grafik", {"Bildschirmmodus", "Geschwindigkeit", "OK"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.screen);
+        SCOPED_TRACE(c.title);
         Session session;
         enterScreen(session, c.screen);
-        EXPECT_EQ(screenNumber, c.screen);
-        EXPECT_EQ(screenTitle, c.title);
-        EXPECT_EQ(captions(), c.captions);
-        EXPECT_EQ(enteringScreen, 1);
+        EXPECT_EQ(session.screen.id, c.screen);
+        EXPECT_EQ(session.screen.title, c.title);
+        EXPECT_EQ(captions(session.screen), c.captions);
+        EXPECT_TRUE(session.screen.entering);
         EXPECT_EQ(session.looks.textLevel(), 128);  // its texts fade in from the floor
     }
 }
 
-// Every widget starts a whole number of steps from home, the same number in x and y, and sits at its start.
-TEST_F(ScreenLayoutTest, EveryWidgetFliesHomeInAWholeNumberOfSteps) {
+// Every widget of every screen, built as the game builds it, flies in and lands exactly at home, fully shown,
+// then flies out and lands exactly at its start, faded out: a flight that overshot or stopped short would
+// never report its end, and the screen would never stand or never leave.
+TEST_F(ScreenLayoutTest, EveryWidgetLandsExactlyAtHomeAndBackAtItsStart) {
+    constexpr int longestFlight = 100;  // frames; the longest flight of the screens is far shorter
+    const ScreenId all[] = {ScreenId::MainMenu, ScreenId::OptionsMenu, ScreenId::Credits,   ScreenId::Quit,
+                            ScreenId::Play,     ScreenId::Sound,       ScreenId::WordFile,  ScreenId::GameMode,
+                            ScreenId::Highscore, ScreenId::Graphics};
     settings.gameMode = 5;
-    for (int screen = 1; screen <= 10; ++screen) {
-        buildScreen(screen);
-        std::vector<Widget> all(menuWidgets.begin() + 1, menuWidgets.end());
-        if (screen == playScreen) {
-            all.push_back(dialogWidgets.at(1));
+    for (const ScreenId id : all) {
+        buildScreen(screen, id, settings.gameMode);
+        std::vector<Widget> widgets(screen.menuWidgets.begin() + 1, screen.menuWidgets.end());
+        if (id == ScreenId::Play) {
+            widgets.push_back(screen.dialogWidgets.at(1));
         }
-        for (const Widget& w : all) {
-            SCOPED_TRACE(::testing::Message() << "screen " << screen << " " << w.caption);
-            ASSERT_NE(w.stepX, 0);
-            ASSERT_NE(w.stepY, 0);
-            const int n = (w.startX - w.homeX) / w.stepX;
-            EXPECT_GT(n, 0);
-            EXPECT_EQ(w.startX, w.homeX + n * w.stepX);
-            EXPECT_EQ(w.startY, w.homeY + n * w.stepY);
-            EXPECT_EQ(w.x, w.startX);
-            EXPECT_EQ(w.y, w.startY);
+        ASSERT_FALSE(widgets.empty());
+        for (Widget w : widgets) {
+            SCOPED_TRACE(::testing::Message() << screen.title << " " << w.caption);
+            const int startX = w.x;
+            const int startY = w.y;
             EXPECT_EQ(w.alpha, 0);
             EXPECT_EQ(w.pressed, 0);
+            int frames = 0;
+            while (!flyWidgetIn(w) && frames < longestFlight) {
+                ++frames;
+            }
+            ASSERT_LT(frames, longestFlight) << "never landed at home";
+            EXPECT_GT(frames, 0);
+            EXPECT_EQ(w.x, w.homeX);
+            EXPECT_EQ(w.y, w.homeY);
+            EXPECT_EQ(w.alpha, 255);
+            EXPECT_TRUE(flyWidgetIn(w));  // at home it stays there
+            EXPECT_EQ(w.x, w.homeX);
+            frames = 0;
+            while (!flyWidgetOut(w) && frames < longestFlight) {
+                ++frames;
+            }
+            ASSERT_LT(frames, longestFlight) << "never got back to its start";
+            EXPECT_EQ(w.x, startX);
+            EXPECT_EQ(w.y, startY);
+            EXPECT_EQ(w.alpha, 0);
         }
     }
 }
 
 TEST_F(ScreenLayoutTest, StartPositionsFollowFromHomeStepAndFlight) {
-    buildScreen(mainMenuScreen);
-    EXPECT_EQ(menuWidgets[1].startX, -60);
-    EXPECT_EQ(menuWidgets[1].startY, -100);
-    EXPECT_EQ(menuWidgets[5].startX, 240 - 40 * 15);
-    buildScreen(optionsMenuScreen);
-    EXPECT_EQ(menuWidgets[2].startX, 240 - 25 * 5);
-    EXPECT_EQ(menuWidgets[2].startY, 250 - 25 * 15);
+    buildScreen(screen, ScreenId::MainMenu, settings.gameMode);
+    EXPECT_EQ(screen.menuWidgets[1].startX, -60);
+    EXPECT_EQ(screen.menuWidgets[1].startY, -100);
+    EXPECT_EQ(screen.menuWidgets[5].startX, 240 - 40 * 15);
+    buildScreen(screen, ScreenId::OptionsMenu, settings.gameMode);
+    EXPECT_EQ(screen.menuWidgets[2].startX, 240 - 25 * 5);
+    EXPECT_EQ(screen.menuWidgets[2].startY, 250 - 25 * 15);
     settings.gameMode = 3;
-    buildScreen(playScreen);
-    ASSERT_EQ(lastWidgetIndex(menuWidgets), 5);
-    EXPECT_EQ(menuWidgets[5].caption, "Zeit");
-    EXPECT_EQ(menuWidgets[5].startX, 1350);
-    EXPECT_EQ(menuWidgets[5].startY, -858);
+    buildScreen(screen, ScreenId::Play, settings.gameMode);
+    ASSERT_EQ(lastWidgetIndex(screen.menuWidgets), 5);
+    EXPECT_EQ(screen.menuWidgets[5].caption, "Zeit");
+    EXPECT_EQ(screen.menuWidgets[5].startX, 1350);
+    EXPECT_EQ(screen.menuWidgets[5].startY, -858);
 }
 
 TEST_F(ScreenLayoutTest, PlayScreenHasTheClockOnlyInTimedModes) {
     for (int mode = 1; mode <= 5; ++mode) {
         settings.gameMode = mode;
-        buildScreen(playScreen);
-        EXPECT_EQ(lastWidgetIndex(menuWidgets), mode > 2 ? 5 : 4) << "mode " << mode;
-        EXPECT_EQ(menuWidgets[4].inactive, 1);
-        EXPECT_EQ(menuWidgets[1].inactive, 0);
-        ASSERT_EQ(lastWidgetIndex(dialogWidgets), 1);
-        EXPECT_EQ(dialogWidgets[1].caption, "");
-        EXPECT_EQ(dialogWidgets[1].homeX, 240);
-        EXPECT_EQ(dialogWidgets[1].startY, 290 - 25 * 15);
+        buildScreen(screen, ScreenId::Play, settings.gameMode);
+        EXPECT_EQ(lastWidgetIndex(screen.menuWidgets), mode > 2 ? 5 : 4) << "mode " << mode;
+        EXPECT_EQ(screen.menuWidgets[4].inactive, 1);
+        EXPECT_EQ(screen.menuWidgets[1].inactive, 0);
+        ASSERT_EQ(lastWidgetIndex(screen.dialogWidgets), 1);
+        EXPECT_EQ(screen.dialogWidgets[1].caption, "");
+        EXPECT_EQ(screen.dialogWidgets[1].homeX, 240);
+        EXPECT_EQ(screen.dialogWidgets[1].startY, 290 - 25 * 15);
     }
-    EXPECT_EQ(menuWidgets[5].inactive, 1);
+    EXPECT_EQ(screen.menuWidgets[5].inactive, 1);
 }
 
 TEST_F(ScreenLayoutTest, MenuScreensSetTheTargetPanel) {
-    buildScreen(highscoreScreen);
-    const Panel& p = targetPanel;
+    buildScreen(screen, ScreenId::Highscore, settings.gameMode);
+    const Panel& p = screen.panels.target;
     EXPECT_EQ(p.x1, 40);
     EXPECT_EQ(p.x2, 600);
     EXPECT_EQ(p.y1, 70);
@@ -140,42 +164,42 @@ TEST_F(ScreenLayoutTest, MenuScreensSetTheTargetPanel) {
     EXPECT_EQ(p.stepX2, -1);
     EXPECT_EQ(p.stepY1, -1);
     EXPECT_EQ(p.stepY2, 1);
-    EXPECT_EQ(panelSettled, 0);
-    buildScreen(quitScreen);
-    EXPECT_EQ(targetPanel.radius, 55);
-    EXPECT_EQ(targetPanel.y2, 350);
-    buildScreen(mainMenuScreen);
-    EXPECT_EQ(panelSettled, 1);
-    EXPECT_EQ(targetPanel.titleY, 160);
+    EXPECT_EQ(screen.panels.settled, 0);
+    buildScreen(screen, ScreenId::Quit, settings.gameMode);
+    EXPECT_EQ(screen.panels.target.radius, 55);
+    EXPECT_EQ(screen.panels.target.y2, 350);
+    buildScreen(screen, ScreenId::MainMenu, settings.gameMode);
+    EXPECT_EQ(screen.panels.settled, 1);
+    EXPECT_EQ(screen.panels.target.titleY, 160);
 }
 
 TEST_F(ScreenLayoutTest, PlayScreenBuildsItsOwnPanelsAndLeavesTheMenuPanel) {
-    buildScreen(gameModeScreen);
-    panelSettled = 17;
-    const Panel before = targetPanel;
-    buildScreen(playScreen);
-    EXPECT_EQ(targetPanel.x1, before.x1);
-    EXPECT_EQ(targetPanel.radiusMax, before.radiusMax);
-    EXPECT_EQ(panelSettled, 17);
-    EXPECT_EQ(lettersPanel.x2, 345);
-    EXPECT_EQ(lettersPanel.radius, 38);  // 37.5 rounds to the even neighbour
-    EXPECT_EQ(lettersPanel.fade, 0);
-    EXPECT_EQ(gallowsPanel.x1, 370);
-    EXPECT_EQ(gallowsPanel.swingX, 4);
-    EXPECT_EQ(dialogState.panel.fade, 1);
-    EXPECT_EQ(dialogState.panel.y2, 340);
-    EXPECT_EQ(dialogState.panel.y2Max, 344);
+    buildScreen(screen, ScreenId::GameMode, settings.gameMode);
+    screen.panels.settled = 17;
+    const Panel before = screen.panels.target;
+    buildScreen(screen, ScreenId::Play, settings.gameMode);
+    EXPECT_EQ(screen.panels.target.x1, before.x1);
+    EXPECT_EQ(screen.panels.target.radiusMax, before.radiusMax);
+    EXPECT_EQ(screen.panels.settled, 17);
+    EXPECT_EQ(screen.panels.letters.x2, 345);
+    EXPECT_EQ(screen.panels.letters.radius, 38);  // 37.5 rounds to the even neighbour
+    EXPECT_EQ(screen.panels.letters.fade, 0);
+    EXPECT_EQ(screen.panels.gallows.x1, 370);
+    EXPECT_EQ(screen.panels.gallows.swingX, 4);
+    EXPECT_EQ(screen.dialog.panel.fade, 1);
+    EXPECT_EQ(screen.dialog.panel.y2, 340);
+    EXPECT_EQ(screen.dialog.panel.y2Max, 344);
 }
 
-TEST_F(ScreenLayoutTest, UnknownNumbersBuildAnEmptyScreen) {
-    for (int n : {0, -1, 11, 1000}) {
-        buildScreen(mainMenuScreen);
-        finishEntering();
-        buildScreen(n);
-        EXPECT_EQ(screenNumber, 0);
-        EXPECT_EQ(screenTitle, "");
-        EXPECT_EQ(lastWidgetIndex(menuWidgets), 0);
-        EXPECT_EQ(enteringScreen, 1);
+TEST_F(ScreenLayoutTest, NoScreenBuildsAnEmptyScreen) {
+    {
+        buildScreen(screen, ScreenId::MainMenu, settings.gameMode);
+        finishEntering(screen);
+        buildScreen(screen, ScreenId::None, settings.gameMode);
+        EXPECT_EQ(screen.id, ScreenId::None);
+        EXPECT_EQ(screen.title, "");
+        EXPECT_EQ(lastWidgetIndex(screen.menuWidgets), 0);
+        EXPECT_TRUE(screen.entering);
     }
 }
 

@@ -52,6 +52,7 @@ protected:
 
     WordLists lists;
     Game game;
+    LetterBoard board;
     static std::vector<std::string> sorted(std::vector<std::string> v) {
         std::sort(v.begin(), v.end());
         return v;
@@ -247,6 +248,7 @@ TEST(ShippedWordList, AllGroupsDealsEveryEntryOncePerPass) {
     testing::FrameDriver driver;
     driver.start();
     Game& game = driver.game().session.game;
+    LetterBoard& board = driver.board();
     WordLists& words = driver.game().session.files.words;
     words.group = {GroupChoice::Kind::All, 0};
     std::vector<std::string> all;
@@ -256,12 +258,12 @@ TEST(ShippedWordList, AllGroupsDealsEveryEntryOncePerPass) {
     std::sort(all.begin(), all.end());
     ASSERT_GT(all.size(), 1000u);
     ASSERT_NE(std::adjacent_find(all.begin(), all.end()), all.end()) << "no word stands twice";
-    startRound(game, words, RoundStart::NewGame);
+    startRound(game, board, words, RoundStart::NewGame);
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<std::string> dealt;
         for (std::size_t i = 0; i < all.size(); ++i) {
             dealt.push_back(game.state.word);
-            startRound(game, words, RoundStart::NextWord);
+            startRound(game, board, words, RoundStart::NextWord);
         }
         std::sort(dealt.begin(), dealt.end());
         EXPECT_TRUE(dealt == all) << "pass " << pass << ": "
@@ -278,12 +280,13 @@ TEST(ShippedWordList, GamesStartedWithinOneSecondDealDifferentOrders) {
         driver.backend().clockSeconds = 1000.0 + fraction;
         driver.start();
         Game& game = driver.game().session.game;
+    LetterBoard& board = driver.board();
         const WordLists& words = driver.game().session.files.words;
-        startRound(game, words, RoundStart::NewGame);
+        startRound(game, board, words, RoundStart::NewGame);
         std::vector<std::string> order;
         for (int i = 0; i < 5; ++i) {
             order.push_back(game.state.word);
-            startRound(game, words, RoundStart::NextWord);
+            startRound(game, board, words, RoundStart::NextWord);
         }
         orders.insert(order);
     }

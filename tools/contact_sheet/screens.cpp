@@ -5,9 +5,16 @@
 #include "common/text_painter.h"
 #include "contact_sheet/sheet_context.h"
 #include "widgets/panel.h"
+#include "widgets/panel_shape.h"
 
 namespace noosle::tools {
 namespace {
+
+// The sheet paints at once, outside any frame, so each box may make its shape anew.
+void drawBox(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha) {
+    PanelShapes shapes;
+    drawPanel(shapes, x1, y1, x2, y2, radius, border, fill, alpha);
+}
 
 constexpr int fullLevel = 255;
 constexpr int playPanelBody = 84;  // a third of the full text level
@@ -23,22 +30,22 @@ void drawBackdrop(const Assets& a, int titleY) {
 }
 
 void drawWidget(const Assets& a, int x, int y, const char* caption, bool hovered) {
-    drawPanel(x + 5, y + 5, x + 155, y + 33, 11, keyColour, buttonShadowColour, 30);
+    drawBox(x + 5, y + 5, x + 155, y + 33, 11, keyColour, buttonShadowColour, 30);
     blit(workPage(), x, y, a.menuButton, BlitMode::AlphaBlend, fullLevel);
     paintTextCentred(workPage(), a.comic, x, x + 149, y, y + 25, cp(caption), hovered ? hoverColour : textColour);
 }
 
 void drawMenuPanel(const Assets& a, int x1, int x2, int y1, int y2, int radius, int titleY, const char* title) {
-    drawPanel(x1 + 8, y1 + 8, x2 + 8, y2 + 8, radius, keyColour, shadowColour, 50);
-    drawPanel(x1, y1, x2, y2, radius, panelBorderColour, panelFillColour, 100);
+    drawBox(x1 + 8, y1 + 8, x2 + 8, y2 + 8, radius, keyColour, shadowColour, 50);
+    drawBox(x1, y1, x2, y2, radius, panelBorderColour, panelFillColour, 100);
     const std::string text = cp(title);
     const int oddWidth = a.comicBold.textWidth(text) % 2;
     paintTextCentred(workPage(), a.comicBold, x1, x2 + oddWidth, titleY, titleY, text, textColour);
 }
 
 void drawPlayPanel(int x1, int x2, int y1, int y2, int radius) {
-    drawPanel(x1 + 8, y1 + 8, x2 + 8, y2 + 8, radius, keyColour, shadowColour, playPanelShadow);
-    drawPanel(x1, y1, x2, y2, radius, panelBorderColour, panelFillColour, playPanelBody);
+    drawBox(x1 + 8, y1 + 8, x2 + 8, y2 + 8, radius, keyColour, shadowColour, playPanelShadow);
+    drawBox(x1, y1, x2, y2, radius, panelBorderColour, panelFillColour, playPanelBody);
 }
 
 void drawLetterBoard(const Assets& a, const std::string& used, char hovered) {
@@ -48,7 +55,7 @@ void drawLetterBoard(const Assets& a, const std::string& used, char hovered) {
         const char letter = static_cast<char>('A' + i - 1);
         const std::string caption(1, letter);
         const bool isUsed = used.find(letter) != std::string::npos;
-        drawPanel(x + 5, y + 5, x + 34, y + 33, 11, keyColour, shadowColour, 30);
+        drawBox(x + 5, y + 5, x + 34, y + 33, 11, keyColour, shadowColour, 30);
         blit(workPage(), x, y, a.button, BlitMode::AlphaBlend, fullLevel);
         const Colour colour = !isUsed && letter == hovered ? hoverColour : textColour;
         paintText(workPage(), a.comic, x + 8, y + 4, caption, colour);
@@ -95,8 +102,8 @@ void composePlayScreen(const Assets& a, int stage) {
 void composeDialog(const Assets& a) {
     composePlayScreen(a, 11);
     const Colour dialogText = 0x010101u * static_cast<Colour>(dialogFade / 2 + 170);
-    drawPanel(108, 108, 548, 348, 32, shadowColour, shadowColour, dialogFade / 2);
-    drawPanel(100, 100, 540, 340, 32, panelBorderColour, panelFillColour, dialogFade);
+    drawBox(108, 108, 548, 348, 32, shadowColour, shadowColour, dialogFade / 2);
+    drawBox(100, 100, 540, 340, 32, panelBorderColour, panelFillColour, dialogFade);
     paintText(workPage(), a.comicBold, 275, 120, "Tja...", textColour);
     const char* lines[] = {"Und wieder gibt es ein Galgenmännchen weniger...",
                            "Übrigens, das Wort lautete: SCHWARZWAELDER KIRSCHTORTE",
