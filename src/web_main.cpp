@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "base/resources.h"
 #include "platform/platform.h"
 #include "platform/web_backend.h"
 #include "platform/web_media.h"
@@ -26,8 +25,8 @@ struct WebGame {
 void startAgain(WebGame& web) {
     noosle::shutDown(*web.program);
     noosle::resetProgram();
-    noosle::programDir = noosle::gameDataDir();  // the reset forgets it, as a program just started knows none
     web.program.emplace();
+    web.program->session.resources.programDir = noosle::gameDataDir();
     if (!noosle::startUp(*web.program)) {
         emscripten_cancel_main_loop();
     }
@@ -46,13 +45,13 @@ void frame(void* game) {
 }  // namespace
 
 int main() {
-    noosle::programDir = noosle::gameDataDir();
     // The golden-picture tests compare the canvas with exact pictures, which a swinging panel would spoil.
     noosle::panelsStill = noosle_page_still_panels() != 0;
     auto* game = new WebGame;  // lives as long as the page: the browser calls its frames after main returns
     noosle::setBackend(&game->page);
     noosle::setMediaDevice(&game->sound);
     game->program.emplace();
+    game->program->session.resources.programDir = noosle::gameDataDir();
     if (!noosle::startUp(*game->program)) {
         return noosle::noScreenExitCode;
     }

@@ -3,8 +3,6 @@
 #include "base/frame_state.h"
 #include "draw/font.h"
 #include "draw/text.h"
-#include "files/highscores.h"
-#include "files/settings.h"
 #include "platform/player_texts.h"
 #include "widgets/dialog.h"
 
@@ -19,17 +17,17 @@ constexpr int nameLimit = 190;
 
 // Whether the result enters the table, kept once the name is confirmed: the entry itself may push the last
 // place up to the result.
-void decideEntry(const GameState& game) {
+void decideEntry(bool qualifies) {
     if (dialogState.choice != 1) {
-        setNameWanted(qualifiesForHighscore(game.score, settings.gameMode));
+        setNameWanted(qualifies);
     }
 }
 
 // Once the name is confirmed it is stored; later keys must not change it or take the confirmation back.
 // Keys typed while the box still flies in were meant for the word just lost, not for the name.
-void editPlayerName(GameState& game, const Fonts& fonts, const KeyPress& key, bool arrived) {
+void editPlayerName(GameState& game, const Fonts& fonts, ClickSounds clicks, const KeyPress& key, bool arrived) {
     if (dialogState.choice != 1 && arrived) {
-        editName(game.playerName, key, nameLimit, fonts.bold);
+        editName(game.playerName, key, nameLimit, fonts.bold, clicks);
     }
 }
 
@@ -70,12 +68,13 @@ HighscoreLines highscoreLines(bool entering, int points, bool timeUp) {
             shownText(Text::highscoreEnteredButton)};
 }
 
-void runHighscoreEntry(GameState& game, const Fonts& fonts, const KeyPress& key, bool timeUp, bool arrived) {
-    decideEntry(game);
+void runHighscoreEntry(GameState& game, bool qualifies, const Fonts& fonts, ClickSounds clicks, const KeyPress& key,
+                       bool timeUp, bool arrived) {
+    decideEntry(qualifies);
     const HighscoreLines shown = highscoreLines(dialogState.nameWanted, game.score, timeUp);
     setDialogCaption(shown.caption);
     if (dialogState.nameWanted) {
-        editPlayerName(game, fonts, key, arrived);
+        editPlayerName(game, fonts, clicks, key, arrived);
     }
     drawEntry(game, fonts.regular, shown);
     if (dialogState.nameWanted) {

@@ -6,6 +6,7 @@
 
 #include "base/frame_state.h"
 #include "rules/game_state.h"
+#include "sound/media.h"
 
 namespace noosle {
 
@@ -28,8 +29,8 @@ bool letterHovered(const PointerState& pointer, const LetterButton& b);
 void buildLetterBoard();
 struct KeyboardFocus;
 struct Resources;
-void handleLetterBoard(GameState& game, const Resources& resources, FrameInput& input, const KeyboardFocus& focus,
-                       const Looks& looks);
+void handleLetterBoard(GameState& game, const Resources& resources, ClickSounds clicks, FrameInput& input,
+                       const KeyboardFocus& focus, const Looks& looks);
 void resetLetterBoard();
 
 }  // namespace noosle

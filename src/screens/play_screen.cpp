@@ -85,15 +85,15 @@ void runPlayScreen(Session& session) {
     const Looks& looks = session.looks;
     drawAnimatedPanel(lettersPanel, looks.textLevel());
     drawAnimatedPanel(gallowsPanel, looks.textLevel());
-    handleLetterBoard(game.state, resources, session.input, session.focus, looks);
+    handleLetterBoard(game.state, resources, clickSounds(session), session.input, session.focus, looks);
     // A word that is over refuses the play screen's buttons.
-    handleMenu(resources, session.input, session.focus, looks.textColour(),
+    handleMenu(resources, clickSounds(session), session.input, session.focus, looks.textColour(),
                roundOver(game.state) ? MenuInput::Refused : MenuInput::Taken);
     drawUsedJoker(resources.pictures, looks, letterJokerWidget);
     drawUsedJoker(resources.pictures, looks, exclusionJokerWidget);
     drawGallows(game.state, resources.pictures, looks);
     setWidgetCaption(scoreWidget, formatPoints(game.state));
-    if (isTimedMode(settings.gameMode)) {
+    if (isTimedMode(session.files.settings.gameMode)) {
         advanceClock(game);
     }
     blinkCursor();

@@ -35,8 +35,8 @@ struct Line {
     std::string text;
 };
 
-RoundEnd dueDialog(const GameState& game) {
-    const GameMode* mode = findGameMode(settings.gameMode);
+RoundEnd dueDialog(const GameState& game, int gameMode) {
+    const GameMode* mode = findGameMode(gameMode);
     const bool untimed = mode != nullptr && !mode->timed();
     const bool timed = mode != nullptr && mode->timed();
     if (game.won != Latch::Open && untimed) {
@@ -125,7 +125,7 @@ std::string_view buttonOf(RoundEnd c) {
 }
 
 void endGame(Session& session, int nextScreen) {
-    startRound(session.game, session.files.words, RoundStart::NewGame);
+    startRound(session.game, session.files.words, RoundStart::NewGame, session.files.settings.timeLimit);
     enterScreen(session, nextScreen);
     dismissDialog();
     clearMenuChoice();
@@ -134,14 +134,15 @@ void endGame(Session& session, int nextScreen) {
 // Time up and DeathMatch lost: the game ends, with the highscore screen after a new entry.
 void gameEndClick(Session& session) {
     const Game& game = session.game;
+    PlayerFiles& files = session.files;
     if (dialogState.nameWanted && dialogState.nameGiven != 1) {
         return;
     }
     if (dialogClicked()) {
         startClosingDialog();
         if (dialogState.nameWanted) {
-            insertScore(game.state.playerName, game.state.score, settings.gameMode);
-            playActiveSound();
+            insertScore(files.scores, files.folder, game.state.playerName, game.state.score, files.settings.gameMode);
+            playActiveSound(clickSounds(session));
         }
         leaveAfterClosing();
     } else if (dialogState.choice == 1 && dialogState.closing == 0) {
@@ -153,8 +154,8 @@ void gameEndClick(Session& session) {
     }
 }
 
-void nextWordAfter(Game& game, const WordLists& words, RoundEnd c) {
-    startNextWord(game, words, settings.gameMode);
+void nextWordAfter(Game& game, const PlayerFiles& files, RoundEnd c) {
+    startNextWord(game, files.words, files.settings.gameMode);
     if (c == RoundEnd::LostTimed) {
         holdClock(game.clock, timeOfDay());
         clearMenuChoice();
@@ -174,7 +175,7 @@ void wordEndClick(Session& session, RoundEnd c) {
         endGame(session, mainMenuScreen);
         return;
     }
-    nextWordAfter(session.game, session.files.words, c);
+    nextWordAfter(session.game, session.files, c);
 }
 
 void drawTexts(const Fonts& fonts, const Looks& looks, RoundEnd c, const std::string& word) {
@@ -192,7 +193,8 @@ void showRoundEndDialog(Session& session) {
     const Resources& resources = session.resources;
     Game& game = session.game;
     closeNameField();
-    const RoundEnd c = dueDialog(game.state);
+    const PlayerFiles& files = session.files;
+    const RoundEnd c = dueDialog(game.state, files.settings.gameMode);
     if (c == RoundEnd::None) {
         return;
     }
@@ -205,11 +207,13 @@ void showRoundEndDialog(Session& session) {
     fadeDialog();
     drawDialogPanel(session.looks.textLevel());
     const bool arrived = dialogArrived();  // before this frame's flight: a key of the arriving frame came too early
-    runDialogButtons(resources, session.input, session.focus, session.looks.textColour());
+    runDialogButtons(resources, clickSounds(session), session.input, session.focus, session.looks.textColour());
     if (dialogState.panel.fade > readableFade) {
         drawTexts(resources.fonts, session.looks, c, game.state.word);
         if (endsGame(c)) {
-            runHighscoreEntry(game.state, resources.fonts, session.input.key(), c == RoundEnd::TimeUp, arrived);
+            const bool qualifies = entersTable(files.scores.tables, game.state.score, files.settings.gameMode);
+            runHighscoreEntry(game.state, qualifies, resources.fonts, clickSounds(session), session.input.key(),
+                              c == RoundEnd::TimeUp, arrived);
             gameEndClick(session);
         }
     }

@@ -5,7 +5,7 @@
 namespace noosle {
 
 void enterScreen(Session& session, int screen) {
-    buildScreen(screen);
+    buildScreen(screen, isTimedMode(session.files.settings.gameMode));
     session.looks.startTextFade();
     session.focus.clear();  // a new screen starts with nothing focused, as the first one does
 }

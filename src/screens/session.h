@@ -7,6 +7,7 @@
 #include "files/player_files.h"
 #include "rules/game.h"
 #include "screens/file_dialog_wait.h"
+#include "sound/media.h"
 #include "widgets/focus.h"
 
 namespace noosle {
@@ -21,6 +22,11 @@ struct Session {
     PlayerFiles files;  // what the player's files hold (files/)
     Game game;          // the game in progress: its record, deck and clock (rules/)
 };
+
+// The click effects as the player has switched them.
+inline ClickSounds clickSounds(const Session& session) {
+    return {session.resources.programDir, session.files.settings.effectsOn};
+}
 
 // Builds a screen; its texts fade in anew and nothing is focused.
 void enterScreen(Session& session, int screen);

@@ -42,13 +42,13 @@ constexpr PlacedText quitTexts[] = {
 }  // namespace
 
 void runMainMenu(Session& session) {
-    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    handleMenu(session.resources, clickSounds(session), session.input, session.focus, session.looks.textColour());
     // Set after handleMenu, so they govern the next frame's clicks.
     setWidgetInactive(1, session.files.words.group.kind == GroupChoice::Kind::None);
-    const GameMode* mode = findGameMode(settings.gameMode);
+    const GameMode* mode = findGameMode(session.files.settings.gameMode);
     setWidgetInactive(4, mode != nullptr && !mode->hasTable());
     if (leaveChosen(1)) {
-        startRound(session.game, session.files.words, RoundStart::NewGame);
+        startRound(session.game, session.files.words, RoundStart::NewGame, session.files.settings.timeLimit);
         enterScreen(session, playScreen);
     } else if (leaveChosen(2)) {
         enterScreen(session, optionsMenuScreen);
@@ -62,30 +62,30 @@ void runMainMenu(Session& session) {
 }
 
 void runOptionsMenu(Session& session) {
-    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    handleMenu(session.resources, clickSounds(session), session.input, session.focus, session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, optionsTexts, session.looks.textColour());
     if (leaveChosen(1)) {
         enterScreen(session, soundScreen);
     } else if (leaveChosen(2)) {
-        saveSettings();
+        saveSettings(session.files);
         enterScreen(session, graphicsScreen);
     } else if (leaveChosen(3)) {
-        saveSettings();
+        saveSettings(session.files);
         enterScreen(session, wordFileScreen);
     } else if (leaveChosen(4)) {
         enterScreen(session, gameModeScreen);
     } else if (leaveChosen(5)) {
-        saveSettings();
+        saveSettings(session.files);
         enterScreen(session, mainMenuScreen);
     } else if (leaveChosen(6)) {
         // Reading the file back drops every change not yet saved.
-        loadSettings(session.files, session.resources.fonts);
+        loadSettings(session.files, session.resources.fonts, session.resources.programDir);
         enterScreen(session, mainMenuScreen);
     }
 }
 
 void runCredits(Session& session) {
-    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    handleMenu(session.resources, clickSounds(session), session.input, session.focus, session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, creditsTexts, session.looks.textColour());
     if (leaveChosen(1)) {
         enterScreen(session, mainMenuScreen);
@@ -93,7 +93,7 @@ void runCredits(Session& session) {
 }
 
 void runQuitScreen(Session& session) {
-    handleMenu(session.resources, session.input, session.focus, session.looks.textColour());
+    handleMenu(session.resources, clickSounds(session), session.input, session.focus, session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, quitTexts, session.looks.textColour());
     if (menuChoice == 1) {
         // "Ja" ends at once, without a fly-out; the frame is not shown any more.

@@ -36,21 +36,21 @@ void flyIn(Widget& w) {
 Widget* dialogButton() { return dialogWidgets.size() > 1 ? &dialogWidgets[1] : nullptr; }
 
 // Press and release of an active widget; returns true on a completed click.
-bool trackPress(Widget& w, const WidgetInput& in) {
+bool trackPress(ClickSounds clicks, Widget& w, const WidgetInput& in) {
     bool clicked = false;
     if (in.over && leavingScreen == 0 && enteringScreen == 0) {
         if (in.down) {
             w.pressed = 1;
-            playPressSound();
+            playPressSound(clicks);
         }
         if (w.pressed == 1 && in.up) {
-            playActiveSound();
+            playActiveSound(clicks);
             clicked = true;
         }
     }
     if (in.up && w.pressed == 1) {
         w.pressed = 0;
-        playPressSound();
+        playPressSound(clicks);
     }
     return clicked;
 }
@@ -64,8 +64,8 @@ bool fontHolds(const Font& font, unsigned char code) {
 
 }  // namespace
 
-void handleDialogButtons(const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus,
-                         Colour textColour, int& choice) {
+void handleDialogButtons(const Resources& resources, ClickSounds clicks, const FrameInput& frame,
+                         const KeyboardFocus& focus, Colour textColour, int& choice) {
     dialogState.home = 0;
     const int last = lastWidgetIndex(dialogWidgets);
     for (int i = 1; i <= last; ++i) {
@@ -78,9 +78,9 @@ void handleDialogButtons(const Resources& resources, const FrameInput& frame, co
             // A press held while the button turned inactive must not complete a click once it is active again.
             w.pressed = 0;
             if (in.over && leavingScreen == 0 && enteringScreen == 0 && in.down) {
-                playInactiveSound();
+                playInactiveSound(clicks);
             }
-        } else if (trackPress(w, in)) {
+        } else if (trackPress(clicks, w, in)) {
             choice = i;
         }
         drawWidget(resources, w, dialogShadowColour, dialogShadowColour, in, textColour);
@@ -90,25 +90,25 @@ void handleDialogButtons(const Resources& resources, const FrameInput& frame, co
     }
 }
 
-std::string editText(std::string& text, const KeyPress& k, int limit, const Font& font) {
+std::string editText(std::string& text, const KeyPress& k, int limit, const Font& font, ClickSounds clicks) {
     const auto code = static_cast<unsigned char>(k.typed);
     if (k.key == Key::Backspace) {
         if (text.empty()) {
-            playInactiveSound();
+            playInactiveSound(clicks);
         } else {
             text.pop_back();
-            playPressSound();
+            playPressSound(clicks);
         }
     } else if (k.key == Key::Escape) {
         text.clear();
-        playPressSound();
+        playPressSound(clicks);
     } else if (k.key == Key::Character && code >= firstTextCode) {
         if (code <= lastTextCode || fontHolds(font, code)) {
             if (textWidth(font, text + k.typed) < limit) {
                 text += k.typed;
-                playPressSound();
+                playPressSound(clicks);
             } else {
-                playInactiveSound();
+                playInactiveSound(clicks);
             }
         }
     }
@@ -147,10 +147,10 @@ void fadeDialog() {
 
 void drawDialogPanel(int textLevel) { drawAnimatedPanel(dialogState.panel, textLevel); }
 
-void runDialogButtons(const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus,
-                      Colour textColour) {
+void runDialogButtons(const Resources& resources, ClickSounds clicks, const FrameInput& frame,
+                      const KeyboardFocus& focus, Colour textColour) {
     dialogState.previousChoice = dialogState.choice;
-    handleDialogButtons(resources, frame, focus, textColour, dialogState.choice);
+    handleDialogButtons(resources, clicks, frame, focus, textColour, dialogState.choice);
 }
 
 bool dialogArrived() {
@@ -202,8 +202,8 @@ void setNameWanted(bool wanted) { dialogState.nameWanted = wanted; }
 
 void closeNameField() { dialogState.nameFieldOpen = false; }
 
-void editName(std::string& name, const KeyPress& key, int limit, const Font& font) {
-    editText(name, key, limit, font);
+void editName(std::string& name, const KeyPress& key, int limit, const Font& font, ClickSounds clicks) {
+    editText(name, key, limit, font, clicks);
     dialogState.nameFieldOpen = true;
 }
 

@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "base/frame_state.h"
-#include "base/resources.h"
 #include "draw/game_resources.h"
 #include "draw/text.h"
 #include "platform/page_steps.h"
-#include "files/settings.h"
 #include "sound/media.h"
 #include "widgets/focus.h"
 #include "widgets/panel.h"
@@ -39,8 +37,8 @@ constexpr int pictureHeight = 28;
 constexpr int pictureRadius = 16;
 constexpr int captionBottom = 25;
 
-void playEffect(const std::string& name) {
-    playMedia(programDir + "/data/snd/" + name + ".wav", name, settings.effectsOn, Playback::Once);
+void playEffect(ClickSounds clicks, const std::string& name) {
+    playMedia(std::string(clicks.programDir) + "/data/snd/" + name + ".wav", name, clicks.enabled, Playback::Once);
 }
 
 void flyIn(Widget& w) {
@@ -49,17 +47,17 @@ void flyIn(Widget& w) {
     }
 }
 
-void pressOrRelease(Widget& w, int index, const WidgetInput& in, bool refused) {
+void pressOrRelease(ClickSounds clicks, Widget& w, int index, const WidgetInput& in, bool refused) {
     if (in.down) {
         if (w.inactive != 0 || refused) {
-            playInactiveSound();
+            playInactiveSound(clicks);
         } else {
             w.pressed = 1;
-            playPressSound();
+            playPressSound(clicks);
         }
     }
     if (w.pressed == 1 && in.up) {
-        playActiveSound();
+        playActiveSound(clicks);
         menuChoice = index;
     }
 }
@@ -67,9 +65,9 @@ void pressOrRelease(Widget& w, int index, const WidgetInput& in, bool refused) {
 
 }  // namespace
 
-void playPressSound() { playEffect("pressdown"); }
-void playActiveSound() { playEffect("active"); }
-void playInactiveSound() { playEffect("inactive"); }
+void playPressSound(ClickSounds clicks) { playEffect(clicks, "pressdown"); }
+void playActiveSound(ClickSounds clicks) { playEffect(clicks, "active"); }
+void playInactiveSound(ClickSounds clicks) { playEffect(clicks, "inactive"); }
 
 bool widgetHovered(const PointerState& pointer, const Widget& w) {
     return pointer.inside(w.x + hoverLeft, w.y + hoverTop, w.x + hoverRight, w.y + hoverBottom);
@@ -164,8 +162,8 @@ void resetMenu() {
     previousChoice = 0;
 }
 
-void handleMenu(const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus, Colour textColour,
-                MenuInput input) {
+void handleMenu(const Resources& resources, ClickSounds clicks, const FrameInput& frame, const KeyboardFocus& focus,
+                Colour textColour, MenuInput input) {
     if (screenNumber != playScreen) {
         drawMenuPanel(resources.fonts.bold, textColour);
     }
@@ -179,11 +177,11 @@ void handleMenu(const Resources& resources, const FrameInput& frame, const Keybo
                                    ? widgetInput(frame, focus, FocusGroup::Menu, i, widgetHovered(frame.pointer(), w))
                                    : WidgetInput{};
         if (in.over && leavingScreen == 0 && enteringScreen == 0) {
-            pressOrRelease(w, i, in, input == MenuInput::Refused);
+            pressOrRelease(clicks, w, i, in, input == MenuInput::Refused);
         }
         if (in.up && w.pressed == 1) {
             w.pressed = 0;
-            playPressSound();
+            playPressSound(clicks);
         }
         drawWidget(resources, w, keyColour, buttonShadowColour, in, textColour);
     }

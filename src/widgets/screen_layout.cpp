@@ -6,7 +6,6 @@
 #include "base/frame_state.h"
 #include "base/game_modes.h"
 #include "draw/text.h"
-#include "files/settings.h"
 #include "platform/player_texts.h"
 #include "widgets/dialog.h"
 #include "widgets/panel.h"
@@ -159,10 +158,10 @@ Widget widgetFrom(const WidgetRow& row) {
     return w;
 }
 
-std::vector<Widget> widgetsOf(int screen) {
+std::vector<Widget> widgetsOf(int screen, bool timedGame) {
     std::vector<Widget> list(1);
     for (const WidgetRow& row : widgets) {
-        if (row.screen == screen && (row.timedOnly == 0 || isTimedMode(settings.gameMode))) {
+        if (row.screen == screen && (row.timedOnly == 0 || timedGame)) {
             list.push_back(widgetFrom(row));
         }
     }
@@ -213,7 +212,7 @@ void flyScreenOut() {
     }
 }
 
-void buildScreen(int n) {
+void buildScreen(int n, bool timedGame) {
     startEntering();
     if (n < 1 || n > lastScreen) {
         screenNumber = 0;
@@ -224,9 +223,9 @@ void buildScreen(int n) {
     buildPanels(n);
     screenNumber = n;
     screenTitle = std::string(titleOf(n));
-    menuWidgets = widgetsOf(n);
+    menuWidgets = widgetsOf(n, timedGame);
     if (n == playScreen) {
-        dialogWidgets = widgetsOf(messageBoxScreen);
+        dialogWidgets = widgetsOf(messageBoxScreen, timedGame);
     }
 }
 

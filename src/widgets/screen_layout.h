@@ -59,7 +59,8 @@ bool flyWidgetOut(Widget& w);
 // One frame of the fly-out of every widget of a list (numbered from 1); returns how many stand at their start.
 int flyWidgetsOut(std::vector<Widget>& widgets);
 
-void buildScreen(int n);
+// timedGame: the game mode counts time, so the widgets only a timed game has are built too.
+void buildScreen(int n, bool timedGame);
 void resetScreenLayout();
 
 }  // namespace noosle

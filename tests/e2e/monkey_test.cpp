@@ -91,7 +91,7 @@ View viewNow(FrameDriver& driver) {
     v.choice = menuChoice;
     v.dialog = dialogState.choice;
     v.record = recordNow(driver);
-    v.settingsText = formatSettings(settings);
+    v.settingsText = formatSettings(driver.files().settings);
     return v;
 }
 

@@ -77,6 +77,8 @@ public:
     ProgramFolder& folder() { return programFolder; }
     // The running game, for a test to read (and, where a test sets up a case, to change) its objects.
     Program& game() { return *program; }
+    // The running program's player files: its settings, scores and word lists.
+    PlayerFiles& files() { return program->session.files; }
 
 private:
     ProgramFolder programFolder;

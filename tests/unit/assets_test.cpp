@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "base/game_modes.h"
-#include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/player_texts.h"
 #include "shell/main_loop.h"
@@ -540,9 +539,8 @@ TEST(ShippedFonts, TheGamesOwnCaptionsFitTheirRoom) {
     constexpr int highscoreTitleRoom = 600 - 40 - 40;
     std::vector<std::string> captions = {std::string(shownText(Text::groupAll)), std::string(shownText(Text::groupRandom))};
     resetProgram();
-    settings.gameMode = 3;
     for (int screen = mainMenuScreen; screen <= graphicsScreen; ++screen) {
-        buildScreen(screen);
+        buildScreen(screen, true);  // with the timed modes' extra widgets
         for (const Widget& w : menuWidgets) {
             captions.push_back(w.caption);
         }

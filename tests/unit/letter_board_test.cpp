@@ -5,7 +5,6 @@
 
 #include "base/frame_state.h"
 #include "draw/game_resources.h"
-#include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/platform.h"
 #include "rules/game.h"
@@ -41,16 +40,14 @@ class LetterBoardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetProgram();
-        programDir = "/prog";
+        resources.programDir = "/prog";
         for (const char* name : {"pressdown", "active", "inactive"}) {
-            media.addFile(programDir + "/data/snd/" + name + ".wav");
+            media.addFile(resources.programDir + "/data/snd/" + name + ".wav");
         }
-        settings.effectsOn = 1;
-        settings.timeLimit = 90;
         seedRandom(1);
         setPages(1, 0);
         buildLetterBoard();
-        startRound(game, words, RoundStart::NewGame);
+        startRound(game, words, RoundStart::NewGame, timeLimit);
         media.clear();
     }
     void TearDown() override { resetProgram(); }
@@ -59,7 +56,7 @@ protected:
     // One frame of the board with this input.
     void frame(int x, int y, int buttons, KeyPress key = {}) {
         input.read(MouseReading{x, y, 0, buttons}, key);
-        handleLetterBoard(game.state, resources, input, KeyboardFocus{}, Looks{});
+        handleLetterBoard(game.state, resources, ClickSounds{resources.programDir, 1}, input, KeyboardFocus{}, Looks{});
     }
     static LetterButton& button(char letter) { return letterBoard[letter - 'A' + 1]; }
 
@@ -67,6 +64,7 @@ protected:
     FrameInput input;
     Resources resources;
     Game game;
+    const int timeLimit = 90;
     const WordLists words{{{"Tiere", "AB"}, {"Tiere", "BAB"}}, {"Tiere"}, {GroupChoice::Kind::One, 0}};
 };
 
@@ -86,7 +84,7 @@ TEST_F(LetterBoardTest, NextWordKeepsScoreNameStageAndTimeButFreesAllLetters) {
     game.clock.secondsLeft = 12;
     button('Q').available = 0;
     const std::string before = game.state.word;
-    startRound(game, words, RoundStart::NextWord);
+    startRound(game, words, RoundStart::NextWord, timeLimit);
     EXPECT_NE(game.state.word, before);
     EXPECT_EQ(game.state.score, 7);
     EXPECT_EQ(game.state.playerName, "Ada");

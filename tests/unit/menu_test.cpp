@@ -9,7 +9,6 @@
 #include "base/resources.h"
 #include "draw/game_resources.h"
 #include "draw/text.h"
-#include "files/settings.h"
 #include "shell/main_loop.h"
 #include "support/hover_edges.h"
 #include "support/recording_media.h"
@@ -24,8 +23,7 @@ class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetProgram();
-        programDir = std::string(NOOSLE_SOURCE_DIR) + "/runtime";
-        settings.effectsOn = 1;
+        resources.programDir = std::string(NOOSLE_SOURCE_DIR) + "/runtime";
         media.realFiles = true;
     }
     void TearDown() override { resetProgram(); }
@@ -33,12 +31,13 @@ protected:
     // One frame of the menu with the pointer at (x, y) and the left button as given.
     void frame(int x, int y, int buttons, MenuInput menuInput = MenuInput::Taken) {
         input.read(MouseReading{x, y, 0, buttons}, {});
-        handleMenu(resources, input, KeyboardFocus{}, textColour, menuInput);
+        handleMenu(resources, ClickSounds{resources.programDir, effectsOn}, input, KeyboardFocus{}, textColour,
+                   menuInput);
     }
 
     // Builds the screen and flies its widgets home.
     void settled(int screen) {
-        buildScreen(screen);
+        buildScreen(screen, false);
         for (int i = 0; i < 100 && enteringScreen == 1; ++i) {
             frame(0, 0, 0);
         }
@@ -52,6 +51,7 @@ protected:
     FrameInput input;
     Colour textColour = 0;
     Resources resources;
+    int effectsOn = 1;  // the player's switch for the click effects
 };
 
 TEST(StepToward, MovesUpToNAndReportsArrival) {
@@ -77,7 +77,7 @@ TEST(PointerInside, BoundsAreInclusive) {
 }
 
 TEST_F(MenuTest, WidgetsFlyHomeInTheirFlightLength) {
-    buildScreen(mainMenuScreen);
+    buildScreen(mainMenuScreen, false);
     int frames = 0;
     while (enteringScreen == 1 && frames < 100) {
         frame(0, 0, 0);
@@ -97,7 +97,7 @@ TEST_F(MenuTest, WidgetsFlyHomeInTheirFlightLength) {
 }
 
 TEST_F(MenuTest, AScreenWithoutWidgetsEndsItsEntryInTheFirstFrame) {
-    buildScreen(42);
+    buildScreen(42, false);
     frame(0, 0, 0);
     EXPECT_EQ(enteringScreen, 0);
 }
@@ -142,7 +142,7 @@ TEST_F(MenuTest, MovingOffBeforeTheReleaseCancels) {
 }
 
 TEST_F(MenuTest, PressesDuringAFlightDoNothing) {
-    buildScreen(mainMenuScreen);
+    buildScreen(mainMenuScreen, false);
     for (int i = 0; i < 39; ++i) {
         frame(0, 0, 0);
     }
@@ -185,7 +185,7 @@ TEST_F(MenuTest, InactiveWidgetsAndEndedRoundsRefuse) {
 }
 
 TEST_F(MenuTest, WithEffectsOffClicksWorkSilently) {
-    settings.effectsOn = 0;
+    effectsOn = 0;
     settled(mainMenuScreen);
     frame(300, 250, 1);
     frame(300, 250, 0);
@@ -198,12 +198,12 @@ TEST_F(MenuTest, EffectsPlayTheirFilesUnderTheirNames) {
     frame(300, 250, 1);
     const std::vector<std::string> opens = media.startingWith("open ");
     ASSERT_EQ(opens.size(), 1u);
-    EXPECT_EQ(opens[0], "open pressdown " + programDir + "/data/snd/pressdown.wav");
+    EXPECT_EQ(opens[0], "open pressdown " + resources.programDir + "/data/snd/pressdown.wav");
 }
 
 TEST_F(MenuTest, ACaptionLightsUpUnderThePointerAndShiftsWhilePressed) {
-    loadPictures(resources.pictures, programDir);
-    resources.fonts.regular = loadFont(programDir + "/data/font", "Comic");
+    loadPictures(resources.pictures, resources.programDir);
+    resources.fonts.regular = loadFont(resources.programDir + "/data/font", "Comic");
     settled(quitScreen);
     const Widget w = menuWidgets[2];
     auto countOf = [&](Colour colour) {

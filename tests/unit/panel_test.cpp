@@ -156,7 +156,7 @@ TEST_F(PanelTest, CoversExactlyItsCornersInclusive) {
 }
 
 Panel mainMenuPanel() {
-    buildScreen(mainMenuScreen);
+    buildScreen(mainMenuScreen, false);
     return targetPanel;
 }
 
@@ -219,9 +219,9 @@ TEST_F(PanelTest, AnimatedPanelBlendsByTheTextLevelOrByItsFade) {
 
 // The menu panel morphs from the main menu toward the options menu.
 TEST_F(PanelTest, MenuPanelMorphsThreeAFrameAndPulsesOnlyWhenArrived) {
-    buildScreen(mainMenuScreen);
+    buildScreen(mainMenuScreen, false);
     currentPanel = targetPanel;
-    buildScreen(optionsMenuScreen);
+    buildScreen(optionsMenuScreen, false);
     ASSERT_EQ(panelSettled, 0);
     const Panel target = targetPanel;
     int frames = 0;
@@ -250,7 +250,7 @@ TEST_F(PanelTest, MenuPanelMorphsThreeAFrameAndPulsesOnlyWhenArrived) {
 }
 
 TEST_F(PanelTest, SixtyPixelsOfEdgeTakeTwentyFramesOfMorph) {
-    buildScreen(mainMenuScreen);
+    buildScreen(mainMenuScreen, false);
     currentPanel = targetPanel;
     // Swing frozen (no amplitude, no steps) to see the morph alone.
     for (Panel* p : {&currentPanel, &targetPanel}) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/frame_state.h"
-#include "files/settings.h"
 #include "platform/encoding.h"
 #include "screens/session.h"
 #include "shell/main_loop.h"
@@ -18,10 +17,7 @@ namespace {
 
 class ScreenLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetProgram();
-        settings.gameMode = 2;
-    }
+    void SetUp() override { resetProgram(); }
     void TearDown() override { resetProgram(); }
 };
 
@@ -66,9 +62,8 @@ TEST_F(ScreenLayoutTest, EveryScreenHasItsTitleAndCaptions) {
 
 // Every widget starts a whole number of steps from home, the same number in x and y, and sits at its start.
 TEST_F(ScreenLayoutTest, EveryWidgetFliesHomeInAWholeNumberOfSteps) {
-    settings.gameMode = 5;
     for (int screen = 1; screen <= 10; ++screen) {
-        buildScreen(screen);
+        buildScreen(screen, true);  // with the timed game's clock
         std::vector<Widget> all(menuWidgets.begin() + 1, menuWidgets.end());
         if (screen == playScreen) {
             all.push_back(dialogWidgets.at(1));
@@ -90,15 +85,14 @@ TEST_F(ScreenLayoutTest, EveryWidgetFliesHomeInAWholeNumberOfSteps) {
 }
 
 TEST_F(ScreenLayoutTest, StartPositionsFollowFromHomeStepAndFlight) {
-    buildScreen(mainMenuScreen);
+    buildScreen(mainMenuScreen, false);
     EXPECT_EQ(menuWidgets[1].startX, -60);
     EXPECT_EQ(menuWidgets[1].startY, -100);
     EXPECT_EQ(menuWidgets[5].startX, 240 - 40 * 15);
-    buildScreen(optionsMenuScreen);
+    buildScreen(optionsMenuScreen, false);
     EXPECT_EQ(menuWidgets[2].startX, 240 - 25 * 5);
     EXPECT_EQ(menuWidgets[2].startY, 250 - 25 * 15);
-    settings.gameMode = 3;
-    buildScreen(playScreen);
+    buildScreen(playScreen, true);
     ASSERT_EQ(lastWidgetIndex(menuWidgets), 5);
     EXPECT_EQ(menuWidgets[5].caption, "Zeit");
     EXPECT_EQ(menuWidgets[5].startX, 1350);
@@ -107,8 +101,9 @@ TEST_F(ScreenLayoutTest, StartPositionsFollowFromHomeStepAndFlight) {
 
 TEST_F(ScreenLayoutTest, PlayScreenHasTheClockOnlyInTimedModes) {
     for (int mode = 1; mode <= 5; ++mode) {
-        settings.gameMode = mode;
-        buildScreen(playScreen);
+        Session session;
+        session.files.settings.gameMode = mode;
+        enterScreen(session, playScreen);
         EXPECT_EQ(lastWidgetIndex(menuWidgets), mode > 2 ? 5 : 4) << "mode " << mode;
         EXPECT_EQ(menuWidgets[4].inactive, 1);
         EXPECT_EQ(menuWidgets[1].inactive, 0);
@@ -121,7 +116,7 @@ TEST_F(ScreenLayoutTest, PlayScreenHasTheClockOnlyInTimedModes) {
 }
 
 TEST_F(ScreenLayoutTest, MenuScreensSetTheTargetPanel) {
-    buildScreen(highscoreScreen);
+    buildScreen(highscoreScreen, false);
     const Panel& p = targetPanel;
     EXPECT_EQ(p.x1, 40);
     EXPECT_EQ(p.x2, 600);
@@ -141,19 +136,19 @@ TEST_F(ScreenLayoutTest, MenuScreensSetTheTargetPanel) {
     EXPECT_EQ(p.stepY1, -1);
     EXPECT_EQ(p.stepY2, 1);
     EXPECT_EQ(panelSettled, 0);
-    buildScreen(quitScreen);
+    buildScreen(quitScreen, false);
     EXPECT_EQ(targetPanel.radius, 55);
     EXPECT_EQ(targetPanel.y2, 350);
-    buildScreen(mainMenuScreen);
+    buildScreen(mainMenuScreen, false);
     EXPECT_EQ(panelSettled, 1);
     EXPECT_EQ(targetPanel.titleY, 160);
 }
 
 TEST_F(ScreenLayoutTest, PlayScreenBuildsItsOwnPanelsAndLeavesTheMenuPanel) {
-    buildScreen(gameModeScreen);
+    buildScreen(gameModeScreen, false);
     panelSettled = 17;
     const Panel before = targetPanel;
-    buildScreen(playScreen);
+    buildScreen(playScreen, false);
     EXPECT_EQ(targetPanel.x1, before.x1);
     EXPECT_EQ(targetPanel.radiusMax, before.radiusMax);
     EXPECT_EQ(panelSettled, 17);
@@ -169,9 +164,9 @@ TEST_F(ScreenLayoutTest, PlayScreenBuildsItsOwnPanelsAndLeavesTheMenuPanel) {
 
 TEST_F(ScreenLayoutTest, UnknownNumbersBuildAnEmptyScreen) {
     for (int n : {0, -1, 11, 1000}) {
-        buildScreen(mainMenuScreen);
+        buildScreen(mainMenuScreen, false);
         finishEntering();
-        buildScreen(n);
+        buildScreen(n, false);
         EXPECT_EQ(screenNumber, 0);
         EXPECT_EQ(screenTitle, "");
         EXPECT_EQ(lastWidgetIndex(menuWidgets), 0);

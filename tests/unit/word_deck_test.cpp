@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw/text.h"
+#include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/platform.h"
 #include "rules/game.h"
@@ -256,12 +257,12 @@ TEST(ShippedWordList, AllGroupsDealsEveryEntryOncePerPass) {
     std::sort(all.begin(), all.end());
     ASSERT_GT(all.size(), 1000u);
     ASSERT_NE(std::adjacent_find(all.begin(), all.end()), all.end()) << "no word stands twice";
-    startRound(game, words, RoundStart::NewGame);
+    startRound(game, words, RoundStart::NewGame, defaultTimeLimit);
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<std::string> dealt;
         for (std::size_t i = 0; i < all.size(); ++i) {
             dealt.push_back(game.state.word);
-            startRound(game, words, RoundStart::NextWord);
+            startRound(game, words, RoundStart::NextWord, defaultTimeLimit);
         }
         std::sort(dealt.begin(), dealt.end());
         EXPECT_TRUE(dealt == all) << "pass " << pass << ": "
@@ -279,11 +280,11 @@ TEST(ShippedWordList, GamesStartedWithinOneSecondDealDifferentOrders) {
         driver.start();
         Game& game = driver.game().session.game;
         const WordLists& words = driver.game().session.files.words;
-        startRound(game, words, RoundStart::NewGame);
+        startRound(game, words, RoundStart::NewGame, defaultTimeLimit);
         std::vector<std::string> order;
         for (int i = 0; i < 5; ++i) {
             order.push_back(game.state.word);
-            startRound(game, words, RoundStart::NextWord);
+            startRound(game, words, RoundStart::NextWord, defaultTimeLimit);
         }
         orders.insert(order);
     }
