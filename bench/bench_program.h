@@ -33,7 +33,7 @@ public:
         }
         resetProgram();
         setBackend(&headless);
-        programDir = root.string();
+        game.session.resources.programDir = root.string();
     }
     ~BenchProgram() {
         resetProgram();
@@ -75,7 +75,7 @@ inline bool settleOnPlay(BenchProgram& program, bool withDialog) {
     }
     seedRandom(1);
     Session& session = program.game.session;
-    startRound(session.game, session.board, session.files.words, RoundStart::NewGame);
+    startRound(session.game, session.board, session.files.words, RoundStart::NewGame, session.files.settings.timeLimit);
     enterScreen(program.game.session, ScreenId::Play);
     program.headless.setMouse(600, 20, 0);
     for (int i = 0; i < 100; ++i) {

@@ -18,7 +18,10 @@ constexpr const char* dictionary = "/usr/share/dict/ngerman";
 
 void BM_ReadDictionaryAsOneGroup(benchmark::State& state) {
     bench::BenchProgram program;
-    const std::string path = programDir + "/Begriffe/ngerman.txt";
+    const std::string& programDir = program.game.session.resources.programDir;
+    PlayerFiles& files = program.game.session.files;
+    files.settings.wordFile = programDir + "/Begriffe/ngerman.txt";
+    const std::string& path = files.settings.wordFile;
     {
         std::ifstream words(dictionary, std::ios::binary);
         if (!words) {
@@ -31,10 +34,10 @@ void BM_ReadDictionaryAsOneGroup(benchmark::State& state) {
     Fonts fonts;
     loadFonts(fonts, programDir);
     for (auto _ : state) {
-        loadWordFile(program.game.session.files.words, path, fonts);
-        benchmark::DoNotOptimize(program.game.session.files.words.words.data());
+        loadWordFile(files, fonts);
+        benchmark::DoNotOptimize(files.words.words.data());
     }
-    state.counters["words"] = static_cast<double>(program.game.session.files.words.words.size());
+    state.counters["words"] = static_cast<double>(files.words.words.size());
 }
 BENCHMARK(BM_ReadDictionaryAsOneGroup)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/resources.h"
 #include "platform/platform.h"
 #include "platform/sdl_backend.h"
 #include "platform/sdl_media.h"
@@ -18,7 +17,6 @@ int main(int argc, char** argv) {
     if (line.action != noosle::CommandAction::Play) {
         return noosle::answerCommandLine(line);
     }
-    noosle::programDir = noosle::gameDataDir();
     noosle::SdlBackend window;
     if (!window.windowPossible()) {
         return noosle::noScreenExitCode;
@@ -30,6 +28,7 @@ int main(int argc, char** argv) {
     // The real-window tests compare the window with exact pictures, which a swinging panel would spoil.
     const char* still = std::getenv("NOOSLE_STILL_PANELS");
     game.session.screen.panels.still = still != nullptr && std::strcmp(still, "1") == 0;
+    game.session.resources.programDir = noosle::gameDataDir();
     if (!noosle::startUp(game)) {
         return noosle::noScreenExitCode;
     }

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "base/resources.h"
 #include "platform/platform.h"
 #include "platform/web_backend.h"
 #include "platform/web_media.h"
@@ -27,9 +26,9 @@ void startAgain(WebGame& web) {
     noosle::shutDown(*web.program);
     const bool still = web.program->session.screen.panels.still;
     noosle::resetProgram();
-    noosle::programDir = noosle::gameDataDir();  // the reset forgets it, as a program just started knows none
     web.program.emplace();
     web.program->session.screen.panels.still = still;
+    web.program->session.resources.programDir = noosle::gameDataDir();
     if (!noosle::startUp(*web.program)) {
         emscripten_cancel_main_loop();
     }
@@ -48,13 +47,13 @@ void frame(void* game) {
 }  // namespace
 
 int main() {
-    noosle::programDir = noosle::gameDataDir();
     auto* game = new WebGame;  // lives as long as the page: the browser calls its frames after main returns
     noosle::setBackend(&game->page);
     noosle::setMediaDevice(&game->sound);
     game->program.emplace();
     // The golden-picture tests compare the canvas with exact pictures, which a swinging panel would spoil.
     game->program->session.screen.panels.still = noosle_page_still_panels() != 0;
+    game->program->session.resources.programDir = noosle::gameDataDir();
     if (!noosle::startUp(*game->program)) {
         return noosle::noScreenExitCode;
     }

@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     bench::BenchProgram program;
-    const bool settled = scene == "menu"      ? bench::settleOnMenu(program, mainMenuScreen)
-                         : scene == "options" ? bench::settleOnMenu(program, optionsMenuScreen)
+    const bool settled = scene == "menu"      ? bench::settleOnMenu(program, ScreenId::MainMenu)
+                         : scene == "options" ? bench::settleOnMenu(program, ScreenId::OptionsMenu)
                                               : bench::settleOnPlay(program, scene == "dialog");
     if (!settled) {
         std::fprintf(stderr, "noosle_frames: the scene did not come to rest\n");

@@ -5,8 +5,6 @@
 
 namespace noosle {
 
-std::string programDir = ".";
-
 namespace {
 
 struct PictureSlot {
@@ -64,7 +62,5 @@ void destroyPictures(Pictures& pictures) {
         destroyImage(stage);
     }
 }
-
-void resetPictures() { programDir = "."; }
 
 }  // namespace noosle

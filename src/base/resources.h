@@ -8,8 +8,6 @@
 
 namespace noosle {
 
-extern std::string programDir;  // the folder of data/ and Begriffe/ (gameDataDir), no trailing slash
-
 constexpr int gallowsStages = 11;
 
 // A picture that could not be read keeps its key-colour buffer, so nothing of it is ever drawn.
@@ -31,7 +29,5 @@ struct Pictures {
 
 void loadPictures(Pictures& pictures, const std::string& programFolder);
 void destroyPictures(Pictures& pictures);
-// The program's folder not told: as a program just started.
-void resetPictures();
 
 }  // namespace noosle

@@ -1,6 +1,9 @@
-// What the game loads from its data folder and draws with: the pictures and the two fonts, one object the
-// program owns from start-up to shutdown and hands, read-only, to whatever draws.
+// What the game loads from its own folder and draws with: the pictures and the two fonts, one object the
+// program owns from start-up to shutdown and hands, read-only, to whatever draws; and that folder, where the
+// sounds, the default word file and the file dialogs' starting folders lie too.
 #pragma once
+
+#include <string>
 
 #include "base/resources.h"
 #include "draw/font.h"
@@ -8,6 +11,7 @@
 namespace noosle {
 
 struct Resources {
+    std::string programDir = ".";  // data/ and Begriffe/ lie in it (gameDataDir), no trailing slash; the host sets it
     Pictures pictures;
     Fonts fonts;
 };

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view noMusic = " ";
 
 // Starts the music when it is not playing and should, stops it when it should not play.
-void keepMusicInLine() {
+void keepMusicInLine(const Settings& settings) {
     if (!musicPlaying() && settings.musicOn != 0) {
         playMusic(settings.musicFile, settings.musicOn);
     } else if (settings.musicOn == 0) {
@@ -24,39 +24,41 @@ void keepMusicInLine() {
 
 }  // namespace
 
-void loadSettings(PlayerFiles& files, const Fonts& fonts) {
-    loadScores();
-    const SettingsFile file = readSettingsFile();
+void loadSettings(PlayerFiles& files, const Fonts& fonts, const std::string& programDir) {
+    loadScores(files.scores, files.folder);
+    const SettingsFile file = readSettingsFile(files.folder, programDir);
+    Settings& settings = files.settings;
     settings = file.values;
     settings.playingMusic = settings.musicFile;
-    loadWordFile(files.words, settings.wordFile, fonts);
+    loadWordFile(files, fonts);
     files.wordFileName = fileNameOf(settings.wordFile);
-    keepMusicInLine();
+    keepMusicInLine(settings);
     if (file.repaired) {
-        saveSettings();
+        saveSettings(files);
     }
 }
 
-void saveSettings() {
+void saveSettings(PlayerFiles& files) {
+    Settings& settings = files.settings;
     if (settings.musicFile.empty()) {
         settings.musicFile = noMusic;
     }
-    writeSettingsFile(settings);
-    saveScores();
+    writeSettingsFile(files.folder, settings);
+    saveScores(files.scores, files.folder);
     if (settings.musicFile != settings.playingMusic) {
         stopMusic();
         playMusic(settings.musicFile, settings.musicOn);
         settings.playingMusic = settings.musicFile;
     } else {
-        keepMusicInLine();
+        keepMusicInLine(settings);
     }
 }
 
-void loadWordFile(WordLists& words, const std::string& path, const Fonts& fonts) {
-    words = WordLists{};  // the old lists go first: a big dictionary is never held twice
-    words = readWordFile(path, fonts);
-    if (mapWordGroup(words, settings.wordGroup)) {
-        saveSettings();
+void loadWordFile(PlayerFiles& files, const Fonts& fonts) {
+    files.words = WordLists{};  // the old lists go first: a big dictionary is never held twice
+    files.words = readWordFile(files.settings.wordFile, fonts);
+    if (mapWordGroup(files.words, files.settings.wordGroup)) {
+        saveSettings(files);
     }
 }
 

@@ -1,9 +1,7 @@
 #include "files/highscores.h"
 
 #include <cstdio>
-#include <vector>
 
-#include "base/resources.h"
 #include "files/item_reader.h"
 #include "files/safe_file.h"
 #include "files/save_folder.h"
@@ -13,19 +11,9 @@
 
 namespace noosle {
 
-ScoreTables highscores;
-
 namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
-
-struct UnsavedScore {
-    std::string name;
-    int points = 0;
-    int mode = 0;
-};
-
-std::vector<UnsavedScore> unsaved;  // results of this game not yet in the file
 
 // False when the result finds no place: it is below every entry, or equal to the last one.
 bool placeScore(ScoreTables& tables, const UnsavedScore& result) {
@@ -44,7 +32,7 @@ bool placeScore(ScoreTables& tables, const UnsavedScore& result) {
     return true;
 }
 
-ScoreTables withUnsaved(ScoreTables tables) {
+ScoreTables withUnsaved(ScoreTables tables, const std::vector<UnsavedScore>& unsaved) {
     for (const UnsavedScore& result : unsaved) {
         placeScore(tables, result);
     }
@@ -53,7 +41,7 @@ ScoreTables withUnsaved(ScoreTables tables) {
 
 }  // namespace
 
-std::string scoreFilePath() { return inSaveFolder("score.dat"); }
+std::string scoreFilePath(const SaveFolder& folder) { return folder.file("score.dat"); }
 
 ScoreTables parseScores(std::string_view bytes) {
     ScoreTables tables;
@@ -88,14 +76,14 @@ std::string formatScores(const ScoreTables& tables) {
     return out;
 }
 
-void loadScores() {
-    highscores = withUnsaved(parseScores(readWholeFile(scoreFilePath())));
+void loadScores(Scores& scores, const SaveFolder& folder) {
+    scores.tables = withUnsaved(parseScores(readWholeFile(scoreFilePath(folder))), scores.unsaved);
 }
 
 // Another game may have written the file since it was read: its entries are taken in, and this game's
 // unsaved results are placed into the table as it now stands. The lock keeps two games from doing so at once.
-void saveScores() {
-    const std::string path = scoreFilePath();
+void saveScores(Scores& scores, const SaveFolder& folder) {
+    const std::string path = scoreFilePath(folder);
     if (path.empty()) {
         return;  // no folder to keep files in; said once at start-up
     }
@@ -103,21 +91,21 @@ void saveScores() {
     std::string bytes;
     // Without a file to read, the tables in memory (which hold the unsaved results) are the whole truth.
     if (readRegularFile(path, largestStoredFile, bytes)) {
-        highscores = withUnsaved(parseScores(bytes));
+        scores.tables = withUnsaved(parseScores(bytes), scores.unsaved);
     }
     std::string why;
-    if (saveStoredFile(path, formatScores(highscores), why)) {
-        unsaved.clear();
+    if (saveStoredFile(path, formatScores(scores.tables), why, folder.calls)) {
+        scores.unsaved.clear();
         return;
     }
-    if (!unsaved.empty()) {
+    if (!scores.unsaved.empty()) {
         std::fputs(filled(utf8Text(Text::errorScoresNotSaved), {path, why}).c_str(), stderr);
     }
 }
 
-void saveUnsavedScores() {
-    if (!unsaved.empty()) {
-        saveScores();
+void saveUnsavedScores(Scores& scores, const SaveFolder& folder) {
+    if (!scores.unsaved.empty()) {
+        saveScores(scores, folder);
     }
 }
 
@@ -127,25 +115,18 @@ bool entersTable(const ScoreTables& tables, int points, int mode) {
     return hasScoreTable(mode) && points > tables[findGameMode(mode)->scoreTable][ranks].points;
 }
 
-bool qualifiesForHighscore(int points, int mode) { return entersTable(highscores, points, mode); }
-
-void insertScore(const std::string& name, int points, int mode) {
+void insertScore(Scores& scores, const SaveFolder& folder, const std::string& name, int points, int mode) {
     if (!hasScoreTable(mode)) {
         return;
     }
     // Stored as the file will hold it, so the table on screen and the one read back are the same.
     const std::string stored = quoted(name);
     const UnsavedScore result{stored.substr(1, stored.size() - 2), points, mode};
-    if (!placeScore(highscores, result)) {
+    if (!placeScore(scores.tables, result)) {
         return;
     }
-    unsaved.push_back(result);
-    saveScores();
-}
-
-void resetScores() {
-    highscores = ScoreTables{};
-    unsaved.clear();
+    scores.unsaved.push_back(result);
+    saveScores(scores, folder);
 }
 
 }  // namespace noosle

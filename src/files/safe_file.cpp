@@ -15,8 +15,6 @@ constexpr mode_t newFileMode = 0644;
 constexpr int lockAttempts = 300;
 constexpr useconds_t lockPauseUs = 10000;  // three seconds in all
 
-FileCalls activeCalls = systemFileCalls();
-
 std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) {
@@ -25,10 +23,10 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, const std::string& bytes, const FileCalls& calls) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = activeCalls.write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = calls.write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -41,10 +39,10 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 
 // The rename itself must reach the disk too, or a power cut could bring back the old name.
-void flushFolder(const std::string& path) {
+void flushFolder(const std::string& path, const FileCalls& calls) {
     const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
-        activeCalls.fsync(fd);
+        calls.fsync(fd);
         ::close(fd);
     }
 }
@@ -57,10 +55,7 @@ FileCalls systemFileCalls() {
                      [](const char* from, const char* to) { return ::rename(from, to); }};
 }
 
-void setFileCalls(const FileCalls& calls) { activeCalls = calls; }
-void resetFileCalls() { activeCalls = systemFileCalls(); }
-
-bool writeFileSafely(const std::string& path, const std::string& bytes, int& failure) {
+bool writeFileSafely(const std::string& path, const std::string& bytes, int& failure, const FileCalls& calls) {
     failure = 0;
     const std::string temporary = path + ".tmp";
     ::unlink(temporary.c_str());  // a leftover of an interrupted save
@@ -69,13 +64,13 @@ bool writeFileSafely(const std::string& path, const std::string& bytes, int& fai
         failure = errno;
         return false;
     }
-    bool done = writeAll(fd, bytes) && activeCalls.fsync(fd) == 0;
+    bool done = writeAll(fd, bytes, calls) && calls.fsync(fd) == 0;
     failure = done ? 0 : errno;
     if (::close(fd) != 0 && done) {
         done = false;
         failure = errno;
     }
-    if (done && activeCalls.rename(temporary.c_str(), path.c_str()) != 0) {
+    if (done && calls.rename(temporary.c_str(), path.c_str()) != 0) {
         done = false;
         failure = errno;
     }
@@ -84,13 +79,8 @@ bool writeFileSafely(const std::string& path, const std::string& bytes, int& fai
         failure = failure != 0 ? failure : EIO;
         return false;
     }
-    flushFolder(path);
+    flushFolder(path, calls);
     return true;
-}
-
-bool writeFileSafely(const std::string& path, const std::string& bytes) {
-    int ignored = 0;
-    return writeFileSafely(path, bytes, ignored);
 }
 
 std::string readWholeFile(const std::string& path) {

@@ -17,13 +17,10 @@ struct FileCalls {
 };
 
 FileCalls systemFileCalls();
-void setFileCalls(const FileCalls& calls);
-void resetFileCalls();
 
 // True when the file now holds exactly the bytes; false leaves the old file as it was and puts the
 // reason (an errno value) into failure.
-bool writeFileSafely(const std::string& path, const std::string& bytes, int& failure);
-bool writeFileSafely(const std::string& path, const std::string& bytes);
+bool writeFileSafely(const std::string& path, const std::string& bytes, int& failure, const FileCalls& calls);
 
 // A stored file (settings, scores) whole; empty when it is no readable file of a stored file's size.
 std::string readWholeFile(const std::string& path);

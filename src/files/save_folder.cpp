@@ -4,30 +4,11 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "base/resources.h"
 #include "platform/player_texts.h"
 
 namespace noosle {
 
-std::string saveDir;
-bool noSaveFolder = false;
-
-void resetSaveFolder() {
-    saveDir.clear();
-    noSaveFolder = false;
-}
-
-std::string saveFolder() {
-    if (noSaveFolder) {
-        return {};
-    }
-    return saveDir.empty() ? programDir + "/data" : saveDir;
-}
-
-std::string inSaveFolder(const std::string& name) {
-    const std::string folder = saveFolder();
-    return folder.empty() ? std::string() : folder + "/" + name;
-}
+std::string SaveFolder::file(const std::string& name) const { return path.empty() ? std::string() : path + "/" + name; }
 
 bool folderWritable(const std::string& dir) {
     std::string probe = dir + "/.noosle-write-XXXXXX";
@@ -47,12 +28,12 @@ std::string chooseSaveFolder(const std::string& gameDataDir, Install install, st
     return playerDir();
 }
 
-void settleSaveFolder(const std::string& gameDataDir, std::string (*playerDir)()) {
-    saveDir = chooseSaveFolder(gameDataDir, thisInstall, playerDir);
-    noSaveFolder = saveDir.empty();
-    if (noSaveFolder) {
+std::string settleSaveFolder(const std::string& gameDataDir, std::string (*playerDir)()) {
+    std::string folder = chooseSaveFolder(gameDataDir, thisInstall, playerDir);
+    if (folder.empty()) {
         std::fputs(std::string(utf8Text(Text::errorNoSaveFolder)).c_str(), stderr);
     }
+    return folder;
 }
 
 }  // namespace noosle

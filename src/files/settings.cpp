@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "base/resources.h"
 #include "draw/text.h"
 #include "files/item_reader.h"
 #include "files/save_folder.h"
@@ -11,8 +10,6 @@
 #include "platform/regular_file.h"
 
 namespace noosle {
-
-Settings settings;
 
 namespace {
 
@@ -56,9 +53,9 @@ bool repairRanges(Settings& values) {
 }  // namespace
 
 // Our own tune, named at the very first start so that switching the music on plays something.
-std::string firstStartMusicFile() { return programDir + "/data/snd/noosle_tune.wav"; }
+std::string firstStartMusicFile(const std::string& programDir) { return programDir + "/data/snd/noosle_tune.wav"; }
 
-std::string settingsFilePath() { return inSaveFolder("settings.dat"); }
+std::string settingsFilePath(const SaveFolder& folder) { return folder.file("settings.dat"); }
 
 Settings parseSettings(std::string_view bytes) {
     ItemReader reader(bytes);
@@ -81,16 +78,16 @@ std::string formatSettings(const Settings& values) {
            textLine(values.musicFile) + numberLine(values.gameMode) + numberLine(values.timeLimit);
 }
 
-SettingsFile readSettingsFile() {
+SettingsFile readSettingsFile(const SaveFolder& folder, const std::string& programDir) {
     // A path that holds no readable settings file (none yet, or a directory, a device…) is a first start;
     // the first save keeps what stood there (saveStoredFile).
     std::string bytes;
-    const bool firstStart = !readRegularFile(settingsFilePath(), largestStoredFile, bytes);
+    const bool firstStart = !readRegularFile(settingsFilePath(folder), largestStoredFile, bytes);
     SettingsFile file{parseSettings(bytes), false};
     Settings& values = file.values;
     file.repaired = dropOverlongTexts(values);
     if (firstStart) {
-        values.musicFile = firstStartMusicFile();  // the music itself stays off
+        values.musicFile = firstStartMusicFile(programDir);  // the music itself stays off
         file.repaired = true;
     }
     if (trimBlanks(values.wordFile).empty()) {
@@ -104,15 +101,13 @@ SettingsFile readSettingsFile() {
     return file;
 }
 
-void writeSettingsFile(const Settings& values) {
+void writeSettingsFile(const SaveFolder& folder, const Settings& values) {
     // A file that cannot be written is passed over: the values stay in memory.
-    const std::string path = settingsFilePath();
+    const std::string path = settingsFilePath(folder);
     std::string why;
-    if (!path.empty() && !saveStoredFile(path, formatSettings(values), why)) {
+    if (!path.empty() && !saveStoredFile(path, formatSettings(values), why, folder.calls)) {
         std::fputs(filled(utf8Text(Text::errorSettingsNotSaved), {path, why}).c_str(), stderr);
     }
 }
-
-void resetSettings() { settings = Settings{}; }
 
 }  // namespace noosle

@@ -124,13 +124,13 @@ bool makeWay(const std::string& path, std::string& why) {
 
 }  // namespace
 
-bool saveStoredFile(const std::string& path, const std::string& bytes, std::string& why) {
+bool saveStoredFile(const std::string& path, const std::string& bytes, std::string& why, const FileCalls& calls) {
     why.clear();
     if (!makeWay(path, why)) {
         return false;
     }
     int failure = 0;
-    if (!writeFileSafely(path, bytes, failure)) {
+    if (!writeFileSafely(path, bytes, failure, calls)) {
         why = std::strerror(failure);
         return false;
     }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "files/safe_file.h"
+
 namespace noosle {
 
 // Writes a stored file as writeFileSafely does, but never over something the game refused to read as one,
@@ -11,6 +13,6 @@ namespace noosle {
 // Anything else there (a directory, a FIFO, a socket, a device, a link to one or to nothing) was put there on
 // purpose: it is left as it stands and nothing is written. False when the file was not written; why then says
 // so in words.
-bool saveStoredFile(const std::string& path, const std::string& bytes, std::string& why);
+bool saveStoredFile(const std::string& path, const std::string& bytes, std::string& why, const FileCalls& calls);
 
 }  // namespace noosle

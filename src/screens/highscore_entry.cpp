@@ -3,8 +3,6 @@
 #include "base/frame_state.h"
 #include "draw/font.h"
 #include "draw/text.h"
-#include "files/highscores.h"
-#include "files/settings.h"
 #include "platform/player_texts.h"
 #include "widgets/dialog.h"
 #include "widgets/screen_state.h"
@@ -20,17 +18,18 @@ constexpr int nameLimit = 190;
 
 // Whether the result enters the table, kept once the name is confirmed: the entry itself may push the last
 // place up to the result.
-void decideEntry(DialogState& dialog, const GameState& game) {
+void decideEntry(DialogState& dialog, bool qualifies) {
     if (dialog.choice != 1) {
-        setNameWanted(dialog, qualifiesForHighscore(game.score, settings.gameMode));
+        setNameWanted(dialog, qualifies);
     }
 }
 
 // Once the name is confirmed it is stored; later keys must not change it or take the confirmation back.
 // Keys typed while the box still flies in were meant for the word just lost, not for the name.
-void editPlayerName(DialogState& dialog, GameState& game, const Fonts& fonts, const KeyPress& key, bool arrived) {
+void editPlayerName(DialogState& dialog, GameState& game, const Fonts& fonts, ClickSounds clicks, const KeyPress& key,
+                    bool arrived) {
     if (dialog.choice != 1 && arrived) {
-        editName(dialog, game.playerName, key, nameLimit, fonts.bold);
+        editName(dialog, game.playerName, key, nameLimit, fonts.bold, clicks);
     }
 }
 
@@ -71,14 +70,14 @@ HighscoreLines highscoreLines(bool entering, int points, bool timeUp) {
             shownText(Text::highscoreEnteredButton)};
 }
 
-void runHighscoreEntry(ScreenState& screen, GameState& game, const Fonts& fonts, const KeyPress& key, bool timeUp,
-                       bool arrived) {
+void runHighscoreEntry(ScreenState& screen, GameState& game, bool qualifies, const Fonts& fonts, ClickSounds clicks,
+                       const KeyPress& key, bool timeUp, bool arrived) {
     DialogState& dialog = screen.dialog;
-    decideEntry(dialog, game);
+    decideEntry(dialog, qualifies);
     const HighscoreLines shown = highscoreLines(dialog.nameWanted, game.score, timeUp);
     setDialogCaption(screen, shown.caption);
     if (dialog.nameWanted) {
-        editPlayerName(dialog, game, fonts, key, arrived);
+        editPlayerName(dialog, game, fonts, clicks, key, arrived);
     }
     drawEntry(dialog, game, fonts.regular, shown);
     if (dialog.nameWanted) {

@@ -8,6 +8,7 @@
 
 #include "platform/key_press.h"
 #include "rules/game_state.h"
+#include "sound/media.h"
 
 namespace noosle {
 
@@ -20,11 +21,11 @@ struct HighscoreLines {
 // that does not is consoled. The name line follows an entering result.
 HighscoreLines highscoreLines(bool entering, int points, bool timeUp);
 
-// One frame of the highscore part, under the box's text: timeUp, the clock ended the game; arrived, the box
-// stood at home before this frame's flight.
+// One frame of the highscore part, under the box's text: qualifies, the result enters its table as the tables
+// stand now; timeUp, the clock ended the game; arrived, the box stood at home before this frame's flight.
 struct Fonts;
 struct ScreenState;
-void runHighscoreEntry(ScreenState& screen, GameState& game, const Fonts& fonts, const KeyPress& key, bool timeUp,
-                       bool arrived);
+void runHighscoreEntry(ScreenState& screen, GameState& game, bool qualifies, const Fonts& fonts, ClickSounds clicks,
+                       const KeyPress& key, bool timeUp, bool arrived);
 
 }  // namespace noosle

@@ -44,23 +44,23 @@ void drawCaption(const Font& font, const LetterButton& b, Colour colour) {
     drawText(font, b.x + b.pressed + captionX + 1, b.y + b.pressed + captionY, b.caption, colour, keyColour);
 }
 
-void handleMouse(GameState& game, LetterButton& b, const WidgetInput& in, bool running) {
+void handleMouse(GameState& game, ClickSounds clicks, LetterButton& b, const WidgetInput& in, bool running) {
     if (in.over && in.down && running) {
         b.pressed = 1;
-        playPressSound();
+        playPressSound(clicks);
     }
     if (in.over && b.pressed == 1 && in.up) {
         b.available = 0;
         guessLetter(game, b.caption);
-        playActiveSound();
+        playActiveSound(clicks);
     }
     if (in.up && b.pressed == 1) {
         b.pressed = 0;
-        playPressSound();
+        playPressSound(clicks);
     }
 }
 
-void handleKey(GameState& game, FrameInput& input, LetterButton& b, bool running) {
+void handleKey(GameState& game, ClickSounds clicks, FrameInput& input, LetterButton& b, bool running) {
     const KeyPress& key = input.key();
     if (!running || key.key != Key::Character || b.caption.size() != 1 ||
         lowerLetter(key.typed) != lowerLetter(b.caption[0])) {
@@ -73,16 +73,17 @@ void handleKey(GameState& game, FrameInput& input, LetterButton& b, bool running
     // by the pointer alone once it is free in the next word.
     b.pressed = 0;
     if (b.available == 0) {
-        playInactiveSound();
+        playInactiveSound(clicks);
         return;
     }
-    playActiveSound();
+    playActiveSound(clicks);
     guessLetter(game, b.caption);
     b.available = 0;
 }
 
 void handleButton(LetterButton& b, GameState& game, PanelShapes& shapes, const Resources& resources,
-                  FrameInput& input, const KeyboardFocus& focus, const Looks& looks, int index, bool running) {
+                  ClickSounds clicks, FrameInput& input, const KeyboardFocus& focus, const Looks& looks, int index,
+                  bool running) {
     if (b.available == 0) {
         b.pressed = 0;  // taken by a joker while held: no release will come for it
     }
@@ -100,14 +101,14 @@ void handleButton(LetterButton& b, GameState& game, PanelShapes& shapes, const R
     in.over = in.over && running;
     if (b.available != 0) {
         drawCaption(resources.fonts.regular, b, in.lit ? hoverColour : looks.textColour());
-        handleMouse(game, b, in, running);
+        handleMouse(game, clicks, b, in, running);
     } else if (in.over && in.down) {
-        playInactiveSound();
+        playInactiveSound(clicks);
     }
     if (in.focused && running) {
         drawFocusFrame(b.x, b.y, pictureWidth, pictureHeight, pictureRadius);
     }
-    handleKey(game, input, b, running);
+    handleKey(game, clicks, input, b, running);
 }
 
 }  // namespace
@@ -134,11 +135,12 @@ void buildLetterBoard(LetterBoard& board) {
 }
 
 void handleLetterBoard(LetterBoard& board, GameState& game, PanelShapes& shapes, const Resources& resources,
-                       FrameInput& input, const KeyboardFocus& focus, const Looks& looks) {
+                       ClickSounds clicks, FrameInput& input, const KeyboardFocus& focus, const Looks& looks) {
     // A letter that completes the word ends the round only at the frame's end test.
     const bool running = !roundOver(game);
     for (int i = 1; i <= letterCount; ++i) {
-        handleButton(board[static_cast<std::size_t>(i)], game, shapes, resources, input, focus, looks, i, running);
+        handleButton(board[static_cast<std::size_t>(i)], game, shapes, resources, clicks, input, focus, looks, i,
+                     running);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/frame_state.h"
 #include "rules/game_state.h"
+#include "sound/media.h"
 
 namespace noosle {
 
@@ -30,6 +31,6 @@ struct KeyboardFocus;
 struct Resources;
 struct PanelShapes;
 void handleLetterBoard(LetterBoard& board, GameState& game, PanelShapes& shapes, const Resources& resources,
-                       FrameInput& input, const KeyboardFocus& focus, const Looks& looks);
+                       ClickSounds clicks, FrameInput& input, const KeyboardFocus& focus, const Looks& looks);
 
 }  // namespace noosle

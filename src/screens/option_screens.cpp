@@ -67,7 +67,7 @@ std::string_view onOff(int flag, Text on, Text off) { return shownText(flag != 0
 // Any non-zero switch is on, so a hand-edited 2 must switch off as well: 1 - 2 would be on again.
 int switched(int flag) { return flag != 0 ? 0 : 1; }
 
-void toggleMusic() {
+void toggleMusic(Settings& settings) {
     settings.musicOn = switched(settings.musicOn);
     if (settings.musicOn == 0) {
         stopMusic();
@@ -87,13 +87,14 @@ Colour darker(Colour colour) {
     return result;
 }
 
-void drawHighscoreTable(const Font& font, Colour textColour) {
+void drawHighscoreTable(const PlayerFiles& files, const Font& font, Colour textColour) {
     // Any mode with a place in the tables shows one, an empty one when it keeps none.
-    if (settings.gameMode < 0 || settings.gameMode >= static_cast<int>(highscores.size())) {
+    const int gameMode = files.settings.gameMode;
+    if (gameMode < 0 || gameMode >= static_cast<int>(files.scores.tables.size())) {
         return;
     }
     const int lineHeight = font.height;
-    const auto& table = highscores[static_cast<std::size_t>(settings.gameMode)];
+    const auto& table = files.scores.tables[static_cast<std::size_t>(gameMode)];
     for (int rank = 1; rank <= ranks; ++rank) {
         const ScoreEntry& entry = table[static_cast<std::size_t>(rank)];
         const int y = highscoreTop + rank * lineHeight;
@@ -126,8 +127,9 @@ MenuInput menuInput(const FileDialogWait& wait) { return fileDialogOpen(wait) ? 
 }  // namespace
 
 void runSoundScreen(Session& session) {
-    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour(),
-               menuInput(session.fileDialog));
+    Settings& settings = session.files.settings;
+    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
+               session.looks.textColour(), menuInput(session.fileDialog));
     drawTextLines(session.resources.fonts.regular, soundTexts, session.looks.textColour());
     setWidgetCaption(session.screen, 1, onOff(settings.musicOn, Text::buttonMusicOn, Text::buttonMusicOff));
     setWidgetCaption(session.screen, 2, onOff(settings.effectsOn, Text::buttonEffectsOn, Text::buttonEffectsOff));
@@ -138,11 +140,12 @@ void runSoundScreen(Session& session) {
         settings.musicFile = choice->path;
     }
     if (actChosen(session.screen, 1)) {
-        toggleMusic();
+        toggleMusic(settings);
     } else if (actChosen(session.screen, 2)) {
         settings.effectsOn = switched(settings.effectsOn);
     } else if (actChosen(session.screen, 3)) {
-        openFileDialog(session.fileDialog, session.screen, 3, std::string(shownText(Text::dialogTitleMusic)), programDir + "/data/snd");
+        openFileDialog(session.fileDialog, session.screen, 3, std::string(shownText(Text::dialogTitleMusic)),
+                       session.resources.programDir + "/data/snd");
     } else if (leaveChosen(session.screen, 4)) {
         enterScreen(session, ScreenId::OptionsMenu);
     }
@@ -150,8 +153,9 @@ void runSoundScreen(Session& session) {
 
 void runWordFileScreen(Session& session) {
     PlayerFiles& files = session.files;
-    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour(),
-               menuInput(session.fileDialog));
+    Settings& settings = files.settings;
+    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
+               session.looks.textColour(), menuInput(session.fileDialog));
     drawTextLines(session.resources.fonts.regular, wordFileTexts, session.looks.textColour());
     drawText(session.resources.fonts.regular, 170, 300,
              filled(shownText(Text::wordFileChosen), {fileNameForDisplay(files.wordFileName)}),
@@ -165,10 +169,11 @@ void runWordFileScreen(Session& session) {
         choice && choice->kind == FileChoiceKind::Chosen) {
         settings.wordFile = choice->path;
         files.wordFileName = fileNameOf(settings.wordFile);
-        loadWordFile(files.words, settings.wordFile, session.resources.fonts);
+        loadWordFile(files, session.resources.fonts);
     }
     if (actChosen(session.screen, 1)) {
-        openFileDialog(session.fileDialog, session.screen, 1, std::string(shownText(Text::dialogTitleWordFile)), programDir + "/Begriffe");
+        openFileDialog(session.fileDialog, session.screen, 1, std::string(shownText(Text::dialogTitleWordFile)),
+                       session.resources.programDir + "/Begriffe");
     } else if (actChosen(session.screen, 2)) {
         files.words.group = nextGroupChoice(files.words);
     } else if (leaveChosen(session.screen, 3)) {
@@ -177,7 +182,9 @@ void runWordFileScreen(Session& session) {
 }
 
 void runGameModeScreen(Session& session) {
-    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour());
+    Settings& settings = session.files.settings;
+    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
+               session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, gameModeTexts, session.looks.textColour());
     if (const GameMode* mode = findGameMode(settings.gameMode)) {
         setWidgetCaption(session.screen, 1, shownText(mode->caption));
@@ -194,19 +201,23 @@ void runGameModeScreen(Session& session) {
 }
 
 void runHighscoreScreen(Session& session) {
-    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour());
+    const Settings& settings = session.files.settings;
+    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
+               session.looks.textColour());
     // handleMenu has drawn the title already, so the mode's title shows from the next frame.
     if (hasScoreTable(settings.gameMode)) {
         session.screen.title = std::string(shownText(findGameMode(settings.gameMode)->highscoreTitle));
     }
-    drawHighscoreTable(session.resources.fonts.bold, session.looks.textColour());
+    drawHighscoreTable(session.files, session.resources.fonts.bold, session.looks.textColour());
     if (leaveChosen(session.screen, 1)) {
         enterScreen(session, ScreenId::MainMenu);
     }
 }
 
 void runGraphicsScreen(Session& session) {
-    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour());
+    Settings& settings = session.files.settings;
+    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
+               session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, graphicsTexts, session.looks.textColour());
     setWidgetCaption(session.screen, 1, onOff(settings.fullScreen, Text::buttonFullScreen, Text::buttonWindowed));
     setWidgetCaption(session.screen, 2, filled(shownText(Text::buttonSpeedValue), {std::to_string(settings.speed)}));

@@ -87,16 +87,16 @@ void runPlayScreen(Session& session) {
     ScreenState& screen = session.screen;
     drawAnimatedPanel(screen.panels, screen.panels.letters, looks.textLevel());
     drawAnimatedPanel(screen.panels, screen.panels.gallows, looks.textLevel());
-    handleLetterBoard(session.board, game.state, screen.panels.painting.shapes, resources, session.input, session.focus,
-                      looks);
+    handleLetterBoard(session.board, game.state, screen.panels.painting.shapes, resources, clickSounds(session),
+                      session.input, session.focus, looks);
     // A word that is over refuses the play screen's buttons.
-    handleMenu(screen, resources, session.input, session.focus, looks.textColour(),
+    handleMenu(screen, resources, clickSounds(session), session.input, session.focus, looks.textColour(),
                roundOver(game.state) ? MenuInput::Refused : MenuInput::Taken);
     drawUsedJoker(screen, resources.pictures, looks, letterJokerWidget);
     drawUsedJoker(screen, resources.pictures, looks, exclusionJokerWidget);
     drawGallows(game.state, resources.pictures, looks);
     setWidgetCaption(screen, scoreWidget, formatPoints(game.state));
-    if (isTimedMode(settings.gameMode)) {
+    if (isTimedMode(session.files.settings.gameMode)) {
         advanceClock(game, session.board, screen);
     }
     blinkCursor(screen.dialog);

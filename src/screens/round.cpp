@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "files/settings.h"
 #include "rules/round_setup.h"
 #include "screens/letter_board.h"
 #include "widgets/menu.h"
@@ -39,7 +38,7 @@ void dropPresses(LetterBoard& board, ScreenState& screen) {
     dropWidgetPresses(screen);
 }
 
-void startRound(Game& game, LetterBoard& board, const WordLists& words, RoundStart start) {
+void startRound(Game& game, LetterBoard& board, const WordLists& words, RoundStart start, int timeLimit) {
     freeLetters(board);
     if (start == RoundStart::NextWord) {
         game.state = wordStarted(game.state, nextWord(game, words), boardLetters(board));
@@ -47,7 +46,7 @@ void startRound(Game& game, LetterBoard& board, const WordLists& words, RoundSta
     }
     game.deck = shuffledDeck(words);
     game.state = gameStarted(game.state, dealWord(game.deck, words, {}), boardLetters(board));
-    startClock(game.clock, settings.timeLimit);
+    startClock(game.clock, timeLimit);
 }
 
 void startNextWord(Game& game, LetterBoard& board, const WordLists& words, int mode) {

@@ -9,8 +9,8 @@ namespace noosle {
 
 enum class RoundStart { NextWord, NewGame };
 
-// A new game: a fresh deck, score, gallows and clock; else the next word of the same game.
-void startRound(Game& game, LetterBoard& board, const WordLists& words, RoundStart start);
+// A new game: a fresh deck, score, gallows and a clock of timeLimit seconds; else the next word of the same game.
+void startRound(Game& game, LetterBoard& board, const WordLists& words, RoundStart start, int timeLimit);
 // The word after a message box in the given game mode: as the next word, on a fresh gallows when timed.
 void startNextWord(Game& game, LetterBoard& board, const WordLists& words, int mode);
 // Drops every press a letter, a menu button, a joker or the message box holds: called when a word ends

@@ -36,8 +36,8 @@ struct Line {
     std::string text;
 };
 
-RoundEnd dueDialog(const GameState& game) {
-    const GameMode* mode = findGameMode(settings.gameMode);
+RoundEnd dueDialog(const GameState& game, int gameMode) {
+    const GameMode* mode = findGameMode(gameMode);
     const bool untimed = mode != nullptr && !mode->timed();
     const bool timed = mode != nullptr && mode->timed();
     if (game.won != Latch::Open && untimed) {
@@ -126,7 +126,8 @@ std::string_view buttonOf(RoundEnd c) {
 }
 
 void endGame(Session& session, ScreenId nextScreen) {
-    startRound(session.game, session.board, session.files.words, RoundStart::NewGame);
+    startRound(session.game, session.board, session.files.words, RoundStart::NewGame,
+               session.files.settings.timeLimit);
     enterScreen(session, nextScreen);
     dismissDialog(session.screen.dialog);
     clearMenuChoice(session.screen);
@@ -137,14 +138,15 @@ void gameEndClick(Session& session) {
     const Game& game = session.game;
     ScreenState& screen = session.screen;
     DialogState& dialog = screen.dialog;
+    PlayerFiles& files = session.files;
     if (dialog.nameWanted && dialog.nameGiven != 1) {
         return;
     }
     if (dialogClicked(dialog)) {
         startClosingDialog(dialog);
         if (dialog.nameWanted) {
-            insertScore(game.state.playerName, game.state.score, settings.gameMode);
-            playActiveSound();
+            insertScore(files.scores, files.folder, game.state.playerName, game.state.score, files.settings.gameMode);
+            playActiveSound(clickSounds(session));
         }
         leaveAfterClosing(dialog);
     } else if (dialog.choice == 1 && dialog.closing == 0) {
@@ -158,7 +160,7 @@ void gameEndClick(Session& session) {
 
 void nextWordAfter(Session& session, RoundEnd c) {
     Game& game = session.game;
-    startNextWord(game, session.board, session.files.words, settings.gameMode);
+    startNextWord(game, session.board, session.files.words, session.files.settings.gameMode);
     if (c == RoundEnd::LostTimed) {
         holdClock(game.clock, timeOfDay());
         clearMenuChoice(session.screen);
@@ -199,7 +201,8 @@ void showRoundEndDialog(Session& session) {
     Game& game = session.game;
     ScreenState& screen = session.screen;
     closeNameField(screen.dialog);
-    const RoundEnd c = dueDialog(game.state);
+    const PlayerFiles& files = session.files;
+    const RoundEnd c = dueDialog(game.state, files.settings.gameMode);
     if (c == RoundEnd::None) {
         return;
     }
@@ -213,11 +216,13 @@ void showRoundEndDialog(Session& session) {
     drawDialogPanel(screen, session.looks.textLevel());
     // Before this frame's flight: a key of the arriving frame came too early.
     const bool arrived = dialogArrived(screen);
-    runDialogButtons(screen, resources, session.input, session.focus, session.looks.textColour());
+    runDialogButtons(screen, resources, clickSounds(session), session.input, session.focus, session.looks.textColour());
     if (screen.dialog.panel.fade > readableFade) {
         drawTexts(screen.dialog, resources.fonts, session.looks, c, game.state.word);
         if (endsGame(c)) {
-            runHighscoreEntry(screen, game.state, resources.fonts, session.input.key(), c == RoundEnd::TimeUp, arrived);
+            const bool qualifies = entersTable(files.scores.tables, game.state.score, files.settings.gameMode);
+            runHighscoreEntry(screen, game.state, qualifies, resources.fonts, clickSounds(session),
+                              session.input.key(), c == RoundEnd::TimeUp, arrived);
             gameEndClick(session);
         }
     }

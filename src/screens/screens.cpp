@@ -7,7 +7,7 @@
 namespace noosle {
 
 void enterScreen(Session& session, ScreenId screen) {
-    buildScreen(session.screen, screen, settings.gameMode);
+    buildScreen(session.screen, screen, isTimedMode(session.files.settings.gameMode));
     session.looks.startTextFade();
     session.focus.clear();  // a new screen starts with nothing focused, as the first one does
 }

@@ -8,6 +8,7 @@
 #include "rules/game.h"
 #include "screens/file_dialog_wait.h"
 #include "screens/letter_board.h"
+#include "sound/media.h"
 #include "widgets/focus.h"
 #include "widgets/screen_state.h"
 
@@ -25,6 +26,11 @@ struct Session {
     ScreenState screen;  // the screen standing: its widgets, flights, menu choice, panels and message box
     LetterBoard board;   // the play screen's 26 letter buttons
 };
+
+// The click effects as the player has switched them.
+inline ClickSounds clickSounds(const Session& session) {
+    return {session.resources.programDir, session.files.settings.effectsOn};
+}
 
 // Builds a screen; its texts fade in anew and nothing is focused.
 void enterScreen(Session& session, ScreenId screen);

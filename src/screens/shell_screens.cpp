@@ -43,13 +43,15 @@ constexpr PlacedText quitTexts[] = {
 }  // namespace
 
 void runMainMenu(Session& session) {
-    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour());
+    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
+               session.looks.textColour());
     // Set after handleMenu, so they govern the next frame's clicks.
     setWidgetInactive(session.screen, 1, session.files.words.group.kind == GroupChoice::Kind::None);
-    const GameMode* mode = findGameMode(settings.gameMode);
+    const GameMode* mode = findGameMode(session.files.settings.gameMode);
     setWidgetInactive(session.screen, 4, mode != nullptr && !mode->hasTable());
     if (leaveChosen(session.screen, 1)) {
-        startRound(session.game, session.board, session.files.words, RoundStart::NewGame);
+        startRound(session.game, session.board, session.files.words, RoundStart::NewGame,
+                   session.files.settings.timeLimit);
         enterScreen(session, ScreenId::Play);
     } else if (leaveChosen(session.screen, 2)) {
         enterScreen(session, ScreenId::OptionsMenu);
@@ -63,30 +65,32 @@ void runMainMenu(Session& session) {
 }
 
 void runOptionsMenu(Session& session) {
-    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour());
+    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
+               session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, optionsTexts, session.looks.textColour());
     if (leaveChosen(session.screen, 1)) {
         enterScreen(session, ScreenId::Sound);
     } else if (leaveChosen(session.screen, 2)) {
-        saveSettings();
+        saveSettings(session.files);
         enterScreen(session, ScreenId::Graphics);
     } else if (leaveChosen(session.screen, 3)) {
-        saveSettings();
+        saveSettings(session.files);
         enterScreen(session, ScreenId::WordFile);
     } else if (leaveChosen(session.screen, 4)) {
         enterScreen(session, ScreenId::GameMode);
     } else if (leaveChosen(session.screen, 5)) {
-        saveSettings();
+        saveSettings(session.files);
         enterScreen(session, ScreenId::MainMenu);
     } else if (leaveChosen(session.screen, 6)) {
         // Reading the file back drops every change not yet saved.
-        loadSettings(session.files, session.resources.fonts);
+        loadSettings(session.files, session.resources.fonts, session.resources.programDir);
         enterScreen(session, ScreenId::MainMenu);
     }
 }
 
 void runCredits(Session& session) {
-    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour());
+    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
+               session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, creditsTexts, session.looks.textColour());
     if (leaveChosen(session.screen, 1)) {
         enterScreen(session, ScreenId::MainMenu);
@@ -94,7 +98,8 @@ void runCredits(Session& session) {
 }
 
 void runQuitScreen(Session& session) {
-    handleMenu(session.screen, session.resources, session.input, session.focus, session.looks.textColour());
+    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
+               session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, quitTexts, session.looks.textColour());
     if (session.screen.menuChoice == 1) {
         // "Ja" ends at once, without a fly-out; the frame is not shown any more.

@@ -1,10 +1,8 @@
 #include "shell/main_loop.h"
 
-#include "base/base_reset.h"
 #include "base/frame_state.h"
 #include "base/resources.h"
 #include "draw/game_resources.h"
-#include "files/files_reset.h"
 #include "files/game_files.h"
 #include "files/highscores.h"
 #include "files/save_folder.h"
@@ -79,14 +77,15 @@ bool startUp(Program& program) {
     seedRandom(seedFromClock(timerSeconds()));
     random15();
     Resources& resources = program.session.resources;
-    loadFonts(resources.fonts, programDir);
-    settleSaveFolder(programDir + "/data", playerDataDir);
-    loadSettings(program.session.files, resources.fonts);
-    if (!openScreen(settings.fullScreen)) {
+    PlayerFiles& files = program.session.files;
+    loadFonts(resources.fonts, resources.programDir);
+    files.folder.path = settleSaveFolder(resources.programDir + "/data", playerDataDir);
+    loadSettings(files, resources.fonts, resources.programDir);
+    if (!openScreen(files.settings.fullScreen)) {
         return false;
     }
     setPages(1, 0);
-    loadPictures(resources.pictures, programDir);
+    loadPictures(resources.pictures, resources.programDir);
     program.backgroundCoversPage = coversPageOpaquely(resources.pictures.background);
     enterScreen(program.session, ScreenId::MainMenu);
     ScreenState& screen = program.session.screen;
@@ -120,14 +119,15 @@ FrameResult runFrame(Program& program) {
         dropFrameSteps();
         return FrameResult::Shutdown;
     }
-    sleepMs(settings.speed);
+    sleepMs(session.files.settings.speed);
     showFrame();
     return FrameResult::Continue;
 }
 
 int shutDown(Program& program) {
     closeFileDialog(program.session.fileDialog);
-    saveUnsavedScores();
+    PlayerFiles& files = program.session.files;
+    saveUnsavedScores(files.scores, files.folder);
     destroyPictures(program.session.resources.pictures);
     return 0;
 }
@@ -135,8 +135,6 @@ int shutDown(Program& program) {
 // Each floor resets what it owns, bottom up; tests/check_resets.sh finds a record no floor resets.
 void resetProgram() {
     resetPlatformFloor();
-    resetBaseFloor();
-    resetFilesFloor();
 }
 
 }  // namespace noosle

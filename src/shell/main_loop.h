@@ -23,7 +23,8 @@ bool startUp(Program& program);
 FrameResult runFrame(Program& program);
 // Writes a highscore that could not be written before, destroys the pictures; returns the exit code.
 int shutDown(Program& program);
-// Every program-wide record back to its state before start-up, so each test starts from a fresh program.
+// Every program-wide record back to its state before start-up, so each test starts from a fresh program. The
+// game's own folder is the host's to tell (program.session.resources.programDir), before startUp.
 void resetProgram();
 
 }  // namespace noosle

@@ -39,21 +39,21 @@ Widget* dialogButton(ScreenState& screen) {
 bool stands(const ScreenState& screen) { return !screen.leaving && !screen.entering; }
 
 // Press and release of an active widget; returns true on a completed click.
-bool trackPress(const ScreenState& screen, Widget& w, const WidgetInput& in) {
+bool trackPress(const ScreenState& screen, ClickSounds clicks, Widget& w, const WidgetInput& in) {
     bool clicked = false;
     if (in.over && stands(screen)) {
         if (in.down) {
             w.pressed = 1;
-            playPressSound();
+            playPressSound(clicks);
         }
         if (w.pressed == 1 && in.up) {
-            playActiveSound();
+            playActiveSound(clicks);
             clicked = true;
         }
     }
     if (in.up && w.pressed == 1) {
         w.pressed = 0;
-        playPressSound();
+        playPressSound(clicks);
     }
     return clicked;
 }
@@ -67,7 +67,7 @@ bool fontHolds(const Font& font, unsigned char code) {
 
 }  // namespace
 
-void handleDialogButtons(ScreenState& screen, const Resources& resources, const FrameInput& frame,
+void handleDialogButtons(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
                          const KeyboardFocus& focus, Colour textColour, int& choice) {
     DialogState& dialog = screen.dialog;
     dialog.home = 0;
@@ -82,9 +82,9 @@ void handleDialogButtons(ScreenState& screen, const Resources& resources, const 
             // A press held while the button turned inactive must not complete a click once it is active again.
             w.pressed = 0;
             if (in.over && stands(screen) && in.down) {
-                playInactiveSound();
+                playInactiveSound(clicks);
             }
-        } else if (trackPress(screen, w, in)) {
+        } else if (trackPress(screen, clicks, w, in)) {
             choice = i;
         }
         drawWidget(screen.panels.painting.shapes, resources, w, dialogShadowColour, dialogShadowColour, in,
@@ -95,25 +95,25 @@ void handleDialogButtons(ScreenState& screen, const Resources& resources, const 
     }
 }
 
-std::string editText(std::string& text, const KeyPress& k, int limit, const Font& font) {
+std::string editText(std::string& text, const KeyPress& k, int limit, const Font& font, ClickSounds clicks) {
     const auto code = static_cast<unsigned char>(k.typed);
     if (k.key == Key::Backspace) {
         if (text.empty()) {
-            playInactiveSound();
+            playInactiveSound(clicks);
         } else {
             text.pop_back();
-            playPressSound();
+            playPressSound(clicks);
         }
     } else if (k.key == Key::Escape) {
         text.clear();
-        playPressSound();
+        playPressSound(clicks);
     } else if (k.key == Key::Character && code >= firstTextCode) {
         if (code <= lastTextCode || fontHolds(font, code)) {
             if (textWidth(font, text + k.typed) < limit) {
                 text += k.typed;
-                playPressSound();
+                playPressSound(clicks);
             } else {
-                playInactiveSound();
+                playInactiveSound(clicks);
             }
         }
     }
@@ -155,10 +155,10 @@ void drawDialogPanel(ScreenState& screen, int textLevel) {
     drawAnimatedPanel(screen.panels, screen.dialog.panel, textLevel);
 }
 
-void runDialogButtons(ScreenState& screen, const Resources& resources, const FrameInput& frame,
+void runDialogButtons(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
                       const KeyboardFocus& focus, Colour textColour) {
     screen.dialog.previousChoice = screen.dialog.choice;
-    handleDialogButtons(screen, resources, frame, focus, textColour, screen.dialog.choice);
+    handleDialogButtons(screen, resources, clicks, frame, focus, textColour, screen.dialog.choice);
 }
 
 bool dialogArrived(const ScreenState& screen) {
@@ -210,8 +210,9 @@ void setNameWanted(DialogState& dialog, bool wanted) { dialog.nameWanted = wante
 
 void closeNameField(DialogState& dialog) { dialog.nameFieldOpen = false; }
 
-void editName(DialogState& dialog, std::string& name, const KeyPress& key, int limit, const Font& font) {
-    editText(name, key, limit, font);
+void editName(DialogState& dialog, std::string& name, const KeyPress& key, int limit, const Font& font,
+              ClickSounds clicks) {
+    editText(name, key, limit, font, clicks);
     dialog.nameFieldOpen = true;
 }
 

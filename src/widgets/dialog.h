@@ -6,6 +6,7 @@
 
 #include "platform/key_press.h"
 #include "platform/raster.h"
+#include "sound/media.h"
 #include "widgets/panel.h"
 
 namespace noosle {
@@ -37,13 +38,13 @@ constexpr int dialogShadowColour = 0x323232;
 class FrameInput;
 struct KeyboardFocus;
 struct Resources;
-void handleDialogButtons(ScreenState& screen, const Resources& resources, const FrameInput& frame,
+void handleDialogButtons(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
                          const KeyboardFocus& focus, Colour textColour, int& choice);
 
 // Applies a key to the text: Backspace, Escape (empties it) and typed codes 31..127 and the code page's
 // letters while the text stays narrower than limit pixels in the given font. Returns the text.
 struct Font;
-std::string editText(std::string& text, const KeyPress& key, int limit, const Font& font);
+std::string editText(std::string& text, const KeyPress& key, int limit, const Font& font, ClickSounds clicks);
 
 // The box's life: its button flies in when a word ends and stands once every button is home.
 void openDialog(DialogState& dialog);
@@ -56,7 +57,7 @@ void closeDialogStep(ScreenState& screen);
 void fadeDialog(ScreenState& screen);
 void drawDialogPanel(ScreenState& screen, int textLevel);
 // One frame of the box's buttons, the choice of the frame before kept for dialogClicked.
-void runDialogButtons(ScreenState& screen, const Resources& resources, const FrameInput& frame,
+void runDialogButtons(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
                       const KeyboardFocus& focus, Colour textColour);
 // The fly-in is over and the button stands at home.
 bool dialogArrived(const ScreenState& screen);
@@ -78,7 +79,8 @@ void setDialogInactive(ScreenState& screen, bool inactive);
 // blanks. The field is closed at the start of every frame and opened by a frame that edits the name.
 void setNameWanted(DialogState& dialog, bool wanted);
 void closeNameField(DialogState& dialog);
-void editName(DialogState& dialog, std::string& name, const KeyPress& key, int limit, const Font& font);
+void editName(DialogState& dialog, std::string& name, const KeyPress& key, int limit, const Font& font,
+              ClickSounds clicks);
 void setNameGiven(DialogState& dialog, bool given);
 // The name cursor blinks: shown for eleven frames of twenty-one.
 void blinkCursor(DialogState& dialog);

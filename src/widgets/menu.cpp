@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "base/frame_state.h"
-#include "base/resources.h"
 #include "draw/game_resources.h"
 #include "draw/text.h"
 #include "platform/page_steps.h"
-#include "files/settings.h"
 #include "sound/media.h"
 #include "widgets/focus.h"
 #include "widgets/panel.h"
@@ -37,8 +35,8 @@ constexpr int pictureHeight = 28;
 constexpr int pictureRadius = 16;
 constexpr int captionBottom = 25;
 
-void playEffect(const std::string& name) {
-    playMedia(programDir + "/data/snd/" + name + ".wav", name, settings.effectsOn, Playback::Once);
+void playEffect(ClickSounds clicks, const std::string& name) {
+    playMedia(std::string(clicks.programDir) + "/data/snd/" + name + ".wav", name, clicks.enabled, Playback::Once);
 }
 
 void flyIn(ScreenState& screen, Widget& w) {
@@ -47,17 +45,17 @@ void flyIn(ScreenState& screen, Widget& w) {
     }
 }
 
-void pressOrRelease(ScreenState& screen, Widget& w, int index, const WidgetInput& in, bool refused) {
+void pressOrRelease(ScreenState& screen, ClickSounds clicks, Widget& w, int index, const WidgetInput& in, bool refused) {
     if (in.down) {
         if (w.inactive != 0 || refused) {
-            playInactiveSound();
+            playInactiveSound(clicks);
         } else {
             w.pressed = 1;
-            playPressSound();
+            playPressSound(clicks);
         }
     }
     if (w.pressed == 1 && in.up) {
-        playActiveSound();
+        playActiveSound(clicks);
         screen.menuChoice = index;
     }
 }
@@ -65,9 +63,9 @@ void pressOrRelease(ScreenState& screen, Widget& w, int index, const WidgetInput
 
 }  // namespace
 
-void playPressSound() { playEffect("pressdown"); }
-void playActiveSound() { playEffect("active"); }
-void playInactiveSound() { playEffect("inactive"); }
+void playPressSound(ClickSounds clicks) { playEffect(clicks, "pressdown"); }
+void playActiveSound(ClickSounds clicks) { playEffect(clicks, "active"); }
+void playInactiveSound(ClickSounds clicks) { playEffect(clicks, "inactive"); }
 
 bool widgetHovered(const PointerState& pointer, const Widget& w) {
     return pointer.inside(w.x + hoverLeft, w.y + hoverTop, w.x + hoverRight, w.y + hoverBottom);
@@ -157,8 +155,8 @@ void rememberMenuChoice(ScreenState& screen) { screen.previousChoice = screen.me
 
 void clearMenuChoice(ScreenState& screen) { screen.menuChoice = 0; }
 
-void handleMenu(ScreenState& screen, const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus,
-                Colour textColour, MenuInput input) {
+void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
+                const KeyboardFocus& focus, Colour textColour, MenuInput input) {
     if (screen.id != ScreenId::Play) {
         drawMenuPanel(screen.panels, screen.title, resources.fonts.bold, textColour);
     }
@@ -172,11 +170,11 @@ void handleMenu(ScreenState& screen, const Resources& resources, const FrameInpu
                                    ? widgetInput(frame, focus, FocusGroup::Menu, i, widgetHovered(frame.pointer(), w))
                                    : WidgetInput{};
         if (in.over && !screen.leaving && !screen.entering) {
-            pressOrRelease(screen, w, i, in, input == MenuInput::Refused);
+            pressOrRelease(screen, clicks, w, i, in, input == MenuInput::Refused);
         }
         if (in.up && w.pressed == 1) {
             w.pressed = 0;
-            playPressSound();
+            playPressSound(clicks);
         }
         drawWidget(screen.panels.painting.shapes, resources, w, keyColour, buttonShadowColour, in, textColour);
     }

@@ -6,6 +6,7 @@
 
 #include "platform/player_texts.h"
 #include "platform/raster.h"
+#include "sound/media.h"
 
 namespace noosle {
 
@@ -20,8 +21,8 @@ class FrameInput;
 struct KeyboardFocus;
 struct Resources;
 struct ScreenState;
-void handleMenu(ScreenState& screen, const Resources& resources, const FrameInput& frame, const KeyboardFocus& focus, Colour textColour,
-                MenuInput input = MenuInput::Taken);
+void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
+                const KeyboardFocus& focus, Colour textColour, MenuInput input = MenuInput::Taken);
 // At the start of a frame: a choice made from now on is new.
 void rememberMenuChoice(ScreenState& screen);
 // A choice that was acted on, or refused, is taken back.
@@ -64,8 +65,8 @@ struct Font;
 void drawTextLines(const Font& font, std::span<const PlacedText> lines, Colour colour);
 
 // The three click effects.
-void playPressSound();
-void playActiveSound();
-void playInactiveSound();
+void playPressSound(ClickSounds clicks);
+void playActiveSound(ClickSounds clicks);
+void playInactiveSound(ClickSounds clicks);
 
 }  // namespace noosle

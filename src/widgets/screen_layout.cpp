@@ -149,10 +149,10 @@ Widget widgetFrom(const WidgetRow& row) {
     return w;
 }
 
-std::vector<Widget> widgetsOf(ScreenId screen, int gameMode) {
+std::vector<Widget> widgetsOf(ScreenId screen, bool timedGame) {
     std::vector<Widget> list(1);
     for (const WidgetRow& row : widgets) {
-        if (row.screen == screen && (row.timedOnly == 0 || isTimedMode(gameMode))) {
+        if (row.screen == screen && (row.timedOnly == 0 || timedGame)) {
             list.push_back(widgetFrom(row));
         }
     }
@@ -203,7 +203,7 @@ void flyScreenOut(ScreenState& screen) {
     }
 }
 
-void buildScreen(ScreenState& screen, ScreenId id, int gameMode) {
+void buildScreen(ScreenState& screen, ScreenId id, bool timedGame) {
     startEntering(screen);
     if (id == ScreenId::None) {
         screen.id = ScreenId::None;
@@ -214,7 +214,7 @@ void buildScreen(ScreenState& screen, ScreenId id, int gameMode) {
     buildPanels(screen, id);
     screen.id = id;
     screen.title = std::string(titleOf(id));
-    screen.menuWidgets = widgetsOf(id, gameMode);
+    screen.menuWidgets = widgetsOf(id, timedGame);
     if (id == ScreenId::Play) {
         screen.dialogWidgets.assign(1, Widget{});
         screen.dialogWidgets.push_back(widgetFrom(messageBoxButton));

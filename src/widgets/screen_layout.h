@@ -40,7 +40,8 @@ bool flyWidgetOut(Widget& w);
 // One frame of the fly-out of every widget of a list (numbered from 1); returns how many stand at their start.
 int flyWidgetsOut(std::vector<Widget>& widgets);
 
-// The screen's title, panels and widgets, its fly-in started; the timed modes' widgets only in a timed mode.
-void buildScreen(ScreenState& screen, ScreenId id, int gameMode);
+// The screen's title, panels and widgets, its fly-in started; timedGame: the game mode counts time, so the
+// widgets only a timed game has are built too.
+void buildScreen(ScreenState& screen, ScreenId id, bool timedGame);
 
 }  // namespace noosle

@@ -188,7 +188,7 @@ const Situation situations[] = {
          Pictures& pictures = w.game.driver.game().session.resources.pictures;
          destroyPictures(pictures);
          replaceBackground(w.game);
-         loadPictures(pictures, programDir);
+         loadPictures(pictures, w.game.driver.game().session.resources.programDir);
          w.frames(40);
      }},
 };

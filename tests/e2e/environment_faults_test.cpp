@@ -79,9 +79,11 @@ std::string musicState(SdlMediaDevice& media) {
 
 // What the game made of its files, with the program folder's path taken out.
 std::string fingerprint(FrameDriver& driver, SdlMediaDevice& media) {
-    const WordLists& words = driver.game().session.files.words;
-    std::string s = formatSettings(settings) + formatScores(highscores) + std::to_string(words.groups.size()) +
-                    " groups " + std::to_string(words.words.size()) + " words " + musicState(media) + " fonts";
+    const PlayerFiles& files = driver.files();
+    const WordLists& words = files.words;
+    std::string s = formatSettings(files.settings) + formatScores(files.scores.tables) +
+                    std::to_string(words.groups.size()) + " groups " + std::to_string(words.words.size()) + " words " +
+                    musicState(media) + " fonts";
     const Fonts& fonts = driver.game().session.resources.fonts;
     for (const Font* font : {&fonts.regular, &fonts.bold}) {
         s += " " + std::to_string(font->height) + "/" + std::to_string(font->widths['A' - firstGlyphCode]);
@@ -230,7 +232,9 @@ TEST_P(RefusedStoredFiles, AfterTheRefusalTheGameSavesAndTheOriginalBytesStay) {
         EXPECT_EQ(timesSaid(said, "\"" + aside + "\""), 1u) << said;
         EXPECT_FALSE(fs::exists(aside + ".1"));
         const std::string saved = readWholeFile(path);
-        EXPECT_EQ(saved, std::string(file.name) == "Settings" ? formatSettings(settings) : formatScores(highscores));
+        const PlayerFiles& files = driver.files();
+        EXPECT_EQ(saved, std::string(file.name) == "Settings" ? formatSettings(files.settings)
+                                                              : formatScores(files.scores.tables));
     } else {
         EXPECT_EQ(standing(path), planted);
         EXPECT_FALSE(fs::exists(fs::symlink_status(aside))) << said;

@@ -60,7 +60,7 @@ protected:
     }
     // Each start finds the word file and deals a word from it.
     void expectAGame() {
-        EXPECT_FALSE(driver.game().session.files.words.groups.empty()) << settings.wordFile;
+        EXPECT_FALSE(driver.game().session.files.words.groups.empty()) << driver.files().settings.wordFile;
         go(1, ScreenId::Play);
     }
 
@@ -84,7 +84,7 @@ TEST_P(GameFolderNames, EveryStartPlaysAndTheDialogTakesTheFiles) {
     EXPECT_EQ(stored.wordFile, ownList);
     EXPECT_EQ(stored.musicFile, ownTune);
     restart();
-    EXPECT_EQ(settings.wordFile, ownList);
+    EXPECT_EQ(driver.files().settings.wordFile, ownList);
     expectAGame();
 
     restart();
@@ -92,24 +92,24 @@ TEST_P(GameFolderNames, EveryStartPlaysAndTheDialogTakesTheFiles) {
     go(1, ScreenId::Sound);
     dialog.answer(tune);
     ASSERT_TRUE(driver.chooseThroughDialog(3));  // "Musik auswählen"
-    EXPECT_EQ(settings.musicFile, tune);
+    EXPECT_EQ(driver.files().settings.musicFile, tune);
     go(4, ScreenId::OptionsMenu);
     go(3, ScreenId::WordFile);
     dialog.answer(list);
     ASSERT_TRUE(driver.chooseThroughDialog(1));  // "Datei auswählen"
-    EXPECT_EQ(settings.wordFile, list);
+    EXPECT_EQ(driver.files().settings.wordFile, list);
     EXPECT_FALSE(driver.game().session.files.words.groups.empty());
     go(3, ScreenId::OptionsMenu);
     go(1, ScreenId::Sound);
     driver.clickWidget(1);  // music on: the chosen tune plays
-    EXPECT_EQ(settings.musicOn, 1);
+    EXPECT_EQ(driver.files().settings.musicOn, 1);
     go(4, ScreenId::OptionsMenu);
     go(5, ScreenId::MainMenu);  // "Speichern"
 
     media.clear();
     restart();
-    EXPECT_EQ(settings.wordFile, list);
-    EXPECT_EQ(settings.musicFile, tune);
+    EXPECT_EQ(driver.files().settings.wordFile, list);
+    EXPECT_EQ(driver.files().settings.musicFile, tune);
     EXPECT_EQ(media.startingWith("open bgmusic " + tune).size(), 1u);
     EXPECT_EQ(media.startingWith("play bgmusic").size(), 1u);
     expectAGame();

@@ -181,7 +181,7 @@ TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
     RecordingMedia media;
     media.realFiles = true;
     start(1, "Abc\r\n");
-    settings.effectsOn = 1;
+    game->driver.files().settings.effectsOn = 1;
     game->startFromMenu();
     const std::vector<std::string> clickSounds = [&] {
         media.clear();

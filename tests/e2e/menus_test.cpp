@@ -160,20 +160,20 @@ TEST_F(MenusTest, ZurueckDropsChangesAndSpeichernKeepsAndWritesThem) {
     go(2, ScreenId::Graphics);
     driver.clickWidget(2);
     driver.clickWidget(2);
-    EXPECT_EQ(settings.speed, 17);
+    EXPECT_EQ(driver.files().settings.speed, 17);
     go(3, ScreenId::OptionsMenu);
     go(6, ScreenId::MainMenu);
-    EXPECT_EQ(settings.speed, 15);
+    EXPECT_EQ(driver.files().settings.speed, 15);
     EXPECT_EQ(parseSettings(readFile(settingsPath())).speed, 15);
 
     go(2, ScreenId::OptionsMenu);
     go(4, ScreenId::GameMode);
     driver.clickWidget(1);
-    EXPECT_EQ(settings.gameMode, 3);
+    EXPECT_EQ(driver.files().settings.gameMode, 3);
     go(2, ScreenId::OptionsMenu);
     EXPECT_EQ(parseSettings(readFile(settingsPath())).gameMode, 2);  // not yet written
     go(5, ScreenId::MainMenu);
-    EXPECT_EQ(settings.gameMode, 3);
+    EXPECT_EQ(driver.files().settings.gameMode, 3);
     const Settings written = parseSettings(readFile(settingsPath()));
     EXPECT_EQ(written.gameMode, 3);
     EXPECT_EQ(written.timeLimit, 30);
@@ -220,7 +220,7 @@ TEST_F(MenusTest, SpielStartenIsRefusedWithoutAGroupUntilAFileWithGroupsIsRead) 
     EXPECT_EQ(driver.screen().id, ScreenId::MainMenu);
     // A word file with groups, read while the program runs, makes it work again.
     writeFile(driver.folder().file("Begriffe/Begriffe.txt"), "[Tiere]\r\nHund\r\nKatze\r\n");
-    loadWordFile(driver.game().session.files.words, settings.wordFile, driver.game().session.resources.fonts);
+    loadWordFile(driver.files(), driver.game().session.resources.fonts);
     ASSERT_NE(driver.game().session.files.words.group, GroupChoice{});
     driver.frame();
     go(1, ScreenId::Play);

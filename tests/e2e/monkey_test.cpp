@@ -91,7 +91,7 @@ View viewNow(FrameDriver& driver) {
     v.choice = driver.screen().menuChoice;
     v.dialog = driver.screen().dialog.choice;
     v.record = recordNow(driver);
-    v.settingsText = formatSettings(settings);
+    v.settingsText = formatSettings(driver.files().settings);
     return v;
 }
 

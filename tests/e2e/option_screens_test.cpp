@@ -80,7 +80,7 @@ TEST_F(OptionScreensTest, MusicSwitchesAtOnceAndEffectsOnlyTheirFlag) {
     EXPECT_EQ(caption(1), "Musik: AN");
     EXPECT_EQ(caption(2), "Effekte: AN");
     act(1);
-    EXPECT_EQ(settings.musicOn, 0);
+    EXPECT_EQ(driver.files().settings.musicOn, 0);
     EXPECT_EQ(caption(1), "Musik: AUS");
     EXPECT_EQ(media.startingWith("stop bgmusic").size(), 1u);
     EXPECT_EQ(media.startingWith("close bgmusic").size(), 1u);
@@ -102,11 +102,11 @@ TEST_F(OptionScreensTest, MusicSwitchesAtOnceAndEffectsOnlyTheirFlag) {
     EXPECT_EQ(media.startingWith("position bgmusic").size(), 1u);
     // Effects: only the flag, which the next click's sounds obey.
     act(2);
-    EXPECT_EQ(settings.effectsOn, 0);
+    EXPECT_EQ(driver.files().settings.effectsOn, 0);
     EXPECT_EQ(caption(2), "Effekte: AUS");
     media.clear();
     act(2);
-    EXPECT_EQ(settings.effectsOn, 1);
+    EXPECT_EQ(driver.files().settings.effectsOn, 1);
     EXPECT_TRUE(media.commands.empty());
 }
 
@@ -133,10 +133,10 @@ TEST_P(OptionToggles, AnyStoredOnSwitchesOffAtTheFirstClickAndOnAgainAtTheNext) 
     startOn(t.screen, s);
     EXPECT_EQ(caption(t.widget), t.on);
     act(t.widget);
-    EXPECT_EQ(settings.*t.flag, 0);
+    EXPECT_EQ(driver.files().settings.*t.flag, 0);
     EXPECT_EQ(caption(t.widget), t.off);
     act(t.widget);
-    EXPECT_EQ(settings.*t.flag, 1);
+    EXPECT_EQ(driver.files().settings.*t.flag, 1);
     EXPECT_EQ(caption(t.widget), t.on);
 }
 
@@ -156,13 +156,13 @@ TEST_F(OptionScreensTest, ChoosingMusicTakesThePathAndCancellingEmptiesIt) {
     startOn(ScreenId::Sound, s);
     dialog.answer("/music/song.ogg");
     choose(3);
-    EXPECT_EQ(settings.musicFile, "/music/song.ogg");
+    EXPECT_EQ(driver.files().settings.musicFile, "/music/song.ogg");
     EXPECT_NE(dialog.arguments().find(driver.folder().file("data/snd")), std::string::npos);
     EXPECT_NE(dialog.arguments().find("Hintergrundmusik wählen"), std::string::npos);  // as UTF-8
     EXPECT_TRUE(media.startingWith("play bgmusic").empty());  // not played now
     dialog.cancel();
     choose(3);
-    EXPECT_EQ(settings.musicFile, "");
+    EXPECT_EQ(driver.files().settings.musicFile, "");
     EXPECT_EQ(caption(1), "Musik: AN");
 }
 
@@ -196,8 +196,8 @@ TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClick
         driver.frame();
     }
     EXPECT_TRUE(fileDialogOpen(driver.game().session.fileDialog));
-    EXPECT_EQ(settings.musicOn, 1);
-    EXPECT_EQ(settings.effectsOn, 1);
+    EXPECT_EQ(driver.files().settings.musicOn, 1);
+    EXPECT_EQ(driver.files().settings.effectsOn, 1);
     EXPECT_EQ(driver.screen().id, ScreenId::Sound);
     EXPECT_FALSE(driver.screen().leaving);
     EXPECT_TRUE(media.commands.empty()) << "a click sound played";
@@ -210,10 +210,10 @@ TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClick
         },
         dialogFramesLimit));
     driver.frame();
-    EXPECT_EQ(settings.musicFile, "/music/song.ogg");
+    EXPECT_EQ(driver.files().settings.musicFile, "/music/song.ogg");
     EXPECT_EQ(caption(3), chooseCaption);
     act(2);
-    EXPECT_EQ(settings.effectsOn, 0);
+    EXPECT_EQ(driver.files().settings.effectsOn, 0);
 }
 
 // Escape while the dialog is open closes the dialog as a cancel; the close button still ends the game, and the
@@ -230,7 +230,7 @@ TEST_F(OptionScreensTest, EscapeCancelsTheOpenDialogAndTheCloseKeyEndsBoth) {
     for (const Case& c : cases) {
         enterScreen(driver.game().session, ScreenId::WordFile);
         ASSERT_TRUE(driver.settle());
-        const std::string wordFile = settings.wordFile;
+        const std::string wordFile = driver.files().settings.wordFile;
         dialog.answer(driver.folder().file("Begriffe/Anderes.txt"));  // an answer that comes too late
         dialog.hold();
         dialog.forgetProcess();
@@ -245,7 +245,7 @@ TEST_F(OptionScreensTest, EscapeCancelsTheOpenDialogAndTheCloseKeyEndsBoth) {
         } else {
             EXPECT_FALSE(fileDialogOpen(driver.game().session.fileDialog)) << c.what;
             EXPECT_EQ(caption(1), "Datei ausw\xE4hlen") << c.what;
-            EXPECT_EQ(settings.wordFile, wordFile) << c.what;
+            EXPECT_EQ(driver.files().settings.wordFile, wordFile) << c.what;
         }
         // The dialog's process is gone, reaped: no such process is left at all.
         EXPECT_NE(::kill(process, 0), 0) << c.what;
@@ -276,7 +276,7 @@ TEST_F(OptionScreensTest, TheGroupButtonStepsThroughGroupsAllAndRandom) {
     for (const auto& [shown, group] : expected) {
         act(2);
         EXPECT_EQ(caption(2), shown);
-        EXPECT_EQ(settings.wordGroup, group);
+        EXPECT_EQ(driver.files().settings.wordGroup, group);
     }
 }
 
@@ -291,11 +291,11 @@ TEST_F(OptionScreensTest, WithoutGroupsTheGroupButtonRefusesFromTheFirstFrame) {
     EXPECT_EQ(driver.screen().menuWidgets[2].inactive, 1);
     EXPECT_EQ(caption(2), "- nicht gefunden -");
     ASSERT_TRUE(driver.settle());
-    const std::string group = settings.wordGroup;
+    const std::string group = driver.files().settings.wordGroup;
     media.clear();
     act(2);
     EXPECT_EQ(driver.game().session.files.words.group, GroupChoice{});
-    EXPECT_EQ(settings.wordGroup, group);
+    EXPECT_EQ(driver.files().settings.wordGroup, group);
     EXPECT_EQ(media.startingWith("play inactive").size(), 1u);
 }
 
@@ -304,14 +304,14 @@ TEST_F(OptionScreensTest, ANewWordFileIsReadAtOnceAndCancelKeepsTheOld) {
     const std::string other = driver.folder().file("Begriffe/Tiere.txt");
     writeFile(other, "[Tiere]\r\nHund\r\nKatze\r\n[Pflanzen]\r\nBaum\r\n");
     startOn(ScreenId::WordFile, defaults());
-    const std::string before = settings.wordFile;
+    const std::string before = driver.files().settings.wordFile;
     dialog.cancel();
     choose(1);
-    EXPECT_EQ(settings.wordFile, before);
+    EXPECT_EQ(driver.files().settings.wordFile, before);
     EXPECT_NE(dialog.arguments().find(driver.folder().file("Begriffe")), std::string::npos);
     dialog.answer(other);
     choose(1);
-    EXPECT_EQ(settings.wordFile, other);
+    EXPECT_EQ(driver.files().settings.wordFile, other);
     EXPECT_EQ(driver.game().session.files.wordFileName, "Tiere.txt");
     EXPECT_EQ(driver.game().session.files.words.groups.size(), 2u);
     EXPECT_EQ(caption(2), "Alle Gruppen");  // the stored choice of all groups holds in the new file
@@ -326,11 +326,11 @@ TEST_F(OptionScreensTest, AMissingDialogKeepsTheOldChoice) {
     const std::string savedPath = path != nullptr ? path : "";
     ::setenv("PATH", driver.folder().file("no-programs-here").c_str(), 1);
     act(3);
-    EXPECT_EQ(settings.musicFile, s.musicFile);
+    EXPECT_EQ(driver.files().settings.musicFile, s.musicFile);
     enterScreen(driver.game().session, ScreenId::WordFile);
     ASSERT_TRUE(driver.settle());
     act(1);
-    EXPECT_EQ(settings.wordFile, s.wordFile);
+    EXPECT_EQ(driver.files().settings.wordFile, s.wordFile);
     ::setenv("PATH", savedPath.c_str(), 1);
 }
 
@@ -358,7 +358,7 @@ TEST_F(OptionScreensTest, AFileNameFromTheFileSystemIsDrawnAsTheCodePageShowsIt)
     startOn(ScreenId::WordFile, defaults());
     dialog.answer(chosen);
     choose(1);
-    EXPECT_EQ(settings.wordFile, chosen);  // the path keeps its bytes
+    EXPECT_EQ(driver.files().settings.wordFile, chosen);  // the path keeps its bytes
     driver.frames(2);
     const Image page = driver.capture();
     const Colour textColour = driver.game().session.looks.textColour();
@@ -388,7 +388,7 @@ TEST_F(OptionScreensTest, GameModesCycleWithTheirTimeLimits) {
     for (const auto& e : expected) {
         act(1);
         EXPECT_EQ(caption(1), e.caption);
-        EXPECT_EQ(settings.timeLimit, e.timeLimit) << e.caption;
+        EXPECT_EQ(driver.files().settings.timeLimit, e.timeLimit) << e.caption;
     }
 }
 
@@ -401,10 +401,10 @@ TEST_F(OptionScreensTest, GraphicsSetTheNextStartAndTheSpeed) {
     act(2);
     EXPECT_EQ(caption(2), "Geschwindigkeit: 30");
     act(2);
-    EXPECT_EQ(settings.speed, 1);
+    EXPECT_EQ(driver.files().settings.speed, 1);
     EXPECT_EQ(caption(2), "Geschwindigkeit: 1");
     act(1);
-    EXPECT_EQ(settings.fullScreen, 1);
+    EXPECT_EQ(driver.files().settings.fullScreen, 1);
     EXPECT_EQ(caption(1), "Vollbildmodus");
     EXPECT_FALSE(driver.backend().fullScreenRequested);
 }
@@ -414,8 +414,8 @@ TEST_F(OptionScreensTest, TheHighscoreScreenShowsTheTableOfTheModeWithRankOneBri
     s.gameMode = 4;
     startOn(ScreenId::Highscore, s);
     EXPECT_EQ(driver.screen().title, "Highscore: Spiel auf Zeit (1:30)");
-    highscores[4][1] = {"Erika", 12};
-    highscores[4][2] = {"Max", 7};
+    driver.files().scores.tables[4][1] = {"Erika", 12};
+    driver.files().scores.tables[4][2] = {"Max", 7};
     driver.frames(2);
     const Image page = driver.capture();
     // Count the text colour and the darker one on the lines of rank 1 and rank 2.

@@ -32,7 +32,7 @@ TEST(PlayerFiles, ADataFolderThatCannotBeWrittenSendsSettingsAndScoresToThePlaye
     EXPECT_EQ(readWholeFile(driver.folder().playerFile("score.dat")), formatScores(ScoreTables{}));
     EXPECT_FALSE(fs::exists(driver.folder().file("data")));
 
-    settings.gameMode = 2;  // DeathMatch
+    driver.files().settings.gameMode = 2;  // DeathMatch
     ASSERT_TRUE(driver.settle());
     driver.clickWidget(1);  // "Spiel Starten"
     ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::Play; }));
@@ -58,7 +58,7 @@ TEST(PlayerFiles, ADataFolderThatCannotBeWrittenSendsSettingsAndScoresToThePlaye
     driver.key(pressedKey(Key::Escape));
     ASSERT_EQ(driver.frame(), FrameResult::Shutdown);
     driver.restart();
-    EXPECT_EQ(highscores[2][1], (ScoreEntry{"Ada", points}));
+    EXPECT_EQ(driver.files().scores.tables[2][1], (ScoreEntry{"Ada", points}));
 }
 
 }  // namespace

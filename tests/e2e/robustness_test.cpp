@@ -34,16 +34,15 @@ TEST(Robustness, AFullDiskKeepsTheOldFilesAndTheValuesInMemory) {
     driver.frames(2);
     const std::string before = readWholeFile(driver.folder().file("data/settings.dat"));
     ASSERT_FALSE(before.empty());
-    FileCalls full = systemFileCalls();
-    full.write = diskFullWrite;
-    setFileCalls(full);
-    settings.speed = 7;
-    insertScore("Voll", 42, 2);
-    saveSettings();
-    resetFileCalls();
+    PlayerFiles& files = driver.files();
+    files.folder.calls.write = diskFullWrite;
+    files.settings.speed = 7;
+    insertScore(files.scores, files.folder, "Voll", 42, 2);
+    saveSettings(files);
+    files.folder.calls = systemFileCalls();
     EXPECT_EQ(readWholeFile(driver.folder().file("data/settings.dat")), before);
-    EXPECT_EQ(settings.speed, 7);
-    EXPECT_EQ(highscores[2][1].name, "Voll");
+    EXPECT_EQ(driver.files().settings.speed, 7);
+    EXPECT_EQ(driver.files().scores.tables[2][1].name, "Voll");
     EXPECT_EQ(driver.frames(20), 20);
     EXPECT_TRUE(testing::filesWhole(driver.folder()));
 }
@@ -53,7 +52,7 @@ TEST(Robustness, WithNeitherADataFolderNorAPlayersFolderTheGameRunsOnWithItsValu
     const std::string notAFolder = driver.folder().file("home");
     std::ofstream(notAFolder) << "a file where the player's folder should be";
     driver.start();
-    EXPECT_EQ(settings.speed, 15);
+    EXPECT_EQ(driver.files().settings.speed, 15);
     EXPECT_FALSE(driver.game().session.files.words.groups.empty());
     driver.settle();
     driver.clickWidget(2);  // "Optionen"

@@ -174,7 +174,7 @@ TEST(ScoreSaving, AResultThatCannotBeWrittenIsKeptSaidAndWrittenLater) {
             const std::string said = ::testing::internal::GetCapturedStderr();
             EXPECT_NE(said.find(folder + "/score.dat"), std::string::npos) << said;
             EXPECT_NE(said.find(blocker.reason), std::string::npos) << said;
-            EXPECT_EQ(highscores[2][1].name, "Ada");
+            EXPECT_EQ(driver.files().scores.tables[2][1].name, "Ada");
             if (fs::is_regular_file(folder + "/score.dat")) {
                 EXPECT_EQ(readWholeFile(folder + "/score.dat"), before);  // the old file stays whole
             }
@@ -184,7 +184,7 @@ TEST(ScoreSaving, AResultThatCannotBeWrittenIsKeptSaidAndWrittenLater) {
                 ASSERT_EQ(driver.frame(), FrameResult::Shutdown);
                 EXPECT_EQ(driver.shutDownNow(), 0);
             } else {
-                saveSettings();
+                saveSettings(driver.files());
             }
             EXPECT_EQ(parseScores(readWholeFile(folder + "/score.dat"))[2][1].name, "Ada");
             testing::unmount(folder);

@@ -65,8 +65,8 @@ TEST(Spine, EachFrameWaitsTheSpeedSetting) {
     driver.start();
     const int before = driver.backend().totalSleptMs;
     driver.frames(4);
-    EXPECT_EQ(driver.backend().totalSleptMs - before, 4 * settings.speed);
-    EXPECT_GE(settings.speed, 1);
+    EXPECT_EQ(driver.backend().totalSleptMs - before, 4 * driver.files().settings.speed);
+    EXPECT_GE(driver.files().settings.speed, 1);
     EXPECT_EQ(driver.backend().framesPresented, 4);
 }
 

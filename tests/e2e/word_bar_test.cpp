@@ -106,8 +106,9 @@ TEST(WordBar, EveryTermTheReaderAcceptsFitsTheBarHiddenAndRevealed) {
     ASSERT_GT(resources.pictures.display.width, 0);
     for (const Source& source : sources) {
         SCOPED_TRACE(source.name);
-        WordLists& words = driver.game().session.files.words;
-        loadWordFile(words, source.path, resources.fonts);
+        WordLists& words = driver.files().words;
+        driver.files().settings.wordFile = source.path;
+        loadWordFile(driver.files(), resources.fonts);
         ASSERT_FALSE(words.words.empty());
         // The widest of each state are drawn; the ink of a narrower one lies within theirs.
         std::vector<std::pair<int, std::string>> widest;
@@ -137,8 +138,9 @@ TEST(WordBar, CompoundsThatFitStayAndTheOneThatRanOverIsGone) {
     driver.start();
     const std::string path = driver.folder().file("Begriffe/Komposita.txt");
     std::ofstream(path, std::ios::binary) << compounds();
-    WordLists& words = driver.game().session.files.words;
-    loadWordFile(words, path, driver.game().session.resources.fonts);
+    WordLists& words = driver.files().words;
+    driver.files().settings.wordFile = path;
+    loadWordFile(driver.files(), driver.game().session.resources.fonts);
     int drawnOnTheBar = 0;
     bool overlong = false;
     for (const WordEntry& entry : words.words) {

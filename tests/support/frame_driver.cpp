@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "base/frame_state.h"
-#include "base/resources.h"
 #include "platform/platform.h"
 #include "screens/file_dialog_wait.h"
 #include "widgets/screen_layout.h"
@@ -53,7 +52,7 @@ FrameDriver::FrameDriver(ProgramFolder::Content content, const std::string& fold
     : programFolder(content, folderName) {
     resetProgram();
     setBackend(&headless);
-    programDir = programFolder.path().string();
+    program->session.resources.programDir = programFolder.path().string();
 }
 
 FrameDriver::~FrameDriver() {
@@ -166,7 +165,7 @@ void FrameDriver::restart() {
     resetProgram();
     program = std::make_unique<Program>();
     screen().panels.still = still;
-    programDir = programFolder.path().string();
+    program->session.resources.programDir = programFolder.path().string();
     buttons = 0;
     headless.setMouse(x, y, buttons);
     shutdown = false;

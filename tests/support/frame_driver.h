@@ -79,6 +79,8 @@ public:
     Program& game() { return *program; }
     ScreenState& screen() { return program->session.screen; }
     LetterBoard& board() { return program->session.board; }
+    // The running program's player files: its settings, scores and word lists.
+    PlayerFiles& files() { return program->session.files; }
 
 private:
     ProgramFolder programFolder;

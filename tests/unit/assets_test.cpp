@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "base/game_modes.h"
-#include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/player_texts.h"
 #include "shell/main_loop.h"
@@ -541,12 +540,11 @@ TEST(ShippedFonts, TheGamesOwnCaptionsFitTheirRoom) {
     constexpr int highscoreTitleRoom = 600 - 40 - 40;
     std::vector<std::string> captions = {std::string(shownText(Text::groupAll)), std::string(shownText(Text::groupRandom))};
     resetProgram();
-    settings.gameMode = 3;
     for (const ScreenId id : {ScreenId::MainMenu, ScreenId::OptionsMenu, ScreenId::Credits, ScreenId::Quit,
                               ScreenId::Play, ScreenId::Sound, ScreenId::WordFile, ScreenId::GameMode,
                               ScreenId::Highscore, ScreenId::Graphics}) {
         ScreenState screen;
-        buildScreen(screen, id, settings.gameMode);
+        buildScreen(screen, id, true);  // with the timed modes' extra widgets
         for (const Widget& w : screen.menuWidgets) {
             captions.push_back(w.caption);
         }

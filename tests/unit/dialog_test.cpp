@@ -7,7 +7,6 @@
 #include "base/resources.h"
 #include "draw/game_resources.h"
 #include "draw/text.h"
-#include "files/settings.h"
 #include "screens/round_end_dialog.h"
 #include "shell/main_loop.h"
 #include "support/hover_edges.h"
@@ -23,12 +22,11 @@ class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetProgram();
-        programDir = NOOSLE_BINARY_DIR;
-        loadFonts(resources.fonts, programDir);
+        resources.programDir = NOOSLE_BINARY_DIR;
+        loadFonts(resources.fonts, resources.programDir);
         for (const char* name : {"pressdown", "active", "inactive"}) {
-            media.addFile(programDir + "/data/snd/" + name + ".wav");
+            media.addFile(resources.programDir + "/data/snd/" + name + ".wav");
         }
-        settings.effectsOn = 1;
         setPages(1, 0);
     }
     void TearDown() override { resetProgram(); }
@@ -36,10 +34,12 @@ protected:
     ScreenState screen;
     std::vector<std::string> sounds() const { return media.played(); }
     std::string edit(std::string text, const KeyPress& key, int limit = 190) {
-        const std::string result = editText(text, key, limit, resources.fonts.bold);
+        const std::string result = editText(text, key, limit, resources.fonts.bold, clicks());
         EXPECT_EQ(result, text);
         return text;
     }
+    // The click effects switched on.
+    ClickSounds clicks() const { return {resources.programDir, 1}; }
     testing::RecordingMedia media;
     Resources resources;
 };
@@ -125,7 +125,7 @@ protected:
         const Widget& w = screen.dialogWidgets[1];
         const int flight = screen.dialog.opening == 1 ? 1 : 0;
         input.read(MouseReading{w.x - flight * w.stepX + 75, w.y - flight * w.stepY + 14, 0, buttons}, {});
-        handleDialogButtons(screen, resources, input, KeyboardFocus{}, 0, choice);
+        handleDialogButtons(screen, resources, clicks(), input, KeyboardFocus{}, 0, choice);
     }
     int choice = 0;
     FrameInput input;
@@ -133,10 +133,10 @@ protected:
 
 TEST_F(DialogButtonTest, FliesHomeInTwentyFiveFrames) {
     for (int i = 0; i < 24; ++i) {
-        handleDialogButtons(screen, resources, input, KeyboardFocus{}, 0, choice);
+        handleDialogButtons(screen, resources, clicks(), input, KeyboardFocus{}, 0, choice);
     }
     EXPECT_EQ(screen.dialog.opening, 1);
-    handleDialogButtons(screen, resources, input, KeyboardFocus{}, 0, choice);
+    handleDialogButtons(screen, resources, clicks(), input, KeyboardFocus{}, 0, choice);
     EXPECT_EQ(screen.dialog.opening, 0);
     EXPECT_EQ(screen.dialogWidgets[1].x, 240);
     EXPECT_EQ(screen.dialogWidgets[1].y, 290);
@@ -183,7 +183,7 @@ TEST_F(DialogButtonTest, TheHoverAreaHasTheMenuButtonsEdges) {
         w.y = w.homeY;
         for (const int buttons : {1, 0}) {
             input.read(MouseReading{240 + p.dx, 290 + p.dy, 0, buttons}, {});
-            handleDialogButtons(screen, resources, input, KeyboardFocus{}, 0, choice);
+            handleDialogButtons(screen, resources, clicks(), input, KeyboardFocus{}, 0, choice);
         }
         EXPECT_EQ(choice, p.inside ? 1 : 0) << p.dx << "," << p.dy;
         choice = 0;

@@ -4,41 +4,34 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/resources.h"
 #include "files/highscores.h"
 #include "files/safe_file.h"
-#include "shell/main_loop.h"
 #include "support/frame_driver.h"
 
 namespace noosle {
 namespace {
 
-std::vector<int> pointsOf(int mode) {
-    std::vector<int> out;
-    for (int rank = 1; rank <= ranks; ++rank) {
-        out.push_back(highscores[mode][rank].points);
-    }
-    return out;
-}
-
-void setTable(int mode, const std::vector<std::pair<std::string, int>>& entries) {
-    for (int rank = 1; rank <= ranks; ++rank) {
-        highscores[mode][rank] = ScoreEntry{entries[rank - 1].first, entries[rank - 1].second};
-    }
-}
-
 class HighscoresTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetProgram();
-        programDir = folder.path().string();
-    }
-    void TearDown() override { resetProgram(); }
-
     std::string scoreFile() const { return readWholeFile(folder.file("data/score.dat")); }
     bool scoreFileExists() const { return std::filesystem::exists(folder.file("data/score.dat")); }
 
+    std::vector<int> pointsOf(int mode) const {
+        std::vector<int> out;
+        for (int rank = 1; rank <= ranks; ++rank) {
+            out.push_back(scores.tables[mode][rank].points);
+        }
+        return out;
+    }
+    void setTable(int mode, const std::vector<std::pair<std::string, int>>& entries) {
+        for (int rank = 1; rank <= ranks; ++rank) {
+            scores.tables[mode][rank] = ScoreEntry{entries[rank - 1].first, entries[rank - 1].second};
+        }
+    }
+
     testing::ProgramFolder folder{testing::ProgramFolder::Content::Full};
+    SaveFolder saveFolder{folder.file("data")};
+    Scores scores;
 };
 
 TEST_F(HighscoresTest, InsertPlacesBelowEqualsAndDropsRankFive) {
@@ -53,52 +46,52 @@ TEST_F(HighscoresTest, InsertPlacesBelowEqualsAndDropsRankFive) {
     for (const auto& c : cases) {
         std::filesystem::remove(folder.file("data/score.dat"));
         setTable(3, table);
-        EXPECT_EQ(qualifiesForHighscore(c.points, 3), c.written) << c.points;
-        insertScore("neu", c.points, 3);
+        EXPECT_EQ(entersTable(scores.tables, c.points, 3), c.written) << c.points;
+        insertScore(scores, saveFolder, "neu", c.points, 3);
         EXPECT_EQ(pointsOf(3), c.after) << c.points;
         EXPECT_EQ(scoreFileExists(), c.written) << c.points;
     }
     setTable(3, table);
-    insertScore("neu", 50, 3);
-    EXPECT_EQ(highscores[3][3].name, "c");  // the one that was there first stands higher
-    EXPECT_EQ(highscores[3][4].name, "neu");
+    insertScore(scores, saveFolder, "neu", 50, 3);
+    EXPECT_EQ(scores.tables[3][3].name, "c");  // the one that was there first stands higher
+    EXPECT_EQ(scores.tables[3][4].name, "neu");
 }
 
 TEST_F(HighscoresTest, FreshTableAndModesWithoutATable) {
-    EXPECT_TRUE(qualifiesForHighscore(10, 2));
-    EXPECT_FALSE(qualifiesForHighscore(0, 2));  // equal to the empty rank 5: insertScore would place nothing
-    insertScore("Anna", 10, 2);
-    EXPECT_EQ(highscores[2][1], (ScoreEntry{"Anna", 10}));
-    EXPECT_EQ(highscores[2][2], (ScoreEntry{"", 0}));
+    EXPECT_TRUE(entersTable(scores.tables, 10, 2));
+    EXPECT_FALSE(entersTable(scores.tables, 0, 2));  // equal to the empty rank 5: insertScore would place nothing
+    insertScore(scores, saveFolder, "Anna", 10, 2);
+    EXPECT_EQ(scores.tables[2][1], (ScoreEntry{"Anna", 10}));
+    EXPECT_EQ(scores.tables[2][2], (ScoreEntry{"", 0}));
     for (const int mode : {0, 1, 6, -3}) {
-        EXPECT_FALSE(qualifiesForHighscore(1000, mode));
-        insertScore("x", 1000, mode);  // no table: nothing happens, nothing breaks
+        EXPECT_FALSE(entersTable(scores.tables, 1000, mode));
+        insertScore(scores, saveFolder, "x", 1000, mode);  // no table: nothing happens, nothing breaks
     }
-    EXPECT_TRUE(qualifiesForHighscore(-1, 4) == false);
+    EXPECT_TRUE(entersTable(scores.tables, -1, 4) == false);
 }
 
 TEST_F(HighscoresTest, TablesReadBackAsWritten) {
     setTable(2, {{"Anna", 30}, {" Bo b ", 20}, {"", 0}, {"x,y", -4}, {"Jörg", -10}});
     setTable(5, {{"Sag \"Hi\"", 9}, {"", 0}, {"", 0}, {"", 0}, {"", 0}});
-    const ScoreTables before = highscores;
-    saveScores();
+    const ScoreTables before = scores.tables;
+    saveScores(scores, saveFolder);
     const std::string file = scoreFile();
     EXPECT_EQ(file.substr(0, 18), "[SpielModus = 2]\r\n");
     EXPECT_NE(file.find("\"x,y\",-4\r\n\"J\xC3\xB6rg\",-10\r\n[SpielModus = 3]\r\n\"\",0\r\n"), std::string::npos);
     EXPECT_NE(file.find("[SpielModus = 5]\r\n\"Sag 'Hi'\",9\r\n"), std::string::npos);
-    loadScores();
+    loadScores(scores, saveFolder);
     for (int mode = 2; mode <= 4; ++mode) {
-        EXPECT_EQ(highscores[mode], before[mode]) << mode;
+        EXPECT_EQ(scores.tables[mode], before[mode]) << mode;
     }
-    EXPECT_EQ(highscores[5][1].name, "Sag 'Hi'");
+    EXPECT_EQ(scores.tables[5][1].name, "Sag 'Hi'");
 }
 
 TEST_F(HighscoresTest, QuoteInAnInsertedNameIsStoredAsTheFileHoldsIt) {
-    insertScore("\"Boss\"", 42, 4);
-    EXPECT_EQ(highscores[4][1].name, "'Boss'");
-    const ScoreTables inMemory = highscores;
-    loadScores();
-    EXPECT_EQ(highscores, inMemory);
+    insertScore(scores, saveFolder, "\"Boss\"", 42, 4);
+    EXPECT_EQ(scores.tables[4][1].name, "'Boss'");
+    const ScoreTables inMemory = scores.tables;
+    loadScores(scores, saveFolder);
+    EXPECT_EQ(scores.tables, inMemory);
 }
 
 TEST(ScoreReader, DamagedShortLfAndCommaFormsReadTheSame) {
@@ -142,9 +135,9 @@ TEST(ScoreReader, DamagedShortLfAndCommaFormsReadTheSame) {
 TEST_F(HighscoresTest, LfFileIsRewrittenInCrLfForm) {
     std::ofstream(folder.file("data/score.dat"), std::ios::binary)
         << "[SpielModus = 2]\n\"Anna\",30\n\"\",0\n\"\",0\n\"\",0\n\"\",0\n[SpielModus = 3]\n";
-    loadScores();
-    EXPECT_EQ(highscores[2][1], (ScoreEntry{"Anna", 30}));
-    saveScores();
+    loadScores(scores, saveFolder);
+    EXPECT_EQ(scores.tables[2][1], (ScoreEntry{"Anna", 30}));
+    saveScores(scores, saveFolder);
     EXPECT_EQ(scoreFile(),
               "[SpielModus = 2]\r\n\"Anna\",30\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n"
               "[SpielModus = 3]\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n"

@@ -5,7 +5,6 @@
 
 #include "base/frame_state.h"
 #include "draw/game_resources.h"
-#include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/platform.h"
 #include "rules/game.h"
@@ -43,16 +42,14 @@ class LetterBoardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetProgram();
-        programDir = "/prog";
+        resources.programDir = "/prog";
         for (const char* name : {"pressdown", "active", "inactive"}) {
-            media.addFile(programDir + "/data/snd/" + name + ".wav");
+            media.addFile(resources.programDir + "/data/snd/" + name + ".wav");
         }
-        settings.effectsOn = 1;
-        settings.timeLimit = 90;
         seedRandom(1);
         setPages(1, 0);
         buildLetterBoard(board);
-        startRound(game, board, words, RoundStart::NewGame);
+        startRound(game, board, words, RoundStart::NewGame, timeLimit);
         media.clear();
     }
     void TearDown() override { resetProgram(); }
@@ -61,7 +58,8 @@ protected:
     // One frame of the board with this input.
     void frame(int x, int y, int buttons, KeyPress key = {}) {
         input.read(MouseReading{x, y, 0, buttons}, key);
-        handleLetterBoard(board, game.state, shapes, resources, input, KeyboardFocus{}, Looks{});
+        handleLetterBoard(board, game.state, shapes, resources, ClickSounds{resources.programDir, 1}, input,
+                          KeyboardFocus{}, Looks{});
     }
     LetterButton& button(char letter) { return board[letter - 'A' + 1]; }
 
@@ -71,6 +69,7 @@ protected:
     Game game;
     LetterBoard board;
     PanelShapes shapes;
+    const int timeLimit = 90;
     const WordLists words{{{"Tiere", "AB"}, {"Tiere", "BAB"}}, {"Tiere"}, {GroupChoice::Kind::One, 0}};
 };
 
@@ -90,7 +89,7 @@ TEST_F(LetterBoardTest, NextWordKeepsScoreNameStageAndTimeButFreesAllLetters) {
     game.clock.secondsLeft = 12;
     button('Q').available = 0;
     const std::string before = game.state.word;
-    startRound(game, board, words, RoundStart::NextWord);
+    startRound(game, board, words, RoundStart::NextWord, timeLimit);
     EXPECT_NE(game.state.word, before);
     EXPECT_EQ(game.state.score, 7);
     EXPECT_EQ(game.state.playerName, "Ada");

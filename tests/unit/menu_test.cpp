@@ -9,7 +9,6 @@
 #include "base/resources.h"
 #include "draw/game_resources.h"
 #include "draw/text.h"
-#include "files/settings.h"
 #include "shell/main_loop.h"
 #include "support/hover_edges.h"
 #include "support/recording_media.h"
@@ -25,8 +24,7 @@ class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetProgram();
-        programDir = std::string(NOOSLE_SOURCE_DIR) + "/runtime";
-        settings.effectsOn = 1;
+        resources.programDir = std::string(NOOSLE_SOURCE_DIR) + "/runtime";
         media.realFiles = true;
     }
     void TearDown() override { resetProgram(); }
@@ -34,12 +32,13 @@ protected:
     // One frame of the menu with the pointer at (x, y) and the left button as given.
     void frame(int x, int y, int buttons, MenuInput menuInput = MenuInput::Taken) {
         input.read(MouseReading{x, y, 0, buttons}, {});
-        handleMenu(screen, resources, input, KeyboardFocus{}, textColour, menuInput);
+        handleMenu(screen, resources, ClickSounds{resources.programDir, effectsOn}, input, KeyboardFocus{}, textColour,
+                   menuInput);
     }
 
     // Builds the screen and flies its widgets home.
     void settled(ScreenId id) {
-        buildScreen(screen, id, settings.gameMode);
+        buildScreen(screen, id, false);
         for (int i = 0; i < 100 && screen.entering; ++i) {
             frame(0, 0, 0);
         }
@@ -54,6 +53,7 @@ protected:
     Colour textColour = 0;
     Resources resources;
     ScreenState screen;
+    int effectsOn = 1;  // the player's switch for the click effects
 };
 
 TEST(StepToward, MovesUpToNAndReportsArrival) {
@@ -79,7 +79,7 @@ TEST(PointerInside, BoundsAreInclusive) {
 }
 
 TEST_F(MenuTest, WidgetsFlyHomeInTheirFlightLength) {
-    buildScreen(screen, ScreenId::MainMenu, settings.gameMode);
+    buildScreen(screen, ScreenId::MainMenu, false);
     int frames = 0;
     while (screen.entering && frames < 100) {
         frame(0, 0, 0);
@@ -99,7 +99,7 @@ TEST_F(MenuTest, WidgetsFlyHomeInTheirFlightLength) {
 }
 
 TEST_F(MenuTest, AScreenWithoutWidgetsEndsItsEntryInTheFirstFrame) {
-    buildScreen(screen, ScreenId::None, settings.gameMode);
+    buildScreen(screen, ScreenId::None, false);
     frame(0, 0, 0);
     EXPECT_FALSE(screen.entering);
 }
@@ -144,7 +144,7 @@ TEST_F(MenuTest, MovingOffBeforeTheReleaseCancels) {
 }
 
 TEST_F(MenuTest, PressesDuringAFlightDoNothing) {
-    buildScreen(screen, ScreenId::MainMenu, settings.gameMode);
+    buildScreen(screen, ScreenId::MainMenu, false);
     for (int i = 0; i < 39; ++i) {
         frame(0, 0, 0);
     }
@@ -187,7 +187,7 @@ TEST_F(MenuTest, InactiveWidgetsAndEndedRoundsRefuse) {
 }
 
 TEST_F(MenuTest, WithEffectsOffClicksWorkSilently) {
-    settings.effectsOn = 0;
+    effectsOn = 0;
     settled(ScreenId::MainMenu);
     frame(300, 250, 1);
     frame(300, 250, 0);
@@ -200,12 +200,12 @@ TEST_F(MenuTest, EffectsPlayTheirFilesUnderTheirNames) {
     frame(300, 250, 1);
     const std::vector<std::string> opens = media.startingWith("open ");
     ASSERT_EQ(opens.size(), 1u);
-    EXPECT_EQ(opens[0], "open pressdown " + programDir + "/data/snd/pressdown.wav");
+    EXPECT_EQ(opens[0], "open pressdown " + resources.programDir + "/data/snd/pressdown.wav");
 }
 
 TEST_F(MenuTest, ACaptionLightsUpUnderThePointerAndShiftsWhilePressed) {
-    loadPictures(resources.pictures, programDir);
-    resources.fonts.regular = loadFont(programDir + "/data/font", "Comic");
+    loadPictures(resources.pictures, resources.programDir);
+    resources.fonts.regular = loadFont(resources.programDir + "/data/font", "Comic");
     settled(ScreenId::Quit);
     const Widget w = screen.menuWidgets[2];
     auto countOf = [&](Colour colour) {

@@ -160,7 +160,7 @@ TEST_F(PanelTest, CoversExactlyItsCornersInclusive) {
 
 Panel mainMenuPanel() {
     ScreenState screen;
-    buildScreen(screen, ScreenId::MainMenu, 2);
+    buildScreen(screen, ScreenId::MainMenu, false);
     return screen.panels.target;
 }
 
@@ -223,9 +223,9 @@ TEST_F(PanelTest, AnimatedPanelBlendsByTheTextLevelOrByItsFade) {
 
 // The menu panel morphs from the main menu toward the options menu.
 TEST_F(PanelTest, MenuPanelMorphsThreeAFrameAndPulsesOnlyWhenArrived) {
-    buildScreen(screen, ScreenId::MainMenu, 2);
+    buildScreen(screen, ScreenId::MainMenu, false);
     screen.panels.current = screen.panels.target;
-    buildScreen(screen, ScreenId::OptionsMenu, 2);
+    buildScreen(screen, ScreenId::OptionsMenu, false);
     ASSERT_EQ(screen.panels.settled, 0);
     const Panel target = screen.panels.target;
     int frames = 0;
@@ -254,7 +254,7 @@ TEST_F(PanelTest, MenuPanelMorphsThreeAFrameAndPulsesOnlyWhenArrived) {
 }
 
 TEST_F(PanelTest, SixtyPixelsOfEdgeTakeTwentyFramesOfMorph) {
-    buildScreen(screen, ScreenId::MainMenu, 2);
+    buildScreen(screen, ScreenId::MainMenu, false);
     screen.panels.current = screen.panels.target;
     // Swing frozen (no amplitude, no steps) to see the morph alone.
     for (Panel* p : {&screen.panels.current, &screen.panels.target}) {

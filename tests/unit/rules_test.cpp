@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/platform.h"
 #include "rules/game.h"
@@ -39,7 +40,7 @@ protected:
     // Deals the word through the round's own set-up, which finds the letters absent from it, then guesses.
     void dealAndPlay(const std::string& word, const std::string& guesses) {
         const WordLists words{{{"Test", word}}, {"Test"}, {GroupChoice::Kind::One, 0}};
-        startRound(game, board, words, RoundStart::NewGame);
+        startRound(game, board, words, RoundStart::NewGame, defaultTimeLimit);
         ASSERT_EQ(state.word, word);
         play(word, guesses);
     }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/frame_state.h"
-#include "files/settings.h"
 #include "platform/encoding.h"
 #include "screens/session.h"
 #include "shell/main_loop.h"
@@ -19,10 +18,7 @@ namespace {
 
 class ScreenLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetProgram();
-        settings.gameMode = 2;
-    }
+    void SetUp() override { resetProgram(); }
     void TearDown() override { resetProgram(); }
 
     ScreenState screen;
@@ -76,9 +72,8 @@ TEST_F(ScreenLayoutTest, EveryWidgetLandsExactlyAtHomeAndBackAtItsStart) {
     const ScreenId all[] = {ScreenId::MainMenu, ScreenId::OptionsMenu, ScreenId::Credits,   ScreenId::Quit,
                             ScreenId::Play,     ScreenId::Sound,       ScreenId::WordFile,  ScreenId::GameMode,
                             ScreenId::Highscore, ScreenId::Graphics};
-    settings.gameMode = 5;
     for (const ScreenId id : all) {
-        buildScreen(screen, id, settings.gameMode);
+        buildScreen(screen, id, true);  // with the timed game's clock
         std::vector<Widget> widgets(screen.menuWidgets.begin() + 1, screen.menuWidgets.end());
         if (id == ScreenId::Play) {
             widgets.push_back(screen.dialogWidgets.at(1));
@@ -114,15 +109,14 @@ TEST_F(ScreenLayoutTest, EveryWidgetLandsExactlyAtHomeAndBackAtItsStart) {
 }
 
 TEST_F(ScreenLayoutTest, StartPositionsFollowFromHomeStepAndFlight) {
-    buildScreen(screen, ScreenId::MainMenu, settings.gameMode);
+    buildScreen(screen, ScreenId::MainMenu, false);
     EXPECT_EQ(screen.menuWidgets[1].startX, -60);
     EXPECT_EQ(screen.menuWidgets[1].startY, -100);
     EXPECT_EQ(screen.menuWidgets[5].startX, 240 - 40 * 15);
-    buildScreen(screen, ScreenId::OptionsMenu, settings.gameMode);
+    buildScreen(screen, ScreenId::OptionsMenu, false);
     EXPECT_EQ(screen.menuWidgets[2].startX, 240 - 25 * 5);
     EXPECT_EQ(screen.menuWidgets[2].startY, 250 - 25 * 15);
-    settings.gameMode = 3;
-    buildScreen(screen, ScreenId::Play, settings.gameMode);
+    buildScreen(screen, ScreenId::Play, true);
     ASSERT_EQ(lastWidgetIndex(screen.menuWidgets), 5);
     EXPECT_EQ(screen.menuWidgets[5].caption, "Zeit");
     EXPECT_EQ(screen.menuWidgets[5].startX, 1350);
@@ -131,21 +125,25 @@ TEST_F(ScreenLayoutTest, StartPositionsFollowFromHomeStepAndFlight) {
 
 TEST_F(ScreenLayoutTest, PlayScreenHasTheClockOnlyInTimedModes) {
     for (int mode = 1; mode <= 5; ++mode) {
-        settings.gameMode = mode;
-        buildScreen(screen, ScreenId::Play, settings.gameMode);
-        EXPECT_EQ(lastWidgetIndex(screen.menuWidgets), mode > 2 ? 5 : 4) << "mode " << mode;
-        EXPECT_EQ(screen.menuWidgets[4].inactive, 1);
-        EXPECT_EQ(screen.menuWidgets[1].inactive, 0);
-        ASSERT_EQ(lastWidgetIndex(screen.dialogWidgets), 1);
-        EXPECT_EQ(screen.dialogWidgets[1].caption, "");
-        EXPECT_EQ(screen.dialogWidgets[1].homeX, 240);
-        EXPECT_EQ(screen.dialogWidgets[1].startY, 290 - 25 * 15);
+        Session session;
+        session.files.settings.gameMode = mode;
+        enterScreen(session, ScreenId::Play);
+        const ScreenState& built = session.screen;
+        EXPECT_EQ(lastWidgetIndex(built.menuWidgets), mode > 2 ? 5 : 4) << "mode " << mode;
+        EXPECT_EQ(built.menuWidgets[4].inactive, 1);
+        EXPECT_EQ(built.menuWidgets[1].inactive, 0);
+        ASSERT_EQ(lastWidgetIndex(built.dialogWidgets), 1);
+        EXPECT_EQ(built.dialogWidgets[1].caption, "");
+        EXPECT_EQ(built.dialogWidgets[1].homeX, 240);
+        EXPECT_EQ(built.dialogWidgets[1].startY, 290 - 25 * 15);
+        if (mode > 2) {
+            EXPECT_EQ(built.menuWidgets[5].inactive, 1) << "mode " << mode;  // the clock is no button
+        }
     }
-    EXPECT_EQ(screen.menuWidgets[5].inactive, 1);
 }
 
 TEST_F(ScreenLayoutTest, MenuScreensSetTheTargetPanel) {
-    buildScreen(screen, ScreenId::Highscore, settings.gameMode);
+    buildScreen(screen, ScreenId::Highscore, false);
     const Panel& p = screen.panels.target;
     EXPECT_EQ(p.x1, 40);
     EXPECT_EQ(p.x2, 600);
@@ -165,19 +163,19 @@ TEST_F(ScreenLayoutTest, MenuScreensSetTheTargetPanel) {
     EXPECT_EQ(p.stepY1, -1);
     EXPECT_EQ(p.stepY2, 1);
     EXPECT_EQ(screen.panels.settled, 0);
-    buildScreen(screen, ScreenId::Quit, settings.gameMode);
+    buildScreen(screen, ScreenId::Quit, false);
     EXPECT_EQ(screen.panels.target.radius, 55);
     EXPECT_EQ(screen.panels.target.y2, 350);
-    buildScreen(screen, ScreenId::MainMenu, settings.gameMode);
+    buildScreen(screen, ScreenId::MainMenu, false);
     EXPECT_EQ(screen.panels.settled, 1);
     EXPECT_EQ(screen.panels.target.titleY, 160);
 }
 
 TEST_F(ScreenLayoutTest, PlayScreenBuildsItsOwnPanelsAndLeavesTheMenuPanel) {
-    buildScreen(screen, ScreenId::GameMode, settings.gameMode);
+    buildScreen(screen, ScreenId::GameMode, false);
     screen.panels.settled = 17;
     const Panel before = screen.panels.target;
-    buildScreen(screen, ScreenId::Play, settings.gameMode);
+    buildScreen(screen, ScreenId::Play, true);
     EXPECT_EQ(screen.panels.target.x1, before.x1);
     EXPECT_EQ(screen.panels.target.radiusMax, before.radiusMax);
     EXPECT_EQ(screen.panels.settled, 17);
@@ -193,9 +191,9 @@ TEST_F(ScreenLayoutTest, PlayScreenBuildsItsOwnPanelsAndLeavesTheMenuPanel) {
 
 TEST_F(ScreenLayoutTest, NoScreenBuildsAnEmptyScreen) {
     {
-        buildScreen(screen, ScreenId::MainMenu, settings.gameMode);
+        buildScreen(screen, ScreenId::MainMenu, false);
         finishEntering(screen);
-        buildScreen(screen, ScreenId::None, settings.gameMode);
+        buildScreen(screen, ScreenId::None, false);
         EXPECT_EQ(screen.id, ScreenId::None);
         EXPECT_EQ(screen.title, "");
         EXPECT_EQ(lastWidgetIndex(screen.menuWidgets), 0);

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/resources.h"
 #include "draw/font.h"
 #include "files/game_files.h"
 #include "files/player_files.h"
@@ -12,7 +11,6 @@
 #include "files/safe_file.h"
 #include "files/settings.h"
 #include "files/word_file.h"
-#include "shell/main_loop.h"
 #include "support/frame_driver.h"
 #include "support/recording_media.h"
 
@@ -33,13 +31,8 @@ std::string emptyScoreFile() {
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetProgram();
-        programDir = folder.path().string();
+        files.folder.path = folder.file("data");
         loadFonts(fonts, programDir);
-    }
-    void TearDown() override {
-        resetFileCalls();
-        resetProgram();
     }
 
     std::string settingsFile() const { return readWholeFile(folder.file("data/settings.dat")); }
@@ -55,6 +48,7 @@ protected:
 
     testing::ProgramFolder folder{testing::ProgramFolder::Content::Full};
     testing::RecordingMedia media;
+    const std::string programDir = folder.path().string();
     Fonts fonts;
     PlayerFiles files;
 };
@@ -64,20 +58,20 @@ TEST_F(SettingsTest, FirstStartWritesTheDefaultFiles) {
     ASSERT_FALSE(std::filesystem::exists(folder.file("data/settings.dat")));
     const std::string tune = folder.file("data/snd/noosle_tune.wav");
     media.addFile(tune);
-    loadSettings(files, fonts);
+    loadSettings(files, fonts, programDir);
     EXPECT_EQ(settingsFile(), "0\r\n0\r\n0\r\n15\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() +
                                   "\"\r\n\"" + tune + "\"\r\n1\r\n30\r\n");
     EXPECT_EQ(readWholeFile(folder.file("data/score.dat")), emptyScoreFile());
-    EXPECT_EQ(settings.musicFile, tune);
-    EXPECT_EQ(settings.musicOn, 0);
+    EXPECT_EQ(files.settings.musicFile, tune);
+    EXPECT_EQ(files.settings.musicOn, 0);
     EXPECT_EQ(files.wordFileName, "Begriffe.txt");
     EXPECT_EQ(files.words.group, (GroupChoice{GroupChoice::Kind::One, 0}));
     EXPECT_TRUE(media.startingWith("play ").empty());
 
-    settings.musicOn = 1;
-    saveSettings();
+    files.settings.musicOn = 1;
+    saveSettings(files);
     EXPECT_EQ(media.startingWith("play "), std::vector<std::string>{"play bgmusic repeat"});
-    EXPECT_EQ(settings.playingMusic, tune);
+    EXPECT_EQ(files.settings.playingMusic, tune);
 }
 
 // A settings file that exists is never a first start: a single blank, or no seventh line at all, is no music.
@@ -86,22 +80,22 @@ TEST_F(SettingsTest, AnExistingFileKeepsItsMusicChoice) {
                                "\"\r\n\" \"\r\n1\r\n30\r\n";
     for (const std::string& file : {noTune, std::string()}) {
         writeSettings(file);
-        loadSettings(files, fonts);
-        EXPECT_EQ(settings.musicFile, " ") << file;
-        EXPECT_EQ(settings.musicOn, 0);
+        loadSettings(files, fonts, programDir);
+        EXPECT_EQ(files.settings.musicFile, " ") << file;
+        EXPECT_EQ(files.settings.musicOn, 0);
         EXPECT_EQ(settingsFile(), noTune);
     }
 }
 
 TEST_F(SettingsTest, DamagedFileIsRepairedAndRewritten) {
     writeSettings("1, 1 ,7, 99,\"\",  \"Weg\" , \" \",7,0");
-    loadSettings(files, fonts);
-    EXPECT_EQ(settings.effectsOn, 1);
-    EXPECT_EQ(settings.musicOn, 0);  // no music file
-    EXPECT_EQ(settings.fullScreen, 7);  // any non-zero counts as on and is kept
-    EXPECT_EQ(settings.speed, 15);
-    EXPECT_EQ(settings.gameMode, 1);
-    EXPECT_EQ(settings.timeLimit, 30);
+    loadSettings(files, fonts, programDir);
+    EXPECT_EQ(files.settings.effectsOn, 1);
+    EXPECT_EQ(files.settings.musicOn, 0);  // no music file
+    EXPECT_EQ(files.settings.fullScreen, 7);  // any non-zero counts as on and is kept
+    EXPECT_EQ(files.settings.speed, 15);
+    EXPECT_EQ(files.settings.gameMode, 1);
+    EXPECT_EQ(files.settings.timeLimit, 30);
     EXPECT_EQ(settingsFile(), "1\r\n0\r\n7\r\n15\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() +
                                   "\"\r\n\" \"\r\n1\r\n30\r\n");
 }
@@ -124,12 +118,12 @@ TEST_F(SettingsTest, EachRepairRewritesTheFileAndGoodFilesAreLeftAlone) {
         file.replace(file.rfind("90\r\n"), 2, c.limit);
         writeSettings(file);
         std::filesystem::remove(folder.file("data/score.dat"));
-        loadSettings(files, fonts);
+        loadSettings(files, fonts, programDir);
         EXPECT_EQ(std::filesystem::exists(folder.file("data/score.dat")), c.rewritten) << file;
-        EXPECT_GE(settings.speed, 1);
-        EXPECT_LE(settings.speed, 30);
-        EXPECT_GE(settings.gameMode, 1);
-        EXPECT_LE(settings.gameMode, 5);
+        EXPECT_GE(files.settings.speed, 1);
+        EXPECT_LE(files.settings.speed, 30);
+        EXPECT_GE(files.settings.gameMode, 1);
+        EXPECT_LE(files.settings.gameMode, 5);
     }
 }
 
@@ -162,10 +156,10 @@ TEST_F(SettingsTest, RangeEdgesKeepOrRepairEachValue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.speed << " " << c.mode << " " << c.limit);
         writeSettings(file(c.speed, c.mode, c.limit));
-        loadSettings(files, fonts);
-        EXPECT_EQ(settings.speed, std::stoi(c.storedSpeed));
-        EXPECT_EQ(settings.gameMode, std::stoi(c.storedMode));
-        EXPECT_EQ(settings.timeLimit, std::stoi(c.storedLimit));
+        loadSettings(files, fonts, programDir);
+        EXPECT_EQ(files.settings.speed, std::stoi(c.storedSpeed));
+        EXPECT_EQ(files.settings.gameMode, std::stoi(c.storedMode));
+        EXPECT_EQ(files.settings.timeLimit, std::stoi(c.storedLimit));
         EXPECT_EQ(settingsFile(), file(c.storedSpeed, c.storedMode, c.storedLimit));
     }
 }
@@ -179,9 +173,9 @@ TEST_F(SettingsTest, TextsLongerThanAnyPathAreRepaired) {
     const std::string good = "0\r\n1\r\n0\r\n10\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() +
                              "\"\r\n\"" + shortMusic + "\"\r\n3\r\n90\r\n";
     writeSettings(good);
-    loadSettings(files, fonts);
+    loadSettings(files, fonts, programDir);
     EXPECT_EQ(settingsFile(), good);
-    EXPECT_EQ(settings.musicFile, shortMusic);
+    EXPECT_EQ(files.settings.musicFile, shortMusic);
 
     const struct {
         const char* what;
@@ -197,15 +191,15 @@ TEST_F(SettingsTest, TextsLongerThanAnyPathAreRepaired) {
         std::string damaged = good;
         damaged.replace(damaged.find(c.from), c.from.size(), c.to);
         writeSettings(damaged);
-        loadSettings(files, fonts);
+        loadSettings(files, fonts, programDir);
         const std::string stored = settingsFile();
         EXPECT_LT(stored.size(), good.size() + 1);
         EXPECT_EQ(stored.find(tooLong), std::string::npos);
-        EXPECT_EQ(settings.wordFile, defaultWordFile());
-        EXPECT_EQ(settings.wordGroup, firstShippedGroup());
+        EXPECT_EQ(files.settings.wordFile, defaultWordFile());
+        EXPECT_EQ(files.settings.wordGroup, firstShippedGroup());
     }
-    EXPECT_EQ(settings.musicFile, " ");  // the last case: no music file, so no music
-    EXPECT_EQ(settings.musicOn, 0);
+    EXPECT_EQ(files.settings.musicFile, " ");  // the last case: no music file, so no music
+    EXPECT_EQ(files.settings.musicOn, 0);
 }
 
 TEST(SettingsItems, AllLineEndsAndCommasReadTheSame) {
@@ -299,15 +293,13 @@ TEST(SettingsItems, OldFilesReadAsBefore) {
 }
 
 TEST(SettingsFolder, UnwritableFolderIsPassedOverAndValuesStay) {
-    resetProgram();
     testing::ProgramFolder folder(testing::ProgramFolder::Content::WithoutData);
-    programDir = folder.path().string();
     PlayerFiles files;
-    loadSettings(files, Fonts{});  // no fonts loaded: no term is too wide
-    EXPECT_EQ(settings.speed, 15);
-    EXPECT_EQ(settings.gameMode, 1);
+    files.folder.path = folder.file("data");
+    loadSettings(files, Fonts{}, folder.path().string());  // no fonts loaded: no term is too wide
+    EXPECT_EQ(files.settings.speed, 15);
+    EXPECT_EQ(files.settings.gameMode, 1);
     EXPECT_FALSE(std::filesystem::exists(folder.file("data")));
-    resetProgram();
 }
 
 TEST_F(SettingsTest, MusicFollowsTheSettings) {
@@ -315,28 +307,28 @@ TEST_F(SettingsTest, MusicFollowsTheSettings) {
     media.addFile(tune);
     writeSettings("0\r\n1\r\n0\r\n15\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() + "\"\r\n\"" +
                   tune + "\"\r\n1\r\n30\r\n");
-    loadSettings(files, fonts);
+    loadSettings(files, fonts, programDir);
     EXPECT_EQ(media.startingWith("play "), std::vector<std::string>{"play bgmusic repeat"});
-    EXPECT_EQ(settings.playingMusic, tune);
+    EXPECT_EQ(files.settings.playingMusic, tune);
 
     media.clear();
     media.positionAnswer = 1200;  // playing: left alone
-    loadSettings(files, fonts);
+    loadSettings(files, fonts, programDir);
     EXPECT_TRUE(media.startingWith("play ").empty());
     EXPECT_TRUE(media.startingWith("stop ").empty());
 
     media.clear();
     const std::string other = folder.file("other.ogg");
     media.addFile(other);
-    settings.musicFile = other;
-    saveSettings();
+    files.settings.musicFile = other;
+    saveSettings(files);
     EXPECT_EQ(media.startingWith("play "), std::vector<std::string>{"play bgmusic repeat"});
     EXPECT_FALSE(media.startingWith("stop bgmusic").empty());
-    EXPECT_EQ(settings.playingMusic, other);
+    EXPECT_EQ(files.settings.playingMusic, other);
 
     media.clear();
-    settings.musicOn = 0;
-    saveSettings();
+    files.settings.musicOn = 0;
+    saveSettings(files);
     EXPECT_EQ(media.startingWith("stop "), std::vector<std::string>{"stop bgmusic"});
     EXPECT_TRUE(media.startingWith("play ").empty());
 }
@@ -355,20 +347,20 @@ ssize_t limitedWrite(int fd, const void* data, std::size_t size) {
 }
 
 TEST_F(SettingsTest, InterruptedSaveLeavesTheOldFileOrTheNew) {
-    loadSettings(files, fonts);
+    loadSettings(files, fonts, programDir);
     const std::string oldFile = settingsFile();
-    settings.speed = 7;
-    settings.wordGroup = "Neu";
-    const std::string newFile = formatSettings(settings);
+    files.settings.speed = 7;
+    files.settings.wordGroup = "Neu";
+    const std::string newFile = formatSettings(files.settings);
     ASSERT_NE(oldFile, newFile);
     FileCalls calls = systemFileCalls();
     calls.write = limitedWrite;
     for (int allowed = 0; allowed <= static_cast<int>(newFile.size()); ++allowed) {
         writeSettings(oldFile);
         bytesAllowed = allowed;
-        setFileCalls(calls);
-        saveSettings();
-        resetFileCalls();
+        files.folder.calls = calls;
+        saveSettings(files);
+        files.folder.calls = systemFileCalls();
         const std::string now = settingsFile();
         EXPECT_EQ(now, allowed < static_cast<int>(newFile.size()) ? oldFile : newFile) << allowed;
     }
@@ -380,9 +372,9 @@ TEST_F(SettingsTest, InterruptedSaveLeavesTheOldFileOrTheNew) {
         } else {
             calls.rename = [](const char*, const char*) { return -1; };
         }
-        setFileCalls(calls);
-        saveSettings();
-        resetFileCalls();
+        files.folder.calls = calls;
+        saveSettings(files);
+        files.folder.calls = systemFileCalls();
         EXPECT_EQ(settingsFile(), oldFile);
         EXPECT_FALSE(std::filesystem::exists(folder.file("data/settings.dat.tmp")));
     }
@@ -390,7 +382,7 @@ TEST_F(SettingsTest, InterruptedSaveLeavesTheOldFileOrTheNew) {
 
 TEST_F(SettingsTest, LeftoverOfACrashedSaveDoesNotMatter) {
     std::ofstream(folder.file("data/settings.dat.tmp"), std::ios::binary) << "0\r\n0\r\n";
-    loadSettings(files, fonts);
+    loadSettings(files, fonts, programDir);
     EXPECT_EQ(parseSettings(settingsFile()).timeLimit, 30);
     EXPECT_FALSE(std::filesystem::exists(folder.file("data/settings.dat.tmp")));
 }
@@ -401,7 +393,7 @@ TEST_F(SettingsTest, ReadersAndWritersTouchOneFileEach) {
     const std::string damaged = "1, 1 ,7, 99,\"\",  \"Weg\" , \" \",7,0";
     writeSettings(damaged);
     ASSERT_FALSE(std::filesystem::exists(folder.file("data/score.dat")));
-    const SettingsFile read = readSettingsFile();
+    const SettingsFile read = readSettingsFile(files.folder, programDir);
     EXPECT_TRUE(read.repaired);
     EXPECT_EQ(read.values.speed, 15);
     EXPECT_EQ(read.values.gameMode, 1);
@@ -410,23 +402,23 @@ TEST_F(SettingsTest, ReadersAndWritersTouchOneFileEach) {
     EXPECT_EQ(read.values.wordFile, defaultWordFile());
     EXPECT_EQ(read.values.wordGroup, "Weg");  // found or reset only against a word list
     EXPECT_EQ(settingsFile(), damaged);
-    EXPECT_EQ(settings.wordFile, "");
+    EXPECT_EQ(files.settings.wordFile, "");
 
-    settings.wordGroup = "Weg";
+    files.settings.wordGroup = "Weg";
     const WordLists words = readWordFile(read.values.wordFile, fonts);
     EXPECT_EQ(words.groups[0], firstShippedGroup());
     EXPECT_EQ(words.group, GroupChoice{});
-    EXPECT_EQ(settings.wordGroup, "Weg");
+    EXPECT_EQ(files.settings.wordGroup, "Weg");
     EXPECT_EQ(settingsFile(), damaged);
 
-    writeSettingsFile(read.values);
+    writeSettingsFile(files.folder, read.values);
     EXPECT_EQ(parseSettings(settingsFile()).wordGroup, "Weg");
     EXPECT_FALSE(std::filesystem::exists(folder.file("data/score.dat")));
     EXPECT_TRUE(media.commands.empty());
 
     writeSettings("1\r\n0\r\n0\r\n10\r\n\"" + defaultWordFile() + "\"\r\n\"" + firstShippedGroup() +
                   "\"\r\n\" \"\r\n3\r\n90\r\n");
-    EXPECT_FALSE(readSettingsFile().repaired);
+    EXPECT_FALSE(readSettingsFile(files.folder, programDir).repaired);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
     // Saves "new" over the path and tells what standard error said.
     bool save(std::string& said, std::string& why) {
         ::testing::internal::CaptureStderr();
-        const bool saved = saveStoredFile(path(), "new", why);
+        const bool saved = saveStoredFile(path(), "new", why, systemFileCalls());
         said = ::testing::internal::GetCapturedStderr();
         return saved;
     }
@@ -46,7 +46,7 @@ TEST_F(StoredFileTest, AFileTheGameReadsOrNoneIsSimplyWritten) {
     fs::create_symlink(path("elsewhere.dat"), path("link.dat"));
     for (const std::string name : {"score.dat", "link.dat"}) {
         ::testing::internal::CaptureStderr();
-        EXPECT_TRUE(saveStoredFile(path(name), "new", why)) << name;
+        EXPECT_TRUE(saveStoredFile(path(name), "new", why, systemFileCalls())) << name;
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << name;
         EXPECT_EQ(readWholeFile(path(name)), "new") << name;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw/text.h"
+#include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/platform.h"
 #include "rules/game.h"
@@ -258,12 +259,12 @@ TEST(ShippedWordList, AllGroupsDealsEveryEntryOncePerPass) {
     std::sort(all.begin(), all.end());
     ASSERT_GT(all.size(), 1000u);
     ASSERT_NE(std::adjacent_find(all.begin(), all.end()), all.end()) << "no word stands twice";
-    startRound(game, board, words, RoundStart::NewGame);
+    startRound(game, board, words, RoundStart::NewGame, defaultTimeLimit);
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<std::string> dealt;
         for (std::size_t i = 0; i < all.size(); ++i) {
             dealt.push_back(game.state.word);
-            startRound(game, board, words, RoundStart::NextWord);
+            startRound(game, board, words, RoundStart::NextWord, defaultTimeLimit);
         }
         std::sort(dealt.begin(), dealt.end());
         EXPECT_TRUE(dealt == all) << "pass " << pass << ": "
@@ -282,11 +283,11 @@ TEST(ShippedWordList, GamesStartedWithinOneSecondDealDifferentOrders) {
         Game& game = driver.game().session.game;
     LetterBoard& board = driver.board();
         const WordLists& words = driver.game().session.files.words;
-        startRound(game, board, words, RoundStart::NewGame);
+        startRound(game, board, words, RoundStart::NewGame, defaultTimeLimit);
         std::vector<std::string> order;
         for (int i = 0; i < 5; ++i) {
             order.push_back(game.state.word);
-            startRound(game, board, words, RoundStart::NextWord);
+            startRound(game, board, words, RoundStart::NextWord, defaultTimeLimit);
         }
         orders.insert(order);
     }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "base/resources.h"
 #include "draw/text.h"
 #include "files/game_files.h"
 #include "files/player_files.h"
@@ -16,7 +15,6 @@
 #include "files/word_file.h"
 #include "files/word_lines.h"
 #include "platform/encoding.h"
-#include "shell/main_loop.h"
 #include "support/frame_driver.h"
 #include "test_font.h"
 
@@ -53,8 +51,7 @@ struct KeptCase {
 class WordFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetProgram();
-        programDir = folder.path().string();
+        files.folder.path = folder.file("data");
         // Comic 2 px a character for group names, Comic_Bold 1 px for the words.
         fonts.regular = makeFont("Comic", evenFont(2));
         fonts.bold = makeFont("Comic_Bold", boldFont());
@@ -67,11 +64,13 @@ protected:
             EXPECT_EQ(files.words.words.size(), c.kept ? 2u : 1u) << c.name;
         }
     }
-    void TearDown() override { resetProgram(); }
 
     std::vector<std::string> groupsRead() const { return files.words.groups; }
     std::vector<std::pair<std::string, std::string>> wordsRead() const { return wordsOf(files.words); }
-    void loadWordFile(const std::string& path) { noosle::loadWordFile(files.words, path, fonts); }
+    void loadWordFile(const std::string& path) {
+        files.settings.wordFile = path;
+        noosle::loadWordFile(files, fonts);
+    }
 
     Fonts fonts;
     PlayerFiles files;
@@ -342,35 +341,35 @@ TEST_F(WordFileTest, WordGroupMapsToTheChoiceOfAGroup) {
         {"", {Kind::One, 0}, "Tiere"},
     };
     for (const auto& c : cases) {
-        settings.wordGroup = c.stored;
+        files.settings.wordGroup = c.stored;
         loadWordFile(path);
         EXPECT_EQ(files.words.group, c.choice) << c.stored;
-        EXPECT_EQ(settings.wordGroup, c.after) << c.stored;
+        EXPECT_EQ(files.settings.wordGroup, c.after) << c.stored;
     }
 }
 
 TEST_F(WordFileTest, ResettingTheGroupSavesTheSettingsAndAMissingFileKeepsIt) {
-    settings.wordGroup = "Verschwunden";
-    settings.musicFile = "";
+    files.settings.wordGroup = "Verschwunden";
+    files.settings.musicFile = "";
     loadWordFile(write("w.txt", "[Tiere]\nx\n"));
     const Settings stored = parseSettings(readWholeFile(folder.file("data/settings.dat")));
     EXPECT_EQ(stored.wordGroup, "Tiere");
 
-    settings.wordGroup = "Obst";
+    files.settings.wordGroup = "Obst";
     loadWordFile(folder.file("nicht-da.txt"));
     EXPECT_EQ(files.words.group, GroupChoice{});
-    EXPECT_EQ(settings.wordGroup, "Obst");
+    EXPECT_EQ(files.settings.wordGroup, "Obst");
     EXPECT_TRUE(files.words.groups.empty());
     EXPECT_TRUE(files.words.words.empty());  // nothing left of the earlier reading
 }
 
 TEST_F(WordFileTest, QuoteInAGroupNameStillFindsItsGroupAfterSaving) {
-    settings.wordGroup = "";
-    settings.wordFile = write("w.txt", "[Sag \"Hallo\"]\nx\n");
-    loadWordFile(settings.wordFile);
+    files.settings.wordGroup = "";
+    files.settings.wordFile = write("w.txt", "[Sag \"Hallo\"]\nx\n");
+    loadWordFile(files.settings.wordFile);
     EXPECT_EQ(files.words.groups[0], "Sag 'Hallo'");
-    loadSettings(files, fonts);
-    EXPECT_EQ(settings.wordGroup, "Sag 'Hallo'");
+    loadSettings(files, fonts, folder.path().string());
+    EXPECT_EQ(files.settings.wordGroup, "Sag 'Hallo'");
 }
 
 TEST(FileNameOf, CutsAtTheLastSlashOrBackslash) {
