@@ -11,6 +11,7 @@
 #include "base/resources.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
+#include "platform/platform_reset.h"
 #include "rules/game.h"
 #include "screens/round.h"
 #include "shell/main_loop.h"
@@ -31,12 +32,12 @@ public:
             fs::copy(built / "data", root / "data", fs::copy_options::recursive, ignored);
             fs::copy(built / "Begriffe", root / "Begriffe", fs::copy_options::recursive, ignored);
         }
-        resetProgram();
+        resetPlatformFloor();
         setBackend(&headless);
         game.session.resources.programDir = root.string();
     }
     ~BenchProgram() {
-        resetProgram();
+        resetPlatformFloor();
         setBackend(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);

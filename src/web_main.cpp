@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/platform.h"
+#include "platform/platform_reset.h"
 #include "platform/web_backend.h"
 #include "platform/web_media.h"
 #include "shell/main_loop.h"
@@ -25,7 +26,8 @@ struct WebGame {
 void startAgain(WebGame& web) {
     noosle::shutDown(*web.program);
     const bool still = web.program->session.screen.panels.still;
-    noosle::resetProgram();
+    // The game anew is a new Program; the machine under it (pages, backdrop, random sequence) starts fresh too.
+    noosle::resetPlatformFloor();
     web.program.emplace();
     web.program->session.screen.panels.still = still;
     web.program->session.resources.programDir = noosle::gameDataDir();

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Every program-wide record is reset with the floor that owns it, so that resetProgram leaves a clean program.
-# The records are the game library's writable objects, as its compiled objects name them (nm); a record is
-# reset when a function reached from resetProgram names it in the record's own floor. From resetProgram the
-# walk follows every function whose name starts with "reset", and within a file the helpers and tables such
-# a function names. A record that belongs to the host rather than to the game (the backend, the media device
-# installed into the program) says so beside its definition with "outlives resetProgram".
+# The machine's device-level state (the only program-wide records left; tests/check_ownership.sh holds the game
+# to that) is reset by resetPlatformFloor, so that a test that draws without a program starts on a fresh
+# machine. The records are the game library's writable objects, as its compiled objects name them (nm); a
+# record is reset when a function reached from resetPlatformFloor names it in the record's own floor. The walk
+# follows every function whose name starts with "reset", and within a file the helpers and tables such a
+# function names. A record that belongs to the host rather than to the machine (the backend, the media device
+# installed into the program) says so beside its definition with "outlives resetPlatformFloor".
 # Usage: check_resets.sh <src folder> <object folder of the game library (mirrors src/)>
 set -uo pipefail
 src=$1
@@ -28,7 +29,7 @@ while IFS= read -r -d '' object; do
             if grep -Eqh "\b(const|constexpr)\b[^;()]*\b$name\b *(=|;|\{|\[)" "$source" "$src"/*/*.h; then
                 continue
             fi
-            if grep -Eq "\b$name\b[^;]*;.*outlives resetProgram" "$source"; then
+            if grep -Eq "\b$name\b[^;]*;.*outlives resetPlatformFloor" "$source"; then
                 continue
             fi
             echo "$floor $name ${source#"$src"/}"
@@ -69,7 +70,7 @@ awk -F '\t' '
     FNR == NR { split($0, rec, " "); recFloor[NR] = rec[1]; recName[NR] = rec[2]; recFile[NR] = rec[3]; records = NR; next }
     { n = ++pieces; file[n] = $1; name[n] = $2; header[n] = " " $3 " "; body[n] = $4 " "; byName[$2] = byName[$2] " " n }
     END {
-        queue = "resetProgram"
+        queue = "resetPlatformFloor"
         while (queue != "") {
             split(queue, names, " ")
             queue = ""
@@ -101,7 +102,7 @@ awk -F '\t' '
                 if (index(" " body[p], " " recName[r] " ") > 0) { covered = 1; break }
             }
             if (!covered) {
-                printf "%s: the record %s is not reset by its floor (no reset reached from resetProgram names it)\n", recFile[r], recName[r] > "/dev/stderr"
+                printf "%s: the record %s is not reset by its floor (no reset reached from resetPlatformFloor names it)\n", recFile[r], recName[r] > "/dev/stderr"
                 failed = 1
             }
         }

@@ -10,7 +10,7 @@
 
 namespace noosle {
 
-bool backdropCaching = true;  // outlives resetProgram: a switch of the test host, set around a session
+bool backdropCaching = true;  // outlives resetPlatformFloor: a switch of the test host, set around a session
 
 namespace {
 

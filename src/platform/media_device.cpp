@@ -3,7 +3,7 @@
 namespace noosle {
 
 namespace {
-MediaDevice* installed = nullptr;  // outlives resetProgram: installed by the host (main or a test)
+MediaDevice* installed = nullptr;  // outlives resetPlatformFloor: installed by the host (main or a test)
 }  // namespace
 
 void setMediaDevice(MediaDevice* device) { installed = device; }

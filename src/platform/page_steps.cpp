@@ -5,7 +5,7 @@
 
 namespace noosle {
 
-bool damageDrawing = true;  // outlives resetProgram: a switch of the test host, set around a session
+bool damageDrawing = true;  // outlives resetPlatformFloor: a switch of the test host, set around a session
 
 namespace {
 

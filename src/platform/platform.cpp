@@ -13,7 +13,7 @@
 namespace noosle {
 
 namespace {
-Backend* current = nullptr;  // outlives resetProgram: installed by the host (main or a test)
+Backend* current = nullptr;  // outlives resetPlatformFloor: installed by the host (main or a test)
 constexpr unsigned firstRandomState = 1;
 unsigned randomState = firstRandomState;
 }  // namespace

@@ -6,7 +6,7 @@ namespace noosle {
 
 namespace {
 
-const TextTable* chosenTable = nullptr;  // outlives resetProgram: chosen by the host (main or a test)
+const TextTable* chosenTable = nullptr;  // outlives resetPlatformFloor: chosen by the host (main or a test)
 
 const TextEntry& entryOf(Text key) {
     return playerTexts().entries[static_cast<std::size_t>(key)];

@@ -25,7 +25,7 @@ namespace noosle {
 
 namespace {
 
-std::atomic<bool> terminateRequested{false};  // outlives resetProgram: the window's own, like the backend
+std::atomic<bool> terminateRequested{false};  // outlives resetPlatformFloor: the window's own, like the backend
 
 extern "C" void onTerminateSignal(int) { terminateRequested = true; }
 

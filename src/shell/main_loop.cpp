@@ -10,7 +10,6 @@
 #include "platform/backdrop.h"
 #include "platform/page_steps.h"
 #include "platform/platform.h"
-#include "platform/platform_reset.h"
 #include "screens/file_dialog_wait.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
@@ -133,8 +132,5 @@ int shutDown(Program& program) {
 }
 
 // Each floor resets what it owns, bottom up; tests/check_resets.sh finds a record no floor resets.
-void resetProgram() {
-    resetPlatformFloor();
-}
 
 }  // namespace noosle

@@ -17,14 +17,12 @@ struct Program {
 };
 
 // Brings every resource in, in the fixed order, up to the first frame. False when no screen could be
-// opened: a game nobody can see must not run on (the backend has said why).
+// opened: a game nobody can see must not run on (the backend has said why). The game's own folder is the
+// host's to tell first (program.session.resources.programDir).
 bool startUp(Program& program);
 // One pass of the main loop. Shutdown means the program is to end now (Escape, the close key or "Ja").
 FrameResult runFrame(Program& program);
 // Writes a highscore that could not be written before, destroys the pictures; returns the exit code.
 int shutDown(Program& program);
-// Every program-wide record back to its state before start-up, so each test starts from a fresh program. The
-// game's own folder is the host's to tell (program.session.resources.programDir), before startUp.
-void resetProgram();
 
 }  // namespace noosle

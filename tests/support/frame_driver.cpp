@@ -6,6 +6,7 @@
 
 #include "base/frame_state.h"
 #include "platform/platform.h"
+#include "platform/platform_reset.h"
 #include "screens/file_dialog_wait.h"
 #include "widgets/screen_layout.h"
 
@@ -50,13 +51,13 @@ ProgramFolder::~ProgramFolder() {
 
 FrameDriver::FrameDriver(ProgramFolder::Content content, const std::string& folderName)
     : programFolder(content, folderName) {
-    resetProgram();
+    resetPlatformFloor();
     setBackend(&headless);
     program->session.resources.programDir = programFolder.path().string();
 }
 
 FrameDriver::~FrameDriver() {
-    resetProgram();
+    resetPlatformFloor();
     setBackend(nullptr);
 }
 
@@ -162,7 +163,7 @@ int FrameDriver::shutDownNow() { return shutDown(*program); }
 
 void FrameDriver::restart() {
     const bool still = screen().panels.still;  // the test's switch outlives the program it restarts
-    resetProgram();
+    resetPlatformFloor();
     program = std::make_unique<Program>();
     screen().panels.still = still;
     program->session.resources.programDir = programFolder.path().string();

@@ -15,6 +15,7 @@
 
 #include "base/game_modes.h"
 #include "files/word_file.h"
+#include "platform/platform_reset.h"
 #include "platform/player_texts.h"
 #include "shell/main_loop.h"
 #include "widgets/screen_layout.h"
@@ -539,7 +540,7 @@ TEST(ShippedFonts, TheGamesOwnCaptionsFitTheirRoom) {
     constexpr int captionRoom = 140;
     constexpr int highscoreTitleRoom = 600 - 40 - 40;
     std::vector<std::string> captions = {std::string(shownText(Text::groupAll)), std::string(shownText(Text::groupRandom))};
-    resetProgram();
+    resetPlatformFloor();
     for (const ScreenId id : {ScreenId::MainMenu, ScreenId::OptionsMenu, ScreenId::Credits, ScreenId::Quit,
                               ScreenId::Play, ScreenId::Sound, ScreenId::WordFile, ScreenId::GameMode,
                               ScreenId::Highscore, ScreenId::Graphics}) {
@@ -549,7 +550,7 @@ TEST(ShippedFonts, TheGamesOwnCaptionsFitTheirRoom) {
             captions.push_back(w.caption);
         }
     }
-    resetProgram();
+    resetPlatformFloor();
     for (const GameMode& mode : gameModes) {
         captions.emplace_back(shownText(mode.caption));
         EXPECT_LE(comicBold().textWidth(std::string(shownText(mode.highscoreTitle))), highscoreTitleRoom) << mode.number;

@@ -7,6 +7,7 @@
 #include "base/resources.h"
 #include "draw/game_resources.h"
 #include "draw/text.h"
+#include "platform/platform_reset.h"
 #include "screens/round_end_dialog.h"
 #include "shell/main_loop.h"
 #include "support/hover_edges.h"
@@ -21,7 +22,7 @@ namespace {
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetProgram();
+        resetPlatformFloor();
         resources.programDir = NOOSLE_BINARY_DIR;
         loadFonts(resources.fonts, resources.programDir);
         for (const char* name : {"pressdown", "active", "inactive"}) {
@@ -29,7 +30,7 @@ protected:
         }
         setPages(1, 0);
     }
-    void TearDown() override { resetProgram(); }
+    void TearDown() override { resetPlatformFloor(); }
 
     ScreenState screen;
     std::vector<std::string> sounds() const { return media.played(); }
@@ -198,7 +199,7 @@ TEST(CursorBlink, ShowsTheBarForElevenFramesOfTwentyOne) {
         pattern += dialog.cursorText.empty() ? '.' : '|';
     }
     EXPECT_EQ(pattern, "||||||||||..........|||||||||||..........|");
-    resetProgram();
+    resetPlatformFloor();
 }
 
 }  // namespace

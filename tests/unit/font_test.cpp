@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/platform_reset.h"
 #include "shell/main_loop.h"
 #include "support/frame_driver.h"
 #include "test_font.h"
@@ -15,8 +16,8 @@ using testing::TestGlyph;
 
 class FontTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetProgram(); }
-    void TearDown() override { resetProgram(); }
+    void SetUp() override { resetPlatformFloor(); }
+    void TearDown() override { resetPlatformFloor(); }
 
     void writeFontFile(const std::string& fileName, const std::string& bytes) {
         std::filesystem::create_directories(folder.path() / "data" / "font");

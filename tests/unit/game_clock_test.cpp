@@ -2,6 +2,7 @@
 
 #include "base/frame_state.h"
 #include "platform/headless_backend.h"
+#include "platform/platform_reset.h"
 #include "rules/game.h"
 #include "screens/play_rules.h"
 #include "shell/main_loop.h"
@@ -22,7 +23,7 @@ TEST(FormatTime, MinutesAndSecondsWithTwoDigitsEach) {
 class GameClockTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetProgram();
+        resetPlatformFloor();
         setBackend(&clock);
         screen.menuWidgets.assign(6, Widget{});
         finishEntering(screen);
@@ -30,7 +31,7 @@ protected:
         game.clock.secondsLeft = 31;
     }
     void TearDown() override {
-        resetProgram();
+        resetPlatformFloor();
         setBackend(nullptr);
     }
     HeadlessBackend clock;

@@ -10,6 +10,7 @@
 #include "base/frame_state.h"
 #include "draw/text.h"
 #include "platform/backdrop.h"
+#include "platform/platform_reset.h"
 #include "shell/main_loop.h"
 #include "widgets/panel.h"
 #include "widgets/screen_state.h"
@@ -49,12 +50,12 @@ void drawKeptPanel(Panels& panels, const Case& c, int shift) {
 class KeptBlendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetProgram();
+        resetPlatformFloor();
         panels.still = true;
     }
     void TearDown() override {
         invalidateBackdrop();
-        resetProgram();
+        resetPlatformFloor();
     }
 
     // The plain frame: the two pictures blitted, then whatever comes on top.

@@ -7,6 +7,7 @@
 #include "draw/game_resources.h"
 #include "files/word_file.h"
 #include "platform/platform.h"
+#include "platform/platform_reset.h"
 #include "rules/game.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
@@ -19,7 +20,7 @@ namespace noosle {
 namespace {
 
 TEST(LetterBoardLayout, FourRowsWithTheFirstRowFourPixelsFurtherLeft) {
-    resetProgram();
+    resetPlatformFloor();
     LetterBoard board;
     buildLetterBoard(board);
     struct Case {
@@ -35,13 +36,13 @@ TEST(LetterBoardLayout, FourRowsWithTheFirstRowFourPixelsFurtherLeft) {
         EXPECT_EQ(board[c.index].y, c.y) << c.caption;
         EXPECT_EQ(board[c.index].available, 1);
     }
-    resetProgram();
+    resetPlatformFloor();
 }
 
 class LetterBoardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetProgram();
+        resetPlatformFloor();
         resources.programDir = "/prog";
         for (const char* name : {"pressdown", "active", "inactive"}) {
             media.addFile(resources.programDir + "/data/snd/" + name + ".wav");
@@ -52,7 +53,7 @@ protected:
         startRound(game, board, words, RoundStart::NewGame, timeLimit);
         media.clear();
     }
-    void TearDown() override { resetProgram(); }
+    void TearDown() override { resetPlatformFloor(); }
 
     std::vector<std::string> sounds() const { return media.played(); }
     // One frame of the board with this input.

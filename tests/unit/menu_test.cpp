@@ -9,6 +9,7 @@
 #include "base/resources.h"
 #include "draw/game_resources.h"
 #include "draw/text.h"
+#include "platform/platform_reset.h"
 #include "shell/main_loop.h"
 #include "support/hover_edges.h"
 #include "support/recording_media.h"
@@ -23,11 +24,11 @@ using testing::RecordingMedia;
 class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetProgram();
+        resetPlatformFloor();
         resources.programDir = std::string(NOOSLE_SOURCE_DIR) + "/runtime";
         media.realFiles = true;
     }
-    void TearDown() override { resetProgram(); }
+    void TearDown() override { resetPlatformFloor(); }
 
     // One frame of the menu with the pointer at (x, y) and the left button as given.
     void frame(int x, int y, int buttons, MenuInput menuInput = MenuInput::Taken) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/page_steps.h"
+#include "platform/platform_reset.h"
 #include "shell/main_loop.h"
 #include "widgets/panel.h"
 #include "widgets/screen_state.h"
@@ -73,11 +74,11 @@ const Move moves[] = {
 class PanelChangeTest : public ::testing::TestWithParam<Move> {
 protected:
     void SetUp() override {
-        resetProgram();
+        resetPlatformFloor();
         panels.still = true;
     }
     void TearDown() override {
-        resetProgram();
+        resetPlatformFloor();
     }
 
     Panels panels;

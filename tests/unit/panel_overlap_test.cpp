@@ -6,6 +6,7 @@
 
 #include "base/frame_state.h"
 #include "draw/text.h"
+#include "platform/platform_reset.h"
 #include "shell/main_loop.h"
 #include "widgets/panel.h"
 #include "widgets/screen_state.h"
@@ -24,8 +25,8 @@ void paintBackground() {
 
 class PanelOverlapTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetProgram(); }
-    void TearDown() override { resetProgram(); }
+    void SetUp() override { resetPlatformFloor(); }
+    void TearDown() override { resetPlatformFloor(); }
 
     Panels panels;
 };

@@ -8,6 +8,7 @@
 
 #include "base/frame_state.h"
 #include "draw/font.h"
+#include "platform/platform_reset.h"
 #include "raster_reference.h"
 #include "shell/main_loop.h"
 #include "widgets/screen_layout.h"
@@ -51,8 +52,8 @@ void paintBackground() {
 
 class PanelTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetProgram(); }
-    void TearDown() override { resetProgram(); }
+    void SetUp() override { resetPlatformFloor(); }
+    void TearDown() override { resetPlatformFloor(); }
 
     ScreenState screen;
 };

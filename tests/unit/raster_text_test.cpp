@@ -5,6 +5,7 @@
 
 #include "base/resources.h"
 #include "draw/text.h"
+#include "platform/platform_reset.h"
 #include "shell/main_loop.h"
 #include "test_font.h"
 
@@ -18,9 +19,9 @@ constexpr Colour untouched = 0x5A5A5A;
 class RasterTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetProgram();
+        resetPlatformFloor();
     }
-    void TearDown() override { resetProgram(); }
+    void TearDown() override { resetPlatformFloor(); }
 
     const Font comic = testing::makeFont("Comic", testing::fontBytes(4, 3, {{'A', {3, {"#.#", ".#.", "##."}}},
                                                                            {'B', {4, {"####", "#..#", ".##."}}}}));

@@ -5,6 +5,7 @@
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/platform.h"
+#include "platform/platform_reset.h"
 #include "rules/game.h"
 #include "rules/rules.h"
 #include "screens/letter_board.h"
@@ -21,12 +22,12 @@ namespace {
 class RulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetProgram();
+        resetPlatformFloor();
         buildLetterBoard(board);
         screen.menuWidgets.assign(5, Widget{});  // 1 back, 2 and 3 the jokers, 4 the score label
         seedRandom(11);
     }
-    void TearDown() override { resetProgram(); }
+    void TearDown() override { resetPlatformFloor(); }
 
     void play(const std::string& word, const std::string& guesses) {
         state.word = word;

@@ -7,6 +7,7 @@
 
 #include "base/frame_state.h"
 #include "platform/encoding.h"
+#include "platform/platform_reset.h"
 #include "screens/session.h"
 #include "shell/main_loop.h"
 #include "widgets/dialog.h"
@@ -18,8 +19,8 @@ namespace {
 
 class ScreenLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetProgram(); }
-    void TearDown() override { resetProgram(); }
+    void SetUp() override { resetPlatformFloor(); }
+    void TearDown() override { resetPlatformFloor(); }
 
     ScreenState screen;
 };

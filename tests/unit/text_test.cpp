@@ -3,6 +3,7 @@
 #include "draw/font.h"
 #include "draw/text.h"
 #include "platform/encoding.h"
+#include "platform/platform_reset.h"
 #include "shell/main_loop.h"
 #include "test_font.h"
 
@@ -25,10 +26,10 @@ std::string smallFont() {
 class TextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetProgram();
+        resetPlatformFloor();
         clearScreen();
     }
-    void TearDown() override { resetProgram(); }
+    void TearDown() override { resetPlatformFloor(); }
 
     const Font comic = makeFont("Comic", smallFont());
 
@@ -172,7 +173,7 @@ TEST_F(TextTest, FitTextMeasuresInTheGivenFont) {
 }
 
 TEST(TextBeforeFonts, AFontNotLoadedMeasuresZeroAndDrawsNothing) {
-    resetProgram();
+    resetPlatformFloor();
     clearScreen();
     const Font notLoaded;
     EXPECT_EQ(textWidth(notLoaded, "Hallo"), 0);
@@ -184,7 +185,7 @@ TEST(TextBeforeFonts, AFontNotLoadedMeasuresZeroAndDrawsNothing) {
 // Both committed fonts drawn on the page: every pixel of every cell is ink exactly where the glyph
 // bitmap says, and the bold face carries more ink than the regular one.
 TEST(CommittedFontsOnPage, InkWhereTheGlyphsSay) {
-    resetProgram();
+    resetPlatformFloor();
     Fonts fonts;
     loadFonts(fonts, std::string(NOOSLE_SOURCE_DIR) + "/runtime");
     const std::string_view text = "Hauptmenü ÄÖß"_cp;
@@ -217,7 +218,7 @@ TEST(CommittedFontsOnPage, InkWhereTheGlyphsSay) {
     }
     EXPECT_GT(inkOf[0], 100);
     EXPECT_GT(inkOf[1], inkOf[0]);
-    resetProgram();
+    resetPlatformFloor();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/platform.h"
+#include "platform/platform_reset.h"
 #include "rules/game.h"
 #include "rules/word_deck.h"
 #include "screens/round.h"
@@ -22,13 +23,13 @@ namespace {
 class WordDeckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetProgram();
+        resetPlatformFloor();
         lists.groups = {"Tiere", "Obst", "Leer"};
         lists.words = {{"Tiere", "HUND"}, {"Obst", "APFEL"}, {"tiere", "KATZE"}, {"Tiere", "MAUS"},
                     {"Obst", "BIRNE"}, {"Tiere", "ESEL"}, {"Obst", "HUND"}};
         seedRandom(7);
     }
-    void TearDown() override { resetProgram(); }
+    void TearDown() override { resetPlatformFloor(); }
 
     void choose(GroupChoice::Kind kind, std::size_t group = 0) { lists.group = {kind, group}; }
     void shuffleWords() { game.deck = shuffledDeck(lists); }
