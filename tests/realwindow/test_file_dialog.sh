@@ -128,6 +128,8 @@ dialog_back_within_a_second() {
     dialog_above && return 0
     sleep 0.1
   done
+  echo "stacking: $(xprop -root _NET_CLIENT_LIST_STACKING 2> /dev/null); game: $(printf '0x%x' "$WINDOW")," \
+    "dialog: $(printf '0x%x' "$chooser"), $(xprop -id "$chooser" WM_TRANSIENT_FOR _NET_WM_PID 2> /dev/null | tr '\n' ' ')" >&2
   fail "the dialog stayed below the game: $1"
 }
 dialog_back_within_a_second "when it opened"
@@ -138,23 +140,21 @@ click_at 320 100
 dialog_back_within_a_second "after a click on the game"
 import -window root "$ARTIFACTS/file_dialog_full_screen.png" 2> /dev/null || true
 expect_running "with the dialog over the full screen"
-# GTK may still be settling its input (a session bus and a loaded machine make it slower to start): a key it
-# missed is sent again. The window manager is asked to activate the dialog, as a player's click would, and the
-# key goes to whatever has the focus then, as a real key does.
-for attempt in $(seq 12); do
-  xdotool windowactivate --sync "$chooser" 2> /dev/null || xdotool windowfocus --sync "$chooser" 2> /dev/null || true
-  xdotool key Escape
-  for _ in $(seq 30); do
+# The player leaves the dialog by its close button, as a window manager's button asks: the way out that does not
+# depend on where the keyboard's focus went meanwhile (the Escape key is the stand-in's test above). GTK may
+# still be settling (a session bus makes it slower to start): a request it missed is sent again.
+for attempt in $(seq 10); do
+  "$CLOSE_WINDOW" "$chooser"
+  for _ in $(seq 20); do
     xdotool search --name "^$title\$" > /dev/null 2>&1 || break 2
     sleep 0.05
   done
 done
 if xdotool search --name "^$title\$" > /dev/null 2>&1; then
   import -window root "$ARTIFACTS/file_dialog_stayed_open.png" 2> /dev/null || true
-  echo "focus: $(xdotool getwindowfocus 2> /dev/null), active: $(xdotool getactivewindow 2> /dev/null)," \
-    "dialog: $chooser, game: $WINDOW" >&2
   fail "the file dialog stayed open"
 fi
+expect_running "after the dialog was closed"
 # The window manager hands the focus back once the dialog has gone; until then a key may land nowhere.
 for _ in $(seq 10); do
   xdotool windowactivate "$WINDOW" 2> /dev/null || true
