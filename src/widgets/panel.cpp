@@ -1,6 +1,8 @@
 #include "widgets/panel.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "draw/font.h"
 #include "draw/text.h"
 #include "platform/backdrop.h"
+#include "platform/blend_pair.h"
 #include "platform/page_steps.h"
 #include "widgets/menu.h"
 #include "widgets/panel_layers.h"
@@ -114,6 +117,33 @@ Box boxOf(const Layer& lower, const Layer& upper, const Clip& clip) {
     return box;
 }
 
+// The few pairs of colours a panel's stretches blend with, each pair's weights made when first asked for.
+class BlendPairs {
+public:
+    void blend(Colour first, int firstAlpha, Colour second, int secondAlpha, Colour* topLeft, int stride, int width,
+               int height) {
+        if (width <= 0 || height <= 0) {
+            return;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (pairs[i]->is(first, firstAlpha, second, secondAlpha)) {
+                pairs[i]->blendBlock(topLeft, stride, width, height);
+                return;
+            }
+        }
+        const BlendPair pair(first, firstAlpha, second, secondAlpha);
+        if (count < pairs.size()) {
+            pairs[count++] = pair;
+        }
+        pair.blendBlock(topLeft, stride, width, height);
+    }
+
+private:
+    // Shadow's border or fill or none, under the body's border or fill or none.
+    std::array<std::optional<BlendPair>, 9> pairs;
+    std::size_t count = 0;
+};
+
 // Kept from call to call, so a frame does not make them again for every panel.
 LayerRows lowerRows;
 LayerRows upperRows;
@@ -139,19 +169,32 @@ void blendLayers(const Layer& lower, const Layer& upper) {
         noteBackdropBlended(box.x1, box.y1, box.x2, box.y2);
         return;
     }
-    // Rows alike in both layers (between the corners) are blended as blocks, a stretch at a time.
+    // Rows alike in both layers within the clip (between the corners, and down a curve where it is steep) are
+    // blended as blocks, a stretch at a time, with the weights of each pair of colours made once.
     Image& page = workPage();
     const int lastRow = std::min(box.y2, page.height - 1);
+    BlendPairs pairs;
+    int blockTop = box.y1;
+    const auto paintBlock = [&](int blockEnd) {
+        Colour* row = &page.pixels[static_cast<std::size_t>(blockTop) * page.width];
+        forEachStretch(lowerRows.held(), lower.alpha, upperRows.held(), upper.alpha,
+                       [&](int from, int to, Colour first, int firstAlpha, Colour second, int secondAlpha) {
+                           pairs.blend(first, firstAlpha, second, secondAlpha, row + from, page.width, to - from,
+                                       blockEnd - blockTop);
+                       });
+    };
     for (int y = box.y1; y <= lastRow;) {
         const int end = std::min({lastRow + 1, nextRowClass(lower, y), nextRowClass(upper, y)});
-        Colour* row = &page.pixels[static_cast<std::size_t>(y) * page.width];
-        forEachStretch(lowerRows.at(y), lower.alpha, upperRows.at(y), upper.alpha,
-                       [&](int from, int to, Colour first, int firstAlpha, Colour second, int secondAlpha) {
-                           blendBlockTwice(row + from, page.width, to - from, end - y, first, firstAlpha, second,
-                                           secondAlpha);
-                       });
+        const bool lowerDiffers = lowerRows.differsAt(y);
+        if (upperRows.differsAt(y) || lowerDiffers) {
+            paintBlock(y);
+            blockTop = y;
+            lowerRows.hold();
+            upperRows.hold();
+        }
         y = end;
     }
+    paintBlock(lastRow + 1);
 }
 
 void paintShadowAndBody(const ShadowAndBody& p) {

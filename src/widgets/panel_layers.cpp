@@ -25,16 +25,23 @@ RowReach reachOf(const Layer& layer, int y) {
         return reach;
     }
     const Shape& shape = *layer.shape;
-    for (std::size_t i = shape.rowStart[sy]; i < shape.rowStart[sy + 1]; ++i) {
-        const Run& run = shape.runs[i];
-        reach.start = std::min(reach.start, layer.left + run.start);
-        reach.end = std::max(reach.end, layer.left + run.end);
-        if (run.end - run.start > reach.innerEnd - reach.innerStart) {
-            reach.innerStart = layer.left + run.start;
-            reach.innerEnd = layer.left + run.end;
-            reach.innerMark = run.mark;
+    const std::size_t first = shape.rowStart[static_cast<std::size_t>(sy)];
+    const std::size_t end = shape.rowStart[static_cast<std::size_t>(sy) + 1];
+    if (first == end) {
+        return reach;
+    }
+    // The runs of a row go left to right.
+    reach.start = layer.left + shape.runs[first].start;
+    reach.end = layer.left + shape.runs[end - 1].end;
+    std::size_t longest = first;
+    for (std::size_t i = first + 1; i < end; ++i) {
+        if (shape.runs[i].end - shape.runs[i].start > shape.runs[longest].end - shape.runs[longest].start) {
+            longest = i;
         }
     }
+    reach.innerStart = layer.left + shape.runs[longest].start;
+    reach.innerEnd = layer.left + shape.runs[longest].end;
+    reach.innerMark = shape.runs[longest].mark;
     return reach;
 }
 
@@ -55,73 +62,42 @@ std::array<Span, 2> rowChangeOf(const RowReach& now, const RowReach& before) {
     return {Span{from, innerFrom, keyColour}, Span{innerTo, to, keyColour}};
 }
 
-// The reach of a layer in page rows y1 .. y2 - 1, into reach[0 ..]: rows between the corners are alike and
-// are looked at once.
-void reachesOf(const Layer& layer, int y1, int y2, RowReach* reach) {
-    for (int y = y1; y < y2;) {
-        const int next = std::min(nextRowClass(layer, y), y2);
-        const RowReach row = reachOf(layer, y);
-        std::fill(reach + (y - y1), reach + (next - y1), row);
-        y = next;
-    }
-}
-
-// The shadow and the body of a panel, row by row from y1, in four kinds: a shape is read while it is sure to be
-// the shapes' cache's, before the next layer asks for one.
-struct PanelReach {
-    static constexpr int lower = 0;
-    static constexpr int upper = 1;
-    std::array<std::array<RowReach, pageHeight>, 2> rows;
-    void read(const ShadowAndBody& p, int y1, int y2) {
+// The shadow and the body of a panel: one shape of the shapes' cache, as both have the same size and
+// radius. A change holds two such shapes at a time, which the cache's eight boxes keep.
+struct PanelLayers {
+    std::array<Layer, 2> layers;
+    explicit PanelLayers(const ShadowAndBody& p) {
         constexpr int o = panelShadowOffset;
-        reachesOf(layerOf(p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius, p.look.shadowBorder, shadowColour,
-                          p.look.shadowAlpha),
-                  y1, y2, rows[lower].data());
-        reachesOf(layerOf(p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour, p.look.bodyAlpha), y1,
-                  y2, rows[upper].data());
+        layers[0] = layerOf(p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius, p.look.shadowBorder, shadowColour,
+                            p.look.shadowAlpha);
+        layers[1] = layerOf(p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour, p.look.bodyAlpha);
     }
 };
 
 }  // namespace
 
 // Two pixels of the panels differ only where the shadow or the body over them differs, so the change is that
-// of the shadows joined with that of the bodies. Between the corners rows stay alike for many rows running:
-// their change is found once and marked for all of them together.
+// of the shadows joined with that of the bodies. The rows are walked in stretches where none of the four
+// layers changes its row (between the corners hundreds of rows, in a corner one), each stretch's change
+// found once and marked for all its rows.
 void markPanelChange(const ShadowAndBody& now, const ShadowAndBody& before, int y1, int y2, Damage& damage) {
     y1 = std::max(y1, 0);
     y2 = std::min(y2, pageHeight);
-    if (y1 >= y2) {
-        return;
-    }
-    PanelReach reachNow;
-    PanelReach reachBefore;
-    reachNow.read(now, y1, y2);
-    reachBefore.read(before, y1, y2);
-    const auto same = [&](int i, int j) {
-        for (int l = 0; l < 2; ++l) {
-            const auto& n = reachNow.rows[static_cast<std::size_t>(l)];
-            const auto& b = reachBefore.rows[static_cast<std::size_t>(l)];
-            if (!(n[static_cast<std::size_t>(i)] == n[static_cast<std::size_t>(j)]) ||
-                !(b[static_cast<std::size_t>(i)] == b[static_cast<std::size_t>(j)])) {
-                return false;
-            }
-        }
-        return true;
-    };
-    for (int i = 0; i < y2 - y1;) {
-        int next = i + 1;
-        while (next < y2 - y1 && same(i, next)) {
-            ++next;
+    const PanelLayers layersNow(now);
+    const PanelLayers layersBefore(before);
+    for (int y = y1; y < y2;) {
+        int next = y2;
+        for (std::size_t l = 0; l < 2; ++l) {
+            next = std::min({next, nextRowClass(layersNow.layers[l], y), nextRowClass(layersBefore.layers[l], y)});
         }
         for (std::size_t l = 0; l < 2; ++l) {
-            const auto at = static_cast<std::size_t>(i);
-            for (const Span& span : rowChangeOf(reachNow.rows[l][at], reachBefore.rows[l][at])) {
+            for (const Span& span : rowChangeOf(reachOf(layersNow.layers[l], y), reachOf(layersBefore.layers[l], y))) {
                 if (span.start < span.end) {
-                    damage.add(Clip{span.start, y1 + i, span.end, y1 + next});
+                    damage.add(Clip{span.start, y, span.end, next});
                 }
             }
         }
-        i = next;
+        y = next;
     }
 }
 
@@ -132,7 +108,14 @@ Layer layerOf(int x1, int y1, int x2, int y2, int radius, Colour border, Colour 
     if (w < 0 || h < 0 || w + 1 > maxImageWidth || h + 1 > maxImageHeight || alpha <= 0) {
         return {};
     }
-    return Layer{&shapeOf(w, h, radius), x1, y1, border, fill, alpha};
+    const Shape& shape = shapeOf(w, h, radius);
+    Layer layer{&shape, x1, y1, border, fill, alpha};
+    const int r = shape.r;
+    if (r >= 1 && r < h - r && shapeRowClass(shape, r) == shapeRowClass(shape, h - r)) {
+        layer.middleTop = y1 + r;
+        layer.middleEnd = y1 + h - r + 1;
+    }
+    return layer;
 }
 
 void spansOf(const Layer& layer, int pageY, const Clip& clip, std::vector<Span>& spans) {
@@ -154,34 +137,26 @@ void spansOf(const Layer& layer, int pageY, const Clip& clip, std::vector<Span>&
 
 
 int nextRowClass(const Layer& layer, int y) {
-    if (layer.shape == nullptr) {
+    if (layer.shape == nullptr || y > layer.top + layer.shape->h) {
         return noRow;
     }
-    const Shape& shape = *layer.shape;
-    const int sy = y - layer.top;
-    if (sy < 0) {
+    if (y < layer.top) {
         return layer.top;
     }
-    if (sy > shape.h) {
-        return noRow;
-    }
-    // Between the corners every row is of one class; elsewhere each row is its own.
-    if (sy + 1 > shape.h || shapeRowClass(shape, sy + 1) != shapeRowClass(shape, sy)) {
-        return y + 1;
-    }
-    return layer.top + (shape.h - shape.r) + 1;
+    return y >= layer.middleTop && y < layer.middleEnd ? layer.middleEnd : y + 1;
 }
-
 
 void LayerRows::begin(const Layer& l, const Clip& c) {
     layer = &l;
     clip = c;
     rowClass = -2;
+    held_.clear();
 }
 
 const std::vector<Span>& LayerRows::at(int pageY) {
     const int sy = pageY - layer->top;
-    const int now = layer->shape == nullptr || sy < 0 || sy > layer->shape->h ? -1 : shapeRowClass(*layer->shape, sy);
+    const bool middle = pageY >= layer->middleTop && pageY < layer->middleEnd;
+    const int now = layer->shape == nullptr || sy < 0 || sy > layer->shape->h ? -1 : (middle ? layer->middleTop : pageY);
     if (now != rowClass) {
         spansOf(*layer, pageY, clip, spans);
         rowClass = now;
@@ -193,6 +168,7 @@ void LayerRows::clear() {
     layer = nullptr;
     rowClass = -2;
     spans = {};
+    held_ = {};
 }
 
 void resetPanelChange() {}

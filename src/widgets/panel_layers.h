@@ -16,6 +16,8 @@ struct Layer {
     int left = 0, top = 0;
     Colour border = keyColour, fill = keyColour;
     int alpha = 0;
+    // Page rows middleTop .. middleEnd - 1 are alike (between the corners); every other row is its own.
+    int middleTop = 0, middleEnd = 0;
 };
 
 Layer layerOf(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha);
@@ -38,6 +40,11 @@ class LayerRows {
 public:
     void begin(const Layer& layer, const Clip& clip);
     const std::vector<Span>& at(int pageY);
+    // Blocks of rows alike within the clip (also along a curve where it is steep): whether row pageY's spans
+    // differ from those held, and hold() them.
+    bool differsAt(int pageY) { return !(at(pageY) == held_); }
+    void hold() { held_ = spans; }
+    const std::vector<Span>& held() const { return held_; }
     void clear();
 
 private:
@@ -45,6 +52,7 @@ private:
     Clip clip;
     int rowClass = -2;
     std::vector<Span> spans;
+    std::vector<Span> held_;
 };
 
 // A panel's shadow and body as a step of the frame.
