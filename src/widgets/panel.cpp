@@ -32,30 +32,6 @@ constexpr int morphStep = 3;
 constexpr int morphFields = 23;  // on purpose all the fields morphMenuPanel moves: settled when every one arrived
 
 
-void blendShape(const Shape& shape, int left, int top, Colour border, Colour fill, int alpha) {
-    Image& page = workPage();
-    const Clip& clip = workClip();
-    const bool borderShows = (border & rgbMask) != keyColour;
-    const bool fillShows = (fill & rgbMask) != keyColour;
-    const int firstY = std::max(0, clip.y1 - top);
-    const int endY = std::min(shape.h + 1, clip.y2 - top);
-    for (int sy = firstY; sy < endY; ++sy) {
-        Colour* row = &page.pixels[static_cast<std::size_t>(sy + top) * page.width];
-        for (std::size_t i = shape.rowStart[sy]; i < shape.rowStart[sy + 1]; ++i) {
-            const Run& run = shape.runs[i];
-            const bool isFill = run.mark == fillMark;
-            if (isFill ? !fillShows : !borderShows) {
-                continue;
-            }
-            const int x1 = std::max(left + run.start, clip.x1);
-            const int x2 = std::min(left + run.end, clip.x2);
-            if (x1 < x2) {
-                blendSpan(row + x1, x2 - x1, isFill ? fill : border, alpha);
-            }
-        }
-    }
-}
-
 void swingEdge(int& edge, int& step, int low, int high) {
     edge += step;
     if (edge < low || edge > high) {
@@ -106,8 +82,8 @@ Box boxOf(const Layer& lower, const Layer& upper, const Clip& clip) {
         if (l->shape != nullptr) {
             box.x1 = std::min(box.x1, l->left);
             box.y1 = std::min(box.y1, l->top);
-            box.x2 = std::max(box.x2, l->left + l->shape->w);
-            box.y2 = std::max(box.y2, l->top + l->shape->h);
+            box.x2 = std::max(box.x2, l->left + l->w);
+            box.y2 = std::max(box.y2, l->top + l->h);
         }
     }
     box.x1 = std::max(box.x1, clip.x1);
@@ -236,8 +212,17 @@ struct PanelBox {
 
 void paintPanelBox(const PanelBox& b) {
     const Layer layer = layerOf(b.x1, b.y1, b.x2, b.y2, b.radius, b.border, b.fill, b.alpha);
-    if (layer.shape != nullptr) {
-        blendShape(*layer.shape, b.x1, b.y1, b.border, b.fill, b.alpha);
+    if (layer.shape == nullptr) {
+        return;
+    }
+    Image& page = workPage();
+    const Clip& clip = workClip();
+    lowerRows.begin(layer, clip);
+    for (int y = std::max(clip.y1, layer.top); y < std::min(clip.y2, layer.top + layer.h + 1); ++y) {
+        Colour* row = &page.pixels[static_cast<std::size_t>(y) * page.width];
+        for (const Span& span : lowerRows.at(y)) {
+            blendSpan(row + span.start, span.end - span.start, span.colour, b.alpha);
+        }
     }
 }
 

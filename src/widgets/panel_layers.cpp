@@ -9,6 +9,30 @@ namespace {
 
 constexpr int noRow = 1 << 30;
 
+// Row sy (0 .. h) of a layer's box as runs of its shape; columns past shiftFrom lie shift further right.
+struct ShapeRow {
+    const Run* first = nullptr;
+    const Run* last = nullptr;
+    int shiftFrom = noRow;
+    int shift = 0;
+    int column(int x) const { return x > shiftFrom ? x + shift : x; }
+};
+
+ShapeRow shapeRow(const Layer& layer, int sy) {
+    const Shape& shape = *layer.shape;
+    ShapeRow row;
+    int from = sy;
+    if (layer.stretched) {
+        const int r = shape.r;
+        from = sy < r ? sy : (sy <= layer.h - r ? r : sy - (layer.h - 2 * r));
+        row.shiftFrom = r;
+        row.shift = layer.w - 2 * r;
+    }
+    row.first = shape.runs.data() + shape.rowStart[static_cast<std::size_t>(from)];
+    row.last = shape.runs.data() + shape.rowStart[static_cast<std::size_t>(from) + 1];
+    return row;
+}
+
 // One page row of a layer: the columns it covers and, within them, its longest run of one mark.
 struct RowReach {
     int start = noRow, end = -noRow;
@@ -21,27 +45,28 @@ struct RowReach {
 RowReach reachOf(const Layer& layer, int y) {
     RowReach reach;
     const int sy = y - layer.top;
-    if (layer.shape == nullptr || sy < 0 || sy > layer.shape->h) {
+    if (layer.shape == nullptr || sy < 0 || sy > layer.h) {
         return reach;
     }
-    const Shape& shape = *layer.shape;
-    const std::size_t first = shape.rowStart[static_cast<std::size_t>(sy)];
-    const std::size_t end = shape.rowStart[static_cast<std::size_t>(sy) + 1];
-    if (first == end) {
+    const ShapeRow row = shapeRow(layer, sy);
+    if (row.first == row.last) {
         return reach;
     }
     // The runs of a row go left to right.
-    reach.start = layer.left + shape.runs[first].start;
-    reach.end = layer.left + shape.runs[end - 1].end;
-    std::size_t longest = first;
-    for (std::size_t i = first + 1; i < end; ++i) {
-        if (shape.runs[i].end - shape.runs[i].start > shape.runs[longest].end - shape.runs[longest].start) {
-            longest = i;
+    reach.start = layer.left + row.column(row.first->start);
+    reach.end = layer.left + row.column((row.last - 1)->end);
+    const Run* longest = row.first;
+    int longestWidth = row.column(longest->end) - row.column(longest->start);
+    for (const Run* run = row.first + 1; run != row.last; ++run) {
+        const int width = row.column(run->end) - row.column(run->start);
+        if (width > longestWidth) {
+            longest = run;
+            longestWidth = width;
         }
     }
-    reach.innerStart = layer.left + shape.runs[longest].start;
-    reach.innerEnd = layer.left + shape.runs[longest].end;
-    reach.innerMark = shape.runs[longest].mark;
+    reach.innerStart = layer.left + row.column(longest->start);
+    reach.innerEnd = layer.left + row.column(longest->end);
+    reach.innerMark = longest->mark;
     return reach;
 }
 
@@ -63,7 +88,7 @@ std::array<Span, 2> rowChangeOf(const RowReach& now, const RowReach& before) {
 }
 
 // The shadow and the body of a panel: one shape of the shapes' cache, as both have the same size and
-// radius. A change holds two such shapes at a time, which the cache's eight boxes keep.
+// radius. A change holds two such shapes at a time, which the cache keeps (eight boxes, many corners).
 struct PanelLayers {
     std::array<Layer, 2> layers;
     explicit PanelLayers(const ShadowAndBody& p) {
@@ -108,12 +133,14 @@ Layer layerOf(int x1, int y1, int x2, int y2, int radius, Colour border, Colour 
     if (w < 0 || h < 0 || w + 1 > maxImageWidth || h + 1 > maxImageHeight || alpha <= 0) {
         return {};
     }
-    const Shape& shape = shapeOf(w, h, radius);
-    Layer layer{&shape, x1, y1, border, fill, alpha};
-    const int r = shape.r;
-    if (r >= 1 && r < h - r && shapeRowClass(shape, r) == shapeRowClass(shape, h - r)) {
-        layer.middleTop = y1 + r;
-        layer.middleEnd = y1 + h - r + 1;
+    // As shapeOf makes a box from its corners' shape.
+    const bool stretched = radius >= 1 && w >= 2 * radius && h >= 2 * radius;
+    const Shape& shape = stretched ? shapeOf(2 * radius, 2 * radius, radius) : shapeOf(w, h, radius);
+    Layer layer{&shape, x1, y1, w, h, border, fill, alpha};
+    layer.stretched = stretched;
+    if (stretched && radius < h - radius) {
+        layer.middleTop = y1 + radius;
+        layer.middleEnd = y1 + h - radius + 1;
     }
     return layer;
 }
@@ -121,23 +148,22 @@ Layer layerOf(int x1, int y1, int x2, int y2, int radius, Colour border, Colour 
 void spansOf(const Layer& layer, int pageY, const Clip& clip, std::vector<Span>& spans) {
     spans.clear();
     const int sy = pageY - layer.top;
-    if (layer.shape == nullptr || sy < 0 || sy > layer.shape->h) {
+    if (layer.shape == nullptr || sy < 0 || sy > layer.h) {
         return;
     }
-    for (std::size_t i = layer.shape->rowStart[sy]; i < layer.shape->rowStart[sy + 1]; ++i) {
-        const Run& run = layer.shape->runs[i];
-        const Colour colour = run.mark == fillMark ? layer.fill : layer.border;
-        const int x1 = std::max(layer.left + run.start, clip.x1);
-        const int x2 = std::min(layer.left + run.end, clip.x2);
+    const ShapeRow row = shapeRow(layer, sy);
+    for (const Run* run = row.first; run != row.last; ++run) {
+        const Colour colour = run->mark == fillMark ? layer.fill : layer.border;
+        const int x1 = std::max(layer.left + row.column(run->start), clip.x1);
+        const int x2 = std::min(layer.left + row.column(run->end), clip.x2);
         if ((colour & rgbMask) != keyColour && x1 < x2) {
             spans.push_back({x1, x2, colour});
         }
     }
 }
 
-
 int nextRowClass(const Layer& layer, int y) {
-    if (layer.shape == nullptr || y > layer.top + layer.shape->h) {
+    if (layer.shape == nullptr || y > layer.top + layer.h) {
         return noRow;
     }
     if (y < layer.top) {
@@ -156,7 +182,7 @@ void LayerRows::begin(const Layer& l, const Clip& c) {
 const std::vector<Span>& LayerRows::at(int pageY) {
     const int sy = pageY - layer->top;
     const bool middle = pageY >= layer->middleTop && pageY < layer->middleEnd;
-    const int now = layer->shape == nullptr || sy < 0 || sy > layer->shape->h ? -1 : (middle ? layer->middleTop : pageY);
+    const int now = layer->shape == nullptr || sy < 0 || sy > layer->h ? -1 : (middle ? layer->middleTop : pageY);
     if (now != rowClass) {
         spansOf(*layer, pageY, clip, spans);
         rowClass = now;

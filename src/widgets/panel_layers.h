@@ -10,14 +10,19 @@
 
 namespace noosle {
 
-// A box as drawPanel would blend it; no shape when drawPanel would draw nothing.
+// A box as drawPanel would blend it, from (left, top) to (left + w, top + h); no shape when drawPanel would
+// draw nothing. A box at least twice its radius wide and high reads the rows of its corners' shape, its
+// middle row and column repeated (as its own shape would hold them): a panel that swings is a new size every
+// frame, and its rows need not be made again.
 struct Layer {
     const Shape* shape = nullptr;
     int left = 0, top = 0;
+    int w = 0, h = 0;
     Colour border = keyColour, fill = keyColour;
     int alpha = 0;
     // Page rows middleTop .. middleEnd - 1 are alike (between the corners); every other row is its own.
     int middleTop = 0, middleEnd = 0;
+    bool stretched = false;  // shape is the corners' shape, stretched by w and h
 };
 
 Layer layerOf(int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha);
