@@ -95,8 +95,16 @@ struct Text {
     bool operator==(const Text&) const = default;
 };
 
+// A glyph paints columns px + 1 .. px + width and rows py + 1 .. py + height at most.
+bool glyphMeets(const Clip& clip, long long px, long long py, int width, int height) {
+    return px + width >= clip.x1 && px + 1 < clip.x2 && py + height >= clip.y1 && py + 1 < clip.y2;
+}
+
+// A frame painted where it changed paints a text once for every rectangle that meets it: the glyphs outside
+// the rectangle are passed over without setting each up.
 void paintText(const Text& t) {
     const Font& entry = *t.font;
+    const Clip& clip = workClip();
     const int x = t.x;
     const Colour colour = t.colour;
     const Colour background = t.background;
@@ -106,7 +114,9 @@ void paintText(const Text& t) {
         const auto code = static_cast<unsigned char>(ch);
         if (code >= firstGlyphCode) {
             const int width = widthOf(entry, code);
-            drawGlyph(entry.glyphs, code, width, entry.height, px, py, colour, background);
+            if (glyphMeets(clip, px, py, width, entry.height)) {
+                drawGlyph(entry.glyphs, code, width, entry.height, px, py, colour, background);
+            }
             px += width;
         } else if (code == carriageReturn) {
             px = x;

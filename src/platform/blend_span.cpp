@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/blend_pair.h"
 #include "platform/raster.h"
 
 #if defined(__SSE2__)
@@ -162,62 +163,60 @@ void blendSpanTwice(Colour* row, int count, Colour first, int firstAlpha, Colour
 // only the pixels cost, not setting up the weights.
 void blendBlockTwice(Colour* topLeft, int stride, int width, int height, Colour first, int firstAlpha, Colour second,
                      int secondAlpha) {
-    constexpr int wideRow = 16;  // from here on a row gains more from the eight-pixel steps
+    BlendPair(first, firstAlpha, second, secondAlpha).blendBlock(topLeft, stride, width, height);
+}
+
+// The lanes as _mm_unpacklo_epi8 spreads two pixels (blue, green, red, the unused byte), times m; keep is 256 - m.
+BlendPair::BlendPair(Colour first, int firstAlpha, Colour second, int secondAlpha)
+    : first_(first), second_(second), firstAlpha_(firstAlpha), secondAlpha_(secondAlpha) {
     const auto blends = [](int alpha) { return alpha > 0 && alpha < 255; };
+    lanesOnly_ = blends(firstAlpha) && (blends(secondAlpha) || secondAlpha <= 0);
+    twice_ = secondAlpha > 0;
+    const int m1 = lanesOnly_ ? firstAlpha + 1 : 0;
+    const int m2 = lanesOnly_ && twice_ ? secondAlpha + 1 : 0;
+    constexpr int channelBits = 8;
+    constexpr int channelsPerPixel = 4;
+    for (int k = 0; k < 8; ++k) {
+        const auto lane = [&](Colour c, int m) {
+            const auto channel = static_cast<int>((c >> (channelBits * (k % channelsPerPixel))) & 0xFF);
+            return static_cast<std::int16_t>(static_cast<std::uint16_t>(channel * m));
+        };
+        keep1_[k] = static_cast<std::int16_t>(256 - m1);
+        keep2_[k] = static_cast<std::int16_t>(256 - m2);
+        cm1_[k] = lane(first, m1);
+        cm2_[k] = lane(second, m2);
+    }
+}
+
+void BlendPair::blendBlock(Colour* topLeft, int stride, int width, int height) const {
+    constexpr int wideRow = 16;  // from here on a row gains more from the eight-pixel steps
     if (width <= 0 || height <= 0) {
         return;
     }
-    if (width >= wideRow || !blends(firstAlpha) || !(blends(secondAlpha) || secondAlpha <= 0)) {
+    if (width >= wideRow || !lanesOnly_) {
         for (int y = 0; y < height; ++y) {
-            blendSpanTwice(topLeft + static_cast<std::ptrdiff_t>(y) * stride, width, first, firstAlpha, second,
-                           secondAlpha);
+            blendSpanTwice(topLeft + static_cast<std::ptrdiff_t>(y) * stride, width, first_, firstAlpha_, second_,
+                           secondAlpha_);
         }
         return;
     }
     // As blendRowUniform: (dst * (256 - m) + c * m) >> 8 a channel, the second blend over the first.
-    const bool twice = secondAlpha > 0;
-    const int m1 = firstAlpha + 1;
-    const int m2 = twice ? secondAlpha + 1 : 0;
-    const auto channels = [](Colour c) {
-        return std::array<int, 3>{static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                                  static_cast<int>(c & 0xFF)};
-    };
-    std::array<int, 3> cm1 = channels(first);
-    std::array<int, 3> cm2 = channels(second);
-    for (std::size_t k = 0; k < 3; ++k) {
-        cm1[k] *= m1;
-        cm2[k] *= m2;
-    }
-    const auto blendOne = [&](Colour d) {
-        std::array<int, 3> c = channels(d);
-        for (std::size_t k = 0; k < 3; ++k) {
-            c[k] = (c[k] * (256 - m1) + cm1[k]) >> 8;
-            if (twice) {
-                c[k] = (c[k] * (256 - m2) + cm2[k]) >> 8;
-            }
-        }
-        return (static_cast<Colour>(c[0]) << 16) | (static_cast<Colour>(c[1]) << 8) | static_cast<Colour>(c[2]);
-    };
 #if defined(__SSE2__)
+    const bool twice = twice_;
     const __m128i zero = _mm_setzero_si128();
-    const auto weights = [&](Colour colour, int m, __m128i& keep, __m128i& cm) {
-        keep = _mm_set1_epi16(static_cast<short>(256 - m));
-        cm = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero),
-                             _mm_set1_epi16(static_cast<short>(m)));
-    };
-    __m128i keep1, v1, keep2, v2;
-    weights(first, m1, keep1, v1);
-    weights(second, twice ? m2 : 0, keep2, v2);
+    const auto weights = [](const std::int16_t* lanes) { return _mm_load_si128(reinterpret_cast<const __m128i*>(lanes)); };
+    const __m128i keep1 = weights(keep1_);
+    const __m128i v1 = weights(cm1_);
+    const __m128i keep2 = weights(keep2_);
+    const __m128i v2 = weights(cm2_);
     const __m128i rgb = _mm_set1_epi32(static_cast<int>(rgbMask));
     const auto lanes16 = [&](__m128i d) {
         const __m128i once = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d, keep1), v1), 8);
         return twice ? _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(once, keep2), v2), 8) : once;
     };
-#endif
     for (int y = 0; y < height; ++y) {
         Colour* row = topLeft + static_cast<std::ptrdiff_t>(y) * stride;
         int i = 0;
-#if defined(__SSE2__)
         for (; i + lanes <= width; i += lanes) {
             const __m128i d = load(row + i);
             const __m128i low = lanes16(_mm_unpacklo_epi8(d, zero));
@@ -235,13 +234,19 @@ void blendBlockTwice(Colour* topLeft, int stride, int width, int height, Colour 
             const __m128i d = _mm_cvtsi32_si128(static_cast<int>(row[i]));
             const __m128i low = lanes16(_mm_unpacklo_epi8(d, zero));
             row[i] = static_cast<Colour>(_mm_cvtsi128_si32(_mm_packus_epi16(low, low))) & rgbMask;
-            ++i;
-        }
-#endif
-        for (; i < width; ++i) {
-            row[i] = blendOne(row[i]);
         }
     }
+#else
+    for (int y = 0; y < height; ++y) {
+        Colour* row = topLeft + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int i = 0; i < width; ++i) {
+            row[i] = blendPixel(row[i], first_, firstAlpha_);
+            if (twice_) {
+                row[i] = blendPixel(row[i], second_, secondAlpha_);
+            }
+        }
+    }
+#endif
 }
 
 }  // namespace noosle

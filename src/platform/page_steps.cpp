@@ -85,24 +85,25 @@ void drawPicture(int x, int y, const Image& picture, BlitMode mode, int alpha) {
 }
 
 void Damage::add(const Clip& box) {
-    const Clip c = onPage(box.x1, box.y1, box.x2, box.y2);
-    if (c.x1 >= c.x2 || c.y1 >= c.y2) {
+    const int x1 = std::max(box.x1, 0);
+    const int y1 = std::max(box.y1, 0);
+    const int x2 = std::min(box.x2, pageWidth);
+    const int y2 = std::min(box.y2, pageHeight);
+    if (x1 >= x2 || y1 >= y2) {
         return;
     }
-    // The tile columns first .. last as bits of each word, then or-ed into every tile row the box meets.
-    const int first = c.x1 / tileWidth;
-    const int last = (c.x2 - 1) / tileWidth;
-    TileRow bits{};
-    for (int w = first / wordBits; w <= last / wordBits; ++w) {
-        const int from = std::max(first - w * wordBits, 0);
-        const int to = std::min(last - w * wordBits, wordBits - 1);
+    // The tile columns first .. last as bits of each word they touch, or-ed into every tile row the box meets.
+    const int first = x1 / tileWidth;
+    const int last = (x2 - 1) / tileWidth;
+    const int firstWord = first / wordBits;
+    const int lastWord = last / wordBits;
+    for (int w = firstWord; w <= lastWord; ++w) {
+        const int from = w == firstWord ? first % wordBits : 0;
+        const int to = w == lastWord ? last % wordBits : wordBits - 1;
         const Word upTo = to == wordBits - 1 ? ~Word{0} : (Word{1} << (to + 1)) - 1;
-        bits[static_cast<std::size_t>(w)] = upTo & ~((Word{1} << from) - 1);
-    }
-    for (int ty = c.y1 / tileHeight; ty <= (c.y2 - 1) / tileHeight; ++ty) {
-        TileRow& row = marked[static_cast<std::size_t>(ty)];
-        for (std::size_t w = 0; w < row.size(); ++w) {
-            row[w] |= bits[w];
+        const Word bits = upTo & ~((Word{1} << from) - 1);
+        for (int ty = y1 / tileHeight; ty <= (y2 - 1) / tileHeight; ++ty) {
+            marked[static_cast<std::size_t>(ty)][static_cast<std::size_t>(w)] |= bits;
         }
     }
 }

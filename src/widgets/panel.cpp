@@ -1,6 +1,8 @@
 #include "widgets/panel.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "draw/font.h"
 #include "draw/text.h"
 #include "platform/backdrop.h"
+#include "platform/blend_pair.h"
 #include "platform/page_steps.h"
 #include "widgets/menu.h"
 #include "widgets/panel_layers.h"
@@ -25,30 +28,6 @@ constexpr int menuBodyAlpha = 100;
 constexpr int morphStep = 3;
 constexpr int morphFields = 23;  // on purpose all the fields morphMenuPanel moves: settled when every one arrived
 
-
-void blendShape(const Shape& shape, int left, int top, Colour border, Colour fill, int alpha) {
-    Image& page = workPage();
-    const Clip& clip = workClip();
-    const bool borderShows = (border & rgbMask) != keyColour;
-    const bool fillShows = (fill & rgbMask) != keyColour;
-    const int firstY = std::max(0, clip.y1 - top);
-    const int endY = std::min(shape.h + 1, clip.y2 - top);
-    for (int sy = firstY; sy < endY; ++sy) {
-        Colour* row = &page.pixels[static_cast<std::size_t>(sy + top) * page.width];
-        for (std::size_t i = shape.rowStart[sy]; i < shape.rowStart[sy + 1]; ++i) {
-            const Run& run = shape.runs[i];
-            const bool isFill = run.mark == fillMark;
-            if (isFill ? !fillShows : !borderShows) {
-                continue;
-            }
-            const int x1 = std::max(left + run.start, clip.x1);
-            const int x2 = std::min(left + run.end, clip.x2);
-            if (x1 < x2) {
-                blendSpan(row + x1, x2 - x1, isFill ? fill : border, alpha);
-            }
-        }
-    }
-}
 
 void swingEdge(int& edge, int& step, int low, int high) {
     edge += step;
@@ -100,8 +79,8 @@ Box boxOf(const Layer& lower, const Layer& upper, const Clip& clip) {
         if (l->shape != nullptr) {
             box.x1 = std::min(box.x1, l->left);
             box.y1 = std::min(box.y1, l->top);
-            box.x2 = std::max(box.x2, l->left + l->shape->w);
-            box.y2 = std::max(box.y2, l->top + l->shape->h);
+            box.x2 = std::max(box.x2, l->left + l->w);
+            box.y2 = std::max(box.y2, l->top + l->h);
         }
     }
     box.x1 = std::max(box.x1, clip.x1);
@@ -110,6 +89,33 @@ Box boxOf(const Layer& lower, const Layer& upper, const Clip& clip) {
     box.y2 = std::min(box.y2, clip.y2 - 1);
     return box;
 }
+
+// The few pairs of colours a panel's stretches blend with, each pair's weights made when first asked for.
+class BlendPairs {
+public:
+    void blend(Colour first, int firstAlpha, Colour second, int secondAlpha, Colour* topLeft, int stride, int width,
+               int height) {
+        if (width <= 0 || height <= 0) {
+            return;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (pairs[i]->is(first, firstAlpha, second, secondAlpha)) {
+                pairs[i]->blendBlock(topLeft, stride, width, height);
+                return;
+            }
+        }
+        const BlendPair pair(first, firstAlpha, second, secondAlpha);
+        if (count < pairs.size()) {
+            pairs[count++] = pair;
+        }
+        pair.blendBlock(topLeft, stride, width, height);
+    }
+
+private:
+    // Shadow's border or fill or none, under the body's border or fill or none.
+    std::array<std::optional<BlendPair>, 9> pairs;
+    std::size_t count = 0;
+};
 
 void blendLayers(PanelPainting& painting, const Layer& lower, const Layer& upper) {
     LayerRows& lowerRows = painting.lowerRows;
@@ -134,19 +140,32 @@ void blendLayers(PanelPainting& painting, const Layer& lower, const Layer& upper
         noteBackdropBlended(box.x1, box.y1, box.x2, box.y2);
         return;
     }
-    // Rows alike in both layers (between the corners) are blended as blocks, a stretch at a time.
+    // Rows alike in both layers within the clip (between the corners, and down a curve where it is steep) are
+    // blended as blocks, a stretch at a time, with the weights of each pair of colours made once.
     Image& page = workPage();
     const int lastRow = std::min(box.y2, page.height - 1);
+    BlendPairs pairs;
+    int blockTop = box.y1;
+    const auto paintBlock = [&](int blockEnd) {
+        Colour* row = &page.pixels[static_cast<std::size_t>(blockTop) * page.width];
+        forEachStretch(lowerRows.held(), lower.alpha, upperRows.held(), upper.alpha,
+                       [&](int from, int to, Colour first, int firstAlpha, Colour second, int secondAlpha) {
+                           pairs.blend(first, firstAlpha, second, secondAlpha, row + from, page.width, to - from,
+                                       blockEnd - blockTop);
+                       });
+    };
     for (int y = box.y1; y <= lastRow;) {
         const int end = std::min({lastRow + 1, nextRowClass(lower, y), nextRowClass(upper, y)});
-        Colour* row = &page.pixels[static_cast<std::size_t>(y) * page.width];
-        forEachStretch(lowerRows.at(y), lower.alpha, upperRows.at(y), upper.alpha,
-                       [&](int from, int to, Colour first, int firstAlpha, Colour second, int secondAlpha) {
-                           blendBlockTwice(row + from, page.width, to - from, end - y, first, firstAlpha, second,
-                                           secondAlpha);
-                       });
+        const bool lowerDiffers = lowerRows.differsAt(y);
+        if (upperRows.differsAt(y) || lowerDiffers) {
+            paintBlock(y);
+            blockTop = y;
+            lowerRows.hold();
+            upperRows.hold();
+        }
         y = end;
     }
+    paintBlock(lastRow + 1);
 }
 
 void paintShadowAndBody(const ShadowAndBody& p) {
@@ -192,8 +211,19 @@ struct PanelBox {
 
 void paintPanelBox(const PanelBox& b) {
     const Layer layer = layerOf(*b.shapes, b.x1, b.y1, b.x2, b.y2, b.radius, b.border, b.fill, b.alpha);
-    if (layer.shape != nullptr) {
-        blendShape(*layer.shape, b.x1, b.y1, b.border, b.fill, b.alpha);
+    if (layer.shape == nullptr) {
+        return;
+    }
+    Image& page = workPage();
+    const Clip& clip = workClip();
+    // A box is small, and painted only where the frame changed: its rows need no scratch kept between frames.
+    LayerRows rows;
+    rows.begin(layer, clip);
+    for (int y = std::max(clip.y1, layer.top); y < std::min(clip.y2, layer.top + layer.h + 1); ++y) {
+        Colour* row = &page.pixels[static_cast<std::size_t>(y) * page.width];
+        for (const Span& span : rows.at(y)) {
+            blendSpan(row + span.start, span.end - span.start, span.colour, b.alpha);
+        }
     }
 }
 

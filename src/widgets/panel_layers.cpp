@@ -9,6 +9,30 @@ namespace {
 
 constexpr int noRow = 1 << 30;
 
+// Row sy (0 .. h) of a layer's box as runs of its shape; columns past shiftFrom lie shift further right.
+struct ShapeRow {
+    const Run* first = nullptr;
+    const Run* last = nullptr;
+    int shiftFrom = noRow;
+    int shift = 0;
+    int column(int x) const { return x > shiftFrom ? x + shift : x; }
+};
+
+ShapeRow shapeRow(const Layer& layer, int sy) {
+    const Shape& shape = *layer.shape;
+    ShapeRow row;
+    int from = sy;
+    if (layer.stretched) {
+        const int r = shape.r;
+        from = sy < r ? sy : (sy <= layer.h - r ? r : sy - (layer.h - 2 * r));
+        row.shiftFrom = r;
+        row.shift = layer.w - 2 * r;
+    }
+    row.first = shape.runs.data() + shape.rowStart[static_cast<std::size_t>(from)];
+    row.last = shape.runs.data() + shape.rowStart[static_cast<std::size_t>(from) + 1];
+    return row;
+}
+
 // One page row of a layer: the columns it covers and, within them, its longest run of one mark.
 struct RowReach {
     int start = noRow, end = -noRow;
@@ -21,20 +45,28 @@ struct RowReach {
 RowReach reachOf(const Layer& layer, int y) {
     RowReach reach;
     const int sy = y - layer.top;
-    if (layer.shape == nullptr || sy < 0 || sy > layer.shape->h) {
+    if (layer.shape == nullptr || sy < 0 || sy > layer.h) {
         return reach;
     }
-    const Shape& shape = *layer.shape;
-    for (std::size_t i = shape.rowStart[sy]; i < shape.rowStart[sy + 1]; ++i) {
-        const Run& run = shape.runs[i];
-        reach.start = std::min(reach.start, layer.left + run.start);
-        reach.end = std::max(reach.end, layer.left + run.end);
-        if (run.end - run.start > reach.innerEnd - reach.innerStart) {
-            reach.innerStart = layer.left + run.start;
-            reach.innerEnd = layer.left + run.end;
-            reach.innerMark = run.mark;
+    const ShapeRow row = shapeRow(layer, sy);
+    if (row.first == row.last) {
+        return reach;
+    }
+    // The runs of a row go left to right.
+    reach.start = layer.left + row.column(row.first->start);
+    reach.end = layer.left + row.column((row.last - 1)->end);
+    const Run* longest = row.first;
+    int longestWidth = row.column(longest->end) - row.column(longest->start);
+    for (const Run* run = row.first + 1; run != row.last; ++run) {
+        const int width = row.column(run->end) - row.column(run->start);
+        if (width > longestWidth) {
+            longest = run;
+            longestWidth = width;
         }
     }
+    reach.innerStart = layer.left + row.column(longest->start);
+    reach.innerEnd = layer.left + row.column(longest->end);
+    reach.innerMark = longest->mark;
     return reach;
 }
 
@@ -55,74 +87,43 @@ std::array<Span, 2> rowChangeOf(const RowReach& now, const RowReach& before) {
     return {Span{from, innerFrom, keyColour}, Span{innerTo, to, keyColour}};
 }
 
-// The reach of a layer in page rows y1 .. y2 - 1, into reach[0 ..]: rows between the corners are alike and
-// are looked at once.
-void reachesOf(const Layer& layer, int y1, int y2, RowReach* reach) {
-    for (int y = y1; y < y2;) {
-        const int next = std::min(nextRowClass(layer, y), y2);
-        const RowReach row = reachOf(layer, y);
-        std::fill(reach + (y - y1), reach + (next - y1), row);
-        y = next;
-    }
-}
-
-// The shadow and the body of a panel, row by row from y1, in four kinds: a shape is read while it is sure to be
-// the shapes' cache's, before the next layer asks for one.
-struct PanelReach {
-    static constexpr int lower = 0;
-    static constexpr int upper = 1;
-    std::array<std::array<RowReach, pageHeight>, 2> rows;
-    void read(const ShadowAndBody& p, int y1, int y2) {
+// The shadow and the body of a panel: one shape of the shapes' cache, as both have the same size and
+// radius. A change holds two such shapes at a time, which the cache keeps (eight boxes, many corners).
+struct PanelLayers {
+    std::array<Layer, 2> layers;
+    explicit PanelLayers(const ShadowAndBody& p) {
         constexpr int o = panelShadowOffset;
-        reachesOf(layerOf(p.painting->shapes, p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius, p.look.shadowBorder,
-                          shadowColour, p.look.shadowAlpha),
-                  y1, y2, rows[lower].data());
-        reachesOf(layerOf(p.painting->shapes, p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour,
-                          p.look.bodyAlpha),
-                  y1, y2, rows[upper].data());
+        layers[0] = layerOf(p.painting->shapes, p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius,
+                            p.look.shadowBorder, shadowColour, p.look.shadowAlpha);
+        layers[1] = layerOf(p.painting->shapes, p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour,
+                            panelFillColour, p.look.bodyAlpha);
     }
 };
 
 }  // namespace
 
 // Two pixels of the panels differ only where the shadow or the body over them differs, so the change is that
-// of the shadows joined with that of the bodies. Between the corners rows stay alike for many rows running:
-// their change is found once and marked for all of them together.
+// of the shadows joined with that of the bodies. The rows are walked in stretches where none of the four
+// layers changes its row (between the corners hundreds of rows, in a corner one), each stretch's change
+// found once and marked for all its rows.
 void markPanelChange(const ShadowAndBody& now, const ShadowAndBody& before, int y1, int y2, Damage& damage) {
     y1 = std::max(y1, 0);
     y2 = std::min(y2, pageHeight);
-    if (y1 >= y2) {
-        return;
-    }
-    PanelReach reachNow;
-    PanelReach reachBefore;
-    reachNow.read(now, y1, y2);
-    reachBefore.read(before, y1, y2);
-    const auto same = [&](int i, int j) {
-        for (int l = 0; l < 2; ++l) {
-            const auto& n = reachNow.rows[static_cast<std::size_t>(l)];
-            const auto& b = reachBefore.rows[static_cast<std::size_t>(l)];
-            if (!(n[static_cast<std::size_t>(i)] == n[static_cast<std::size_t>(j)]) ||
-                !(b[static_cast<std::size_t>(i)] == b[static_cast<std::size_t>(j)])) {
-                return false;
-            }
-        }
-        return true;
-    };
-    for (int i = 0; i < y2 - y1;) {
-        int next = i + 1;
-        while (next < y2 - y1 && same(i, next)) {
-            ++next;
+    const PanelLayers layersNow(now);
+    const PanelLayers layersBefore(before);
+    for (int y = y1; y < y2;) {
+        int next = y2;
+        for (std::size_t l = 0; l < 2; ++l) {
+            next = std::min({next, nextRowClass(layersNow.layers[l], y), nextRowClass(layersBefore.layers[l], y)});
         }
         for (std::size_t l = 0; l < 2; ++l) {
-            const auto at = static_cast<std::size_t>(i);
-            for (const Span& span : rowChangeOf(reachNow.rows[l][at], reachBefore.rows[l][at])) {
+            for (const Span& span : rowChangeOf(reachOf(layersNow.layers[l], y), reachOf(layersBefore.layers[l], y))) {
                 if (span.start < span.end) {
-                    damage.add(Clip{span.start, y1 + i, span.end, y1 + next});
+                    damage.add(Clip{span.start, y, span.end, next});
                 }
             }
         }
-        i = next;
+        y = next;
     }
 }
 
@@ -133,56 +134,56 @@ Layer layerOf(PanelShapes& shapes, int x1, int y1, int x2, int y2, int radius, C
     if (w < 0 || h < 0 || w + 1 > maxImageWidth || h + 1 > maxImageHeight || alpha <= 0) {
         return {};
     }
-    return Layer{&shapeOf(shapes, w, h, radius), x1, y1, border, fill, alpha};
+    // As shapeOf makes a box from its corners' shape.
+    const bool stretched = radius >= 1 && w >= 2 * radius && h >= 2 * radius;
+    const Shape& shape = stretched ? shapeOf(shapes, 2 * radius, 2 * radius, radius) : shapeOf(shapes, w, h, radius);
+    Layer layer{&shape, x1, y1, w, h, border, fill, alpha};
+    layer.stretched = stretched;
+    if (stretched && radius < h - radius) {
+        layer.middleTop = y1 + radius;
+        layer.middleEnd = y1 + h - radius + 1;
+    }
+    return layer;
 }
 
 void spansOf(const Layer& layer, int pageY, const Clip& clip, std::vector<Span>& spans) {
     spans.clear();
     const int sy = pageY - layer.top;
-    if (layer.shape == nullptr || sy < 0 || sy > layer.shape->h) {
+    if (layer.shape == nullptr || sy < 0 || sy > layer.h) {
         return;
     }
-    for (std::size_t i = layer.shape->rowStart[sy]; i < layer.shape->rowStart[sy + 1]; ++i) {
-        const Run& run = layer.shape->runs[i];
-        const Colour colour = run.mark == fillMark ? layer.fill : layer.border;
-        const int x1 = std::max(layer.left + run.start, clip.x1);
-        const int x2 = std::min(layer.left + run.end, clip.x2);
+    const ShapeRow row = shapeRow(layer, sy);
+    for (const Run* run = row.first; run != row.last; ++run) {
+        const Colour colour = run->mark == fillMark ? layer.fill : layer.border;
+        const int x1 = std::max(layer.left + row.column(run->start), clip.x1);
+        const int x2 = std::min(layer.left + row.column(run->end), clip.x2);
         if ((colour & rgbMask) != keyColour && x1 < x2) {
             spans.push_back({x1, x2, colour});
         }
     }
 }
 
-
 int nextRowClass(const Layer& layer, int y) {
-    if (layer.shape == nullptr) {
+    if (layer.shape == nullptr || y > layer.top + layer.h) {
         return noRow;
     }
-    const Shape& shape = *layer.shape;
-    const int sy = y - layer.top;
-    if (sy < 0) {
+    if (y < layer.top) {
         return layer.top;
     }
-    if (sy > shape.h) {
-        return noRow;
-    }
-    // Between the corners every row is of one class; elsewhere each row is its own.
-    if (sy + 1 > shape.h || shapeRowClass(shape, sy + 1) != shapeRowClass(shape, sy)) {
-        return y + 1;
-    }
-    return layer.top + (shape.h - shape.r) + 1;
+    return y >= layer.middleTop && y < layer.middleEnd ? layer.middleEnd : y + 1;
 }
-
 
 void LayerRows::begin(const Layer& l, const Clip& c) {
     layer = &l;
     clip = c;
     rowClass = -2;
+    held_.clear();
 }
 
 const std::vector<Span>& LayerRows::at(int pageY) {
     const int sy = pageY - layer->top;
-    const int now = layer->shape == nullptr || sy < 0 || sy > layer->shape->h ? -1 : shapeRowClass(*layer->shape, sy);
+    const bool middle = pageY >= layer->middleTop && pageY < layer->middleEnd;
+    const int now = layer->shape == nullptr || sy < 0 || sy > layer->h ? -1 : (middle ? layer->middleTop : pageY);
     if (now != rowClass) {
         spansOf(*layer, pageY, clip, spans);
         rowClass = now;
@@ -194,6 +195,7 @@ void LayerRows::clear() {
     layer = nullptr;
     rowClass = -2;
     spans = {};
+    held_ = {};
 }
 
 }  // namespace noosle

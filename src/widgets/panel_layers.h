@@ -10,12 +10,19 @@
 
 namespace noosle {
 
-// A box as drawPanel would blend it; no shape when drawPanel would draw nothing.
+// A box as drawPanel would blend it, from (left, top) to (left + w, top + h); no shape when drawPanel would
+// draw nothing. A box at least twice its radius wide and high reads the rows of its corners' shape, its
+// middle row and column repeated (as its own shape would hold them): a panel that swings is a new size every
+// frame, and its rows need not be made again.
 struct Layer {
     const Shape* shape = nullptr;
     int left = 0, top = 0;
+    int w = 0, h = 0;
     Colour border = keyColour, fill = keyColour;
     int alpha = 0;
+    // Page rows middleTop .. middleEnd - 1 are alike (between the corners); every other row is its own.
+    int middleTop = 0, middleEnd = 0;
+    bool stretched = false;  // shape is the corners' shape, stretched by w and h
 };
 
 Layer layerOf(PanelShapes& shapes, int x1, int y1, int x2, int y2, int radius, Colour border, Colour fill, int alpha);
@@ -38,6 +45,11 @@ class LayerRows {
 public:
     void begin(const Layer& layer, const Clip& clip);
     const std::vector<Span>& at(int pageY);
+    // Blocks of rows alike within the clip (also along a curve where it is steep): whether row pageY's spans
+    // differ from those held, and hold() them.
+    bool differsAt(int pageY) { return !(at(pageY) == held_); }
+    void hold() { held_ = spans; }
+    const std::vector<Span>& held() const { return held_; }
     void clear();
 
 private:
@@ -45,6 +57,7 @@ private:
     Clip clip;
     int rowClass = -2;
     std::vector<Span> spans;
+    std::vector<Span> held_;
 };
 
 // What drawing panels keeps from call to call: the shapes made, and the spans of the two layers being blended

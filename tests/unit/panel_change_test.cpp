@@ -31,6 +31,7 @@ void paintGround(const Ground&) {
 
 struct Outline {
     int x1, y1, x2, y2, radius;
+    int fade = 100;  // a fixed look: the shadow's border shows too
 };
 
 void drawFrame(Panels& panels, const Outline& o) {
@@ -41,7 +42,7 @@ void drawFrame(Panels& panels, const Outline& o) {
     panel.x2 = o.x2;
     panel.y2 = o.y2;
     panel.radius = o.radius;
-    panel.fade = 100;  // a fixed look: the shadow's border shows too
+    panel.fade = o.fade;
     drawAnimatedPanel(panels, panel, 0);  // with a fade of its own, the text's level plays no part
 }
 
@@ -100,6 +101,53 @@ TEST_P(PanelChangeTest, RepaintsTheBandAndPaintsAsTheWholePage) {
     EXPECT_EQ(workPage().pixels, paintedWhole(panels, move.after));
     EXPECT_GT(area, 0);
     EXPECT_LE(area, move.mostRepainted);
+}
+
+// The menu's panel at rest swings every edge a pixel and pulses its radius five a frame: its corners' rows
+// all change, and down a steep stretch of a curve rows alike within a rectangle are blended as one block.
+// Every frame of a long walk must come out as painting it whole, in looks that blend twice, once (the shadow's
+// border unseen) and not at all (an opaque body).
+TEST(PanelWalk, SwingingAndPulsingEveryFrameAsPaintedWhole) {
+    for (const int fade : {100, 0, 255}) {
+        resetPlatformFloor();
+        Panels panels;
+        Panel panel;
+        panel.x1 = 160;
+        panel.y1 = 130;
+        panel.x2 = 470;
+        panel.y2 = 410;
+        panel.x1Min = panel.x1 - 3;
+        panel.x1Max = panel.x1 + 3;
+        panel.x2Min = panel.x2 - 3;
+        panel.x2Max = panel.x2 + 3;
+        panel.y1Min = panel.y1 - 3;
+        panel.y1Max = panel.y1 + 3;
+        panel.y2Min = panel.y2 - 3;
+        panel.y2Max = panel.y2 + 3;
+        panel.stepX1 = 1;
+        panel.stepX2 = -1;
+        panel.stepY1 = -1;
+        panel.stepY2 = 1;
+        panel.radius = 60;
+        panel.radiusStep = 5;
+        panel.radiusMin = 20;
+        panel.radiusMax = 100;
+        panel.fade = fade;
+        for (int frame = 0; frame < 40; ++frame) {
+            const Panel shown = panel;
+            beginFrameSteps();
+            pageStep(wholePage, Ground{}, paintGround);
+            drawAnimatedPanel(panels, panel, 100);  // a fade of 0 takes its look from the texts' level
+            paintFrameSteps();
+            const std::vector<Colour> damaged = workPage().pixels;
+            Panel again = shown;
+            paintGround(Ground{});
+            drawAnimatedPanel(panels, again, 100);  // outside a frame: painted at once
+            ASSERT_EQ(damaged, workPage().pixels) << "fade " << fade << ", frame " << frame;
+            workPage().pixels = damaged;
+        }
+    }
+    resetPlatformFloor();
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, PanelChangeTest, ::testing::ValuesIn(moves),

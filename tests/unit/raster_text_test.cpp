@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "base/resources.h"
 #include "draw/text.h"
@@ -52,6 +54,43 @@ TEST_F(RasterTextTest, ClippedAtEveryEdgeAsTheWholeTextShifted) {
                 }
             }
             EXPECT_EQ(differing, 0) << x << "," << y << " background " << background;
+        }
+    }
+}
+
+// A frame repainted where it changed paints a text once for each rectangle that meets it: within the
+// rectangle every pixel must be the whole text's, outside it none may change. Clips one column or one row
+// wide catch a glyph passed over at its edges; the text has a second line.
+TEST_F(RasterTextTest, WithinAClipAsTheWholeTextAndNothingOutside) {
+    constexpr int homeX = 300;
+    constexpr int homeY = 200;
+    const std::string text = std::string("AB") + static_cast<char>(13) + "BA";
+    std::vector<Clip> clips;
+    for (int x = homeX - 2; x <= homeX + 10; ++x) {
+        clips.push_back(Clip{x, 0, x + 1, pageHeight});
+    }
+    for (int y = homeY - 2; y <= homeY + 9; ++y) {
+        clips.push_back(Clip{0, y, pageWidth, y + 1});
+    }
+    clips.push_back(Clip{homeX + 2, homeY + 2, homeX + 6, homeY + 6});
+    for (const Colour background : {keyColour, paper}) {
+        fillPage(untouched);
+        drawText(comic, homeX, homeY, text, ink, background);
+        const Image whole = workPage();
+        for (const Clip& clip : clips) {
+            fillPage(untouched);
+            setWorkClip(clip);
+            drawText(comic, homeX, homeY, text, ink, background);
+            setWorkClip(wholePage);
+            int differing = 0;
+            for (int y = 0; y < pageHeight; ++y) {
+                for (int x = 0; x < pageWidth; ++x) {
+                    const bool inside = x >= clip.x1 && x < clip.x2 && y >= clip.y1 && y < clip.y2;
+                    differing += workPage().at(x, y) != (inside ? whole.at(x, y) : untouched) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(differing, 0) << clip.x1 << "," << clip.y1 << " to " << clip.x2 << "," << clip.y2
+                                    << " background " << background;
         }
     }
 }
