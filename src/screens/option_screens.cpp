@@ -134,8 +134,10 @@ void runSoundScreen(Session& session) {
     handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
                session.looks.textColour(), menuInput(session.fileDialog));
     drawTextLines(session.resources.fonts.regular, soundTexts, session.looks.textColour());
-    setWidgetCaption(session.screen, soundWidget::music, onOff(settings.musicOn, Text::buttonMusicOn, Text::buttonMusicOff));
-    setWidgetCaption(session.screen, soundWidget::effects, onOff(settings.effectsOn, Text::buttonEffectsOn, Text::buttonEffectsOff));
+    setWidgetCaption(session.screen, soundWidget::music,
+                     onOff(settings.musicOn, Text::buttonMusicOn, Text::buttonMusicOff));
+    setWidgetCaption(session.screen, soundWidget::effects,
+                     onOff(settings.effectsOn, Text::buttonEffectsOn, Text::buttonEffectsOff));
     // A cancelled dialog empties the music file, and saving then stops the music; a dialog that never
     // opened keeps the old choice.
     if (const std::optional<FileChoice> choice = fileDialogAnswer(session.fileDialog, session.screen, session.input);
@@ -147,8 +149,8 @@ void runSoundScreen(Session& session) {
     } else if (actChosen(session.screen, soundWidget::effects)) {
         settings.effectsOn = switched(settings.effectsOn);
     } else if (actChosen(session.screen, soundWidget::chooseMusic)) {
-        openFileDialog(session.fileDialog, session.screen, soundWidget::chooseMusic, std::string(shownText(Text::dialogTitleMusic)),
-                       session.resources.programDir + "/data/snd");
+        openFileDialog(session.fileDialog, session.screen, soundWidget::chooseMusic,
+                       std::string(shownText(Text::dialogTitleMusic)), session.resources.programDir + "/data/snd");
     } else if (leaveChosen(session.screen, soundWidget::ok)) {
         enterScreen(session, ScreenId::OptionsMenu);
     }
@@ -175,8 +177,8 @@ void runWordFileScreen(Session& session) {
         loadWordFile(files, session.resources.fonts);
     }
     if (actChosen(session.screen, wordFileWidget::chooseFile)) {
-        openFileDialog(session.fileDialog, session.screen, wordFileWidget::chooseFile, std::string(shownText(Text::dialogTitleWordFile)),
-                       session.resources.programDir + "/Begriffe");
+        openFileDialog(session.fileDialog, session.screen, wordFileWidget::chooseFile,
+                       std::string(shownText(Text::dialogTitleWordFile)), session.resources.programDir + "/Begriffe");
     } else if (actChosen(session.screen, wordFileWidget::group)) {
         files.words.group = nextGroupChoice(files.words);
     } else if (leaveChosen(session.screen, wordFileWidget::ok)) {
@@ -222,8 +224,10 @@ void runGraphicsScreen(Session& session) {
     handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
                session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, graphicsTexts, session.looks.textColour());
-    setWidgetCaption(session.screen, graphicsWidget::screenMode, onOff(settings.fullScreen, Text::buttonFullScreen, Text::buttonWindowed));
-    setWidgetCaption(session.screen, graphicsWidget::speed, filled(shownText(Text::buttonSpeedValue), {std::to_string(settings.speed)}));
+    setWidgetCaption(session.screen, graphicsWidget::screenMode,
+                     onOff(settings.fullScreen, Text::buttonFullScreen, Text::buttonWindowed));
+    setWidgetCaption(session.screen, graphicsWidget::speed,
+                     filled(shownText(Text::buttonSpeedValue), {std::to_string(settings.speed)}));
     if (actChosen(session.screen, graphicsWidget::screenMode)) {
         settings.fullScreen = switched(settings.fullScreen);
     } else if (actChosen(session.screen, graphicsWidget::speed)) {

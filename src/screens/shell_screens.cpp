@@ -47,7 +47,8 @@ void runMainMenu(Session& session) {
     handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
                session.looks.textColour());
     // Set after handleMenu, so they govern the next frame's clicks.
-    setWidgetInactive(session.screen, mainMenuWidget::startGame, session.files.words.group.kind == GroupChoice::Kind::None);
+    setWidgetInactive(session.screen, mainMenuWidget::startGame,
+                      session.files.words.group.kind == GroupChoice::Kind::None);
     const GameMode* mode = findGameMode(session.files.settings.gameMode);
     setWidgetInactive(session.screen, mainMenuWidget::highscore, mode != nullptr && !mode->hasTable());
     if (leaveChosen(session.screen, mainMenuWidget::startGame)) {

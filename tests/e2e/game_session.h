@@ -37,7 +37,7 @@ inline const std::string rankedTable = "\"Eva\",10\r\n\"Jan\",8\r\n\"Kim\",3\r\n
 // take keys.
 inline bool dialogHome(FrameDriver& driver) {
     const ScreenState& screen = driver.screen();
-    return screen.dialogWidgets.size() > 0 && screen.dialog.opening == 0 &&
+    return !screen.dialogWidgets.empty() && screen.dialog.opening == 0 &&
            screen.dialogWidgets[0].x == screen.dialogWidgets[0].homeX &&
            screen.dialogWidgets[0].y == screen.dialogWidgets[0].homeY && screen.dialog.panel.fade > 40;
 }

@@ -62,7 +62,7 @@ bool playToNameEntry(FrameDriver& driver, const std::string& name) {
         return false;
     }
     driver.type(name);
-    return driver.runUntil([&] { return driver.screen().dialogWidgets.size() > 0 && driver.screen().dialogWidgets[0].inactive == 0 && driver.screen().dialog.opening == 0; },
+    return driver.runUntil([&] { return !driver.screen().dialogWidgets.empty() && driver.screen().dialogWidgets[0].inactive == 0 && driver.screen().dialog.opening == 0; },
                            300);
 }
 
