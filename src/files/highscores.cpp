@@ -17,15 +17,15 @@ constexpr std::string_view lineEnd = "\r\n";
 
 // False when the result finds no place: it is below every entry, or equal to the last one.
 bool placeScore(ScoreTables& tables, const UnsavedScore& result) {
-    auto& table = tables[findGameMode(result.mode)->scoreTable];
-    int place = 1;
-    while (place <= ranks && table[place].points >= result.points) {
+    ScoreTable& table = tables[findGameMode(result.mode)->scoreTable];
+    std::size_t place = 0;
+    while (place < table.size() && table[place].points >= result.points) {
         ++place;
     }
-    if (place > ranks) {
+    if (place == table.size()) {
         return false;
     }
-    for (int rank = ranks; rank > place; --rank) {
+    for (std::size_t rank = table.size() - 1; rank > place; --rank) {
         table[rank] = table[rank - 1];
     }
     table[place] = ScoreEntry{result.name, result.points};
@@ -51,9 +51,9 @@ ScoreTables parseScores(std::string_view bytes) {
             continue;
         }
         reader.readText();  // the header: the tables go by their place in the file
-        for (int rank = 1; rank <= ranks; ++rank) {
-            tables[mode.scoreTable][rank].name = reader.readText();
-            tables[mode.scoreTable][rank].points = reader.readInteger();
+        for (ScoreEntry& entry : tables[mode.scoreTable]) {
+            entry.name = reader.readText();
+            entry.points = reader.readInteger();
         }
     }
     return tables;
@@ -67,8 +67,7 @@ std::string formatScores(const ScoreTables& tables) {
         }
         out += "[SpielModus = " + std::to_string(mode.number) + "]";
         out += lineEnd;
-        for (int rank = 1; rank <= ranks; ++rank) {
-            const ScoreEntry& entry = tables[mode.scoreTable][rank];
+        for (const ScoreEntry& entry : tables[mode.scoreTable]) {
             out += quoted(entry.name) + "," + std::to_string(entry.points);
             out += lineEnd;
         }
@@ -109,10 +108,10 @@ void saveUnsavedScores(Scores& scores, const SaveFolder& folder) {
     }
 }
 
-// Only what insertScore really places qualifies: a result equal to rank 5 would be promised a place
+// Only what insertScore really places qualifies: a result equal to the last place would be promised a place
 // and then get none.
 bool entersTable(const ScoreTables& tables, int points, int mode) {
-    return hasScoreTable(mode) && points > tables[findGameMode(mode)->scoreTable][ranks].points;
+    return hasScoreTable(mode) && points > tables[findGameMode(mode)->scoreTable].back().points;
 }
 
 void insertScore(Scores& scores, const SaveFolder& folder, const std::string& name, int points, int mode) {

@@ -19,9 +19,10 @@ struct ScoreEntry {
 };
 
 constexpr int ranks = 5;
-// [table][rank]: a mode's table by its scoreTable, ranks 1..5. Entry 0 of each list stays spare on purpose,
-// so that a rank and a table are the numbers the player and the score file use.
-using ScoreTables = std::array<std::array<ScoreEntry, ranks + 1>, lastScoreTable() + 1>;
+// [table][rank]: a mode's table by its scoreTable, the number the score file's headers use; the first place
+// at rank 0.
+using ScoreTable = std::array<ScoreEntry, ranks>;
+using ScoreTables = std::array<ScoreTable, lastScoreTable() + 1>;
 
 struct UnsavedScore {
     std::string name;

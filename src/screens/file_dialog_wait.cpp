@@ -20,8 +20,10 @@ std::string everyFile() {
 }
 
 void restoreCaption(FileDialogWait& wait, ScreenState& screen) {
-    setWidgetCaption(screen, wait.widget, wait.caption);
-    wait.widget = 0;
+    if (wait.widget) {
+        setWidgetCaption(screen, *wait.widget, wait.caption);
+    }
+    wait.widget.reset();
     wait.caption.clear();
 }
 
@@ -33,7 +35,7 @@ bool openFileDialog(FileDialogWait& wait, ScreenState& screen, int widget, const
     if (!wait.dialog.open(title, initialFolder, everyFile())) {
         return false;
     }
-    if (widget >= 1 && widget < static_cast<int>(screen.menuWidgets.size())) {
+    if (widget >= 0 && widget < widgetCount(screen.menuWidgets)) {
         wait.widget = widget;
         wait.caption = screen.menuWidgets[static_cast<std::size_t>(widget)].caption;
         setWidgetCaption(screen, widget, shownText(Text::buttonWaitingForDialog));
@@ -63,7 +65,7 @@ std::optional<FileChoice> fileDialogAnswer(FileDialogWait& wait, ScreenState& sc
 
 void closeFileDialog(FileDialogWait& wait) {
     wait.dialog.cancel();
-    wait.widget = 0;
+    wait.widget.reset();
     wait.caption.clear();
 }
 

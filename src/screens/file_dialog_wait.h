@@ -13,7 +13,7 @@ namespace noosle {
 // the session goes is ended with it.
 struct FileDialogWait {
     FileDialog dialog;
-    int widget = 0;       // the widget that opened it, 0 for none
+    std::optional<int> widget;  // the index of the widget that opened it, none for none
     std::string caption;  // its caption before
 };
 

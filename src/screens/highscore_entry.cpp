@@ -19,7 +19,7 @@ constexpr int nameLimit = 190;
 // Whether the result enters the table, kept once the name is confirmed: the entry itself may push the last
 // place up to the result.
 void decideEntry(DialogState& dialog, bool qualifies) {
-    if (dialog.choice != 1) {
+    if (dialog.choice != boxButton) {
         setNameWanted(dialog, qualifies);
     }
 }
@@ -28,7 +28,7 @@ void decideEntry(DialogState& dialog, bool qualifies) {
 // Keys typed while the box still flies in were meant for the word just lost, not for the name.
 void editPlayerName(DialogState& dialog, GameState& game, const Fonts& fonts, ClickSounds clicks, const KeyPress& key,
                     bool arrived) {
-    if (dialog.choice != 1 && arrived) {
+    if (dialog.choice != boxButton && arrived) {
         editName(dialog, game.playerName, key, nameLimit, fonts.bold, clicks);
     }
 }

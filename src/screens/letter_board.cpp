@@ -120,14 +120,14 @@ bool letterHovered(const PointerState& pointer, const LetterButton& b) {
 void buildLetterBoard(LetterBoard& board) {
     int x = firstX;
     int y = firstY;
-    for (int i = 1; i <= letterCount; ++i) {
+    for (int i = 0; i < letterCount; ++i) {
         LetterButton& b = board[static_cast<std::size_t>(i)];
         b.x = x;
         b.y = y;
-        b.caption = std::string(1, static_cast<char>('A' + i - 1));
+        b.caption = std::string(1, static_cast<char>('A' + i));
         b.available = 1;
         x += columnGap;
-        if (i % buttonsPerRow == 0) {
+        if ((i + 1) % buttonsPerRow == 0) {
             x = rowStartX;
             y += rowGap;
         }
@@ -138,7 +138,7 @@ void handleLetterBoard(LetterBoard& board, GameState& game, PanelShapes& shapes,
                        ClickSounds clicks, FrameInput& input, const KeyboardFocus& focus, const Looks& looks) {
     // A letter that completes the word ends the round only at the frame's end test.
     const bool running = !roundOver(game);
-    for (int i = 1; i <= letterCount; ++i) {
+    for (int i = 0; i < letterCount; ++i) {
         handleButton(board[static_cast<std::size_t>(i)], game, shapes, resources, clicks, input, focus, looks, i,
                      running);
     }

@@ -19,9 +19,8 @@ struct LetterButton {
 };
 
 constexpr int letterCount = 26;
-// 1..26 used. Here and in the game's other lists entry 0 is spare on purpose: an index is the number the
-// rules and the screens count with (button 1 is A, widget 1 the first button, word 1 the first dealt).
-using LetterBoard = std::array<LetterButton, letterCount + 1>;
+// Button 0 is A, button 25 Z.
+using LetterBoard = std::array<LetterButton, letterCount>;
 
 // The pointer lies over the button's face (its hover area, the same for clicks and the keyboard focus).
 bool letterHovered(const PointerState& pointer, const LetterButton& b);

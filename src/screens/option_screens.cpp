@@ -19,6 +19,7 @@
 #include "platform/encoding.h"
 #include "platform/player_texts.h"
 #include "screens/file_dialog_wait.h"
+#include "screens/screen_widgets.h"
 #include "screens/screens.h"
 #include "sound/media.h"
 #include "widgets/menu.h"
@@ -94,12 +95,14 @@ void drawHighscoreTable(const PlayerFiles& files, const Font& font, Colour textC
         return;
     }
     const int lineHeight = font.height;
-    const auto& table = files.scores.tables[static_cast<std::size_t>(gameMode)];
-    for (int rank = 1; rank <= ranks; ++rank) {
+    const ScoreTable& table = files.scores.tables[static_cast<std::size_t>(gameMode)];
+    for (int rank = 0; rank < ranks; ++rank) {
         const ScoreEntry& entry = table[static_cast<std::size_t>(rank)];
-        const int y = highscoreTop + rank * lineHeight;
-        const Colour colour = rank == 1 ? textColour : darker(textColour);
-        drawText(font, rankX, y, filled(shownText(Text::highscoreRank), {std::to_string(rank)}), colour, keyColour);
+        // The player counts places from 1.
+        const int place = rank + 1;
+        const int y = highscoreTop + place * lineHeight;
+        const Colour colour = rank == 0 ? textColour : darker(textColour);
+        drawText(font, rankX, y, filled(shownText(Text::highscoreRank), {std::to_string(place)}), colour, keyColour);
         drawText(font, nameX, y, entry.name, colour, keyColour);
         drawText(font, pointsX, y, shownCount(Text::highscorePoints, entry.points), colour, keyColour);
     }
@@ -131,22 +134,24 @@ void runSoundScreen(Session& session) {
     handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
                session.looks.textColour(), menuInput(session.fileDialog));
     drawTextLines(session.resources.fonts.regular, soundTexts, session.looks.textColour());
-    setWidgetCaption(session.screen, 1, onOff(settings.musicOn, Text::buttonMusicOn, Text::buttonMusicOff));
-    setWidgetCaption(session.screen, 2, onOff(settings.effectsOn, Text::buttonEffectsOn, Text::buttonEffectsOff));
+    setWidgetCaption(session.screen, soundWidget::music,
+                     onOff(settings.musicOn, Text::buttonMusicOn, Text::buttonMusicOff));
+    setWidgetCaption(session.screen, soundWidget::effects,
+                     onOff(settings.effectsOn, Text::buttonEffectsOn, Text::buttonEffectsOff));
     // A cancelled dialog empties the music file, and saving then stops the music; a dialog that never
     // opened keeps the old choice.
     if (const std::optional<FileChoice> choice = fileDialogAnswer(session.fileDialog, session.screen, session.input);
         choice && (choice->kind == FileChoiceKind::Chosen || choice->kind == FileChoiceKind::Cancelled)) {
         settings.musicFile = choice->path;
     }
-    if (actChosen(session.screen, 1)) {
+    if (actChosen(session.screen, soundWidget::music)) {
         toggleMusic(settings);
-    } else if (actChosen(session.screen, 2)) {
+    } else if (actChosen(session.screen, soundWidget::effects)) {
         settings.effectsOn = switched(settings.effectsOn);
-    } else if (actChosen(session.screen, 3)) {
-        openFileDialog(session.fileDialog, session.screen, 3, std::string(shownText(Text::dialogTitleMusic)),
-                       session.resources.programDir + "/data/snd");
-    } else if (leaveChosen(session.screen, 4)) {
+    } else if (actChosen(session.screen, soundWidget::chooseMusic)) {
+        openFileDialog(session.fileDialog, session.screen, soundWidget::chooseMusic,
+                       std::string(shownText(Text::dialogTitleMusic)), session.resources.programDir + "/data/snd");
+    } else if (leaveChosen(session.screen, soundWidget::ok)) {
         enterScreen(session, ScreenId::OptionsMenu);
     }
 }
@@ -160,23 +165,23 @@ void runWordFileScreen(Session& session) {
     drawText(session.resources.fonts.regular, 170, 300,
              filled(shownText(Text::wordFileChosen), {fileNameForDisplay(files.wordFileName)}),
              session.looks.textColour(), keyColour);
-    setWidgetCaption(session.screen, 2, groupCaption(files.words));
+    setWidgetCaption(session.screen, wordFileWidget::group, groupCaption(files.words));
     if (std::string stored = storedGroup(files.words); !stored.empty()) {
         settings.wordGroup = std::move(stored);
     }
-    setWidgetInactive(session.screen, 2, files.words.groups.empty());
+    setWidgetInactive(session.screen, wordFileWidget::group, files.words.groups.empty());
     if (const std::optional<FileChoice> choice = fileDialogAnswer(session.fileDialog, session.screen, session.input);
         choice && choice->kind == FileChoiceKind::Chosen) {
         settings.wordFile = choice->path;
         files.wordFileName = fileNameOf(settings.wordFile);
         loadWordFile(files, session.resources.fonts);
     }
-    if (actChosen(session.screen, 1)) {
-        openFileDialog(session.fileDialog, session.screen, 1, std::string(shownText(Text::dialogTitleWordFile)),
-                       session.resources.programDir + "/Begriffe");
-    } else if (actChosen(session.screen, 2)) {
+    if (actChosen(session.screen, wordFileWidget::chooseFile)) {
+        openFileDialog(session.fileDialog, session.screen, wordFileWidget::chooseFile,
+                       std::string(shownText(Text::dialogTitleWordFile)), session.resources.programDir + "/Begriffe");
+    } else if (actChosen(session.screen, wordFileWidget::group)) {
         files.words.group = nextGroupChoice(files.words);
-    } else if (leaveChosen(session.screen, 3)) {
+    } else if (leaveChosen(session.screen, wordFileWidget::ok)) {
         enterScreen(session, ScreenId::OptionsMenu);
     }
 }
@@ -187,15 +192,15 @@ void runGameModeScreen(Session& session) {
                session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, gameModeTexts, session.looks.textColour());
     if (const GameMode* mode = findGameMode(settings.gameMode)) {
-        setWidgetCaption(session.screen, 1, shownText(mode->caption));
+        setWidgetCaption(session.screen, gameModeWidget::mode, shownText(mode->caption));
     }
-    if (actChosen(session.screen, 1)) {
+    if (actChosen(session.screen, gameModeWidget::mode)) {
         settings.gameMode = settings.gameMode + 1 > lastGameMode ? firstGameMode : settings.gameMode + 1;
         const GameMode* mode = findGameMode(settings.gameMode);
         if (mode != nullptr && !mode->keepsTimeLimit) {
             settings.timeLimit = mode->timeLimit;
         }
-    } else if (leaveChosen(session.screen, 2)) {
+    } else if (leaveChosen(session.screen, gameModeWidget::ok)) {
         enterScreen(session, ScreenId::OptionsMenu);
     }
 }
@@ -209,7 +214,7 @@ void runHighscoreScreen(Session& session) {
         session.screen.title = std::string(shownText(findGameMode(settings.gameMode)->highscoreTitle));
     }
     drawHighscoreTable(session.files, session.resources.fonts.bold, session.looks.textColour());
-    if (leaveChosen(session.screen, 1)) {
+    if (leaveChosen(session.screen, highscoreWidget::back)) {
         enterScreen(session, ScreenId::MainMenu);
     }
 }
@@ -219,13 +224,15 @@ void runGraphicsScreen(Session& session) {
     handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
                session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, graphicsTexts, session.looks.textColour());
-    setWidgetCaption(session.screen, 1, onOff(settings.fullScreen, Text::buttonFullScreen, Text::buttonWindowed));
-    setWidgetCaption(session.screen, 2, filled(shownText(Text::buttonSpeedValue), {std::to_string(settings.speed)}));
-    if (actChosen(session.screen, 1)) {
+    setWidgetCaption(session.screen, graphicsWidget::screenMode,
+                     onOff(settings.fullScreen, Text::buttonFullScreen, Text::buttonWindowed));
+    setWidgetCaption(session.screen, graphicsWidget::speed,
+                     filled(shownText(Text::buttonSpeedValue), {std::to_string(settings.speed)}));
+    if (actChosen(session.screen, graphicsWidget::screenMode)) {
         settings.fullScreen = switched(settings.fullScreen);
-    } else if (actChosen(session.screen, 2)) {
+    } else if (actChosen(session.screen, graphicsWidget::speed)) {
         settings.speed = settings.speed + 1 > slowestSpeed ? 1 : settings.speed + 1;
-    } else if (leaveChosen(session.screen, 3)) {
+    } else if (leaveChosen(session.screen, graphicsWidget::ok)) {
         enterScreen(session, ScreenId::OptionsMenu);
     }
 }

@@ -18,27 +18,25 @@ namespace noosle {
 
 namespace {
 
-// The first letter button whose caption is this character, 0 for none.
-int buttonOf(const LetterBoard& board, char c) {
-    for (int i = 1; i <= letterCount; ++i) {
-        const std::string& caption = board[static_cast<std::size_t>(i)].caption;
-        if (caption.size() == 1 && lowerLetter(caption[0]) == lowerLetter(c)) {
-            return i;
+// The first letter button whose caption is this character, none for none.
+LetterButton* buttonOf(LetterBoard& board, char c) {
+    for (LetterButton& b : board) {
+        if (b.caption.size() == 1 && lowerLetter(b.caption[0]) == lowerLetter(c)) {
+            return &b;
         }
     }
-    return 0;
+    return nullptr;
 }
 
 // The drawn letter's button leaves the board and the joker is spent; with nothing drawn both stay.
 LetterButton* spendJoker(LetterBoard& board, ScreenState& screen, std::optional<char> drawn, int jokerWidget) {
-    const int button = drawn ? buttonOf(board, *drawn) : 0;
-    if (button == 0) {
+    LetterButton* b = drawn ? buttonOf(board, *drawn) : nullptr;
+    if (b == nullptr) {
         return nullptr;
     }
-    LetterButton& b = board[static_cast<std::size_t>(button)];
-    b.available = 0;
+    b->available = 0;
     setWidgetInactive(screen, jokerWidget, true);
-    return &b;
+    return b;
 }
 
 }  // namespace

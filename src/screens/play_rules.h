@@ -6,12 +6,12 @@
 
 namespace noosle {
 
-// The play screen's widgets.
-constexpr int backWidget = 1;
-constexpr int letterJokerWidget = 2;
-constexpr int exclusionJokerWidget = 3;
-constexpr int scoreWidget = 4;
-constexpr int timeWidget = 5;
+// The play screen's widgets, by their index in its list.
+constexpr int backWidget = 0;
+constexpr int letterJokerWidget = 1;
+constexpr int exclusionJokerWidget = 2;
+constexpr int scoreWidget = 3;
+constexpr int timeWidget = 4;
 
 // The word's end: opens the message box in the frame the word is solved or the gallows complete.
 struct ScreenState;

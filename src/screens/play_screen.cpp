@@ -1,4 +1,6 @@
 // The play screen's frame, in its fixed order.
+#include <optional>
+
 #include "base/frame_state.h"
 #include "base/game_modes.h"
 #include "draw/game_resources.h"
@@ -36,7 +38,7 @@ constexpr int lettersLabelX = 110;
 constexpr int lettersLabelY = 180;
 
 void drawUsedJoker(const ScreenState& screen, const Pictures& pictures, const Looks& looks, int i) {
-    if (i < static_cast<int>(screen.menuWidgets.size()) && screen.menuWidgets[static_cast<std::size_t>(i)].inactive != 0) {
+    if (i < widgetCount(screen.menuWidgets) && screen.menuWidgets[static_cast<std::size_t>(i)].inactive != 0) {
         const Widget& w = screen.menuWidgets[static_cast<std::size_t>(i)];
         drawPicture(w.x, w.y, pictures.menuButtonInactive, BlitMode::AlphaBlend, looks.pictureLevel());
     }
@@ -58,11 +60,11 @@ void drawWord(const GameState& game, const Resources& resources, const Looks& lo
 void menuActions(Session& session) {
     GameState& game = session.game.state;
     ScreenState& screen = session.screen;
-    const int menuChoice = screen.menuChoice;
+    const std::optional<int> menuChoice = screen.menuChoice;
     const bool newChoice = menuChoice != screen.previousChoice;
     // A choice made in the frame the word ended is void: the end comes first, and a joker acting now would
     // change a finished word, a leaving screen would take the message box and its highscore with it.
-    if (newChoice && menuChoice != 0 && roundOver(game)) {
+    if (newChoice && menuChoice && roundOver(game)) {
         clearMenuChoice(screen);
         return;
     }

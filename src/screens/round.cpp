@@ -13,16 +13,16 @@ namespace {
 // Every letter back in play; a press left over from the last word would choose the letter under a resting
 // pointer.
 void freeLetters(LetterBoard& board) {
-    for (int i = 1; i <= letterCount; ++i) {
-        board[static_cast<std::size_t>(i)].available = 1;
-        board[static_cast<std::size_t>(i)].pressed = 0;
+    for (LetterButton& b : board) {
+        b.available = 1;
+        b.pressed = 0;
     }
 }
 
 std::string boardLetters(const LetterBoard& board) {
     std::string letters;
-    for (int i = 1; i <= letterCount; ++i) {
-        letters += board[static_cast<std::size_t>(i)].caption;
+    for (const LetterButton& b : board) {
+        letters += b.caption;
     }
     return letters;
 }

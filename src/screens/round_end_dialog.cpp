@@ -149,7 +149,7 @@ void gameEndClick(Session& session) {
             playActiveSound(clickSounds(session));
         }
         leaveAfterClosing(dialog);
-    } else if (dialog.choice == 1 && dialog.closing == 0) {
+    } else if (dialog.choice == boxButton && dialog.closing == 0) {
         if (takeLeaveAfterClose(dialog)) {
             startFlyOut(screen);
         } else if (!screen.leaving) {
@@ -174,7 +174,7 @@ void wordEndClick(Session& session, RoundEnd c) {
         startClosingDialog(dialog);
         return;
     }
-    if (dialog.choice != 1 || dialog.closing != 0) {
+    if (dialog.choice != boxButton || dialog.closing != 0) {
         return;
     }
     if (c == RoundEnd::LostJustForFun) {

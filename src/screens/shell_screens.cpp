@@ -10,6 +10,7 @@
 #include "platform/player_texts.h"
 #include "platform/platform.h"
 #include "screens/round.h"
+#include "screens/screen_widgets.h"
 #include "screens/screens.h"
 #include "widgets/menu.h"
 #include "widgets/screen_layout.h"
@@ -46,20 +47,21 @@ void runMainMenu(Session& session) {
     handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
                session.looks.textColour());
     // Set after handleMenu, so they govern the next frame's clicks.
-    setWidgetInactive(session.screen, 1, session.files.words.group.kind == GroupChoice::Kind::None);
+    setWidgetInactive(session.screen, mainMenuWidget::startGame,
+                      session.files.words.group.kind == GroupChoice::Kind::None);
     const GameMode* mode = findGameMode(session.files.settings.gameMode);
-    setWidgetInactive(session.screen, 4, mode != nullptr && !mode->hasTable());
-    if (leaveChosen(session.screen, 1)) {
+    setWidgetInactive(session.screen, mainMenuWidget::highscore, mode != nullptr && !mode->hasTable());
+    if (leaveChosen(session.screen, mainMenuWidget::startGame)) {
         startRound(session.game, session.board, session.files.words, RoundStart::NewGame,
                    session.files.settings.timeLimit);
         enterScreen(session, ScreenId::Play);
-    } else if (leaveChosen(session.screen, 2)) {
+    } else if (leaveChosen(session.screen, mainMenuWidget::options)) {
         enterScreen(session, ScreenId::OptionsMenu);
-    } else if (leaveChosen(session.screen, 3)) {
+    } else if (leaveChosen(session.screen, mainMenuWidget::credits)) {
         enterScreen(session, ScreenId::Credits);
-    } else if (leaveChosen(session.screen, 4)) {
+    } else if (leaveChosen(session.screen, mainMenuWidget::highscore)) {
         enterScreen(session, ScreenId::Highscore);
-    } else if (leaveChosen(session.screen, 5)) {
+    } else if (leaveChosen(session.screen, mainMenuWidget::quit)) {
         enterScreen(session, ScreenId::Quit);
     }
 }
@@ -68,20 +70,20 @@ void runOptionsMenu(Session& session) {
     handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
                session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, optionsTexts, session.looks.textColour());
-    if (leaveChosen(session.screen, 1)) {
+    if (leaveChosen(session.screen, optionsWidget::sound)) {
         enterScreen(session, ScreenId::Sound);
-    } else if (leaveChosen(session.screen, 2)) {
+    } else if (leaveChosen(session.screen, optionsWidget::graphics)) {
         saveSettings(session.files);
         enterScreen(session, ScreenId::Graphics);
-    } else if (leaveChosen(session.screen, 3)) {
+    } else if (leaveChosen(session.screen, optionsWidget::wordFile)) {
         saveSettings(session.files);
         enterScreen(session, ScreenId::WordFile);
-    } else if (leaveChosen(session.screen, 4)) {
+    } else if (leaveChosen(session.screen, optionsWidget::gameMode)) {
         enterScreen(session, ScreenId::GameMode);
-    } else if (leaveChosen(session.screen, 5)) {
+    } else if (leaveChosen(session.screen, optionsWidget::save)) {
         saveSettings(session.files);
         enterScreen(session, ScreenId::MainMenu);
-    } else if (leaveChosen(session.screen, 6)) {
+    } else if (leaveChosen(session.screen, optionsWidget::back)) {
         // Reading the file back drops every change not yet saved.
         loadSettings(session.files, session.resources.fonts, session.resources.programDir);
         enterScreen(session, ScreenId::MainMenu);
@@ -92,7 +94,7 @@ void runCredits(Session& session) {
     handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
                session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, creditsTexts, session.looks.textColour());
-    if (leaveChosen(session.screen, 1)) {
+    if (leaveChosen(session.screen, creditsWidget::ok)) {
         enterScreen(session, ScreenId::MainMenu);
     }
 }
@@ -101,11 +103,11 @@ void runQuitScreen(Session& session) {
     handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
                session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, quitTexts, session.looks.textColour());
-    if (session.screen.menuChoice == 1) {
+    if (session.screen.menuChoice == quitWidget::yes) {
         // "Ja" ends at once, without a fly-out; the frame is not shown any more.
         sleepMs(quitPauseMs);
         session.shutdownRequested = true;
-    } else if (leaveChosen(session.screen, 2)) {
+    } else if (leaveChosen(session.screen, quitWidget::no)) {
         enterScreen(session, ScreenId::MainMenu);
     }
 }

@@ -32,7 +32,7 @@ struct Stop {
 
 void addWidgets(std::vector<Stop>& stops, const PointerState& pointer, FocusGroup group,
                 const std::vector<Widget>& widgets) {
-    for (int i = 1; i <= lastWidgetIndex(widgets); ++i) {
+    for (int i = 0; i < widgetCount(widgets); ++i) {
         const Widget& w = widgets[static_cast<std::size_t>(i)];
         stops.push_back({{group, i}, w.homeY, w.homeX, w.inactive == 0, widgetHovered(pointer, w),
                          widgetReachable(w)});
@@ -40,7 +40,7 @@ void addWidgets(std::vector<Stop>& stops, const PointerState& pointer, FocusGrou
 }
 
 void addLetters(std::vector<Stop>& stops, const PointerState& pointer, const LetterBoard& board) {
-    for (int i = 1; i <= letterCount; ++i) {
+    for (int i = 0; i < letterCount; ++i) {
         const LetterButton& b = board[static_cast<std::size_t>(i)];
         stops.push_back({{FocusGroup::Letters, i}, b.y, b.x, b.available != 0, letterHovered(pointer, b), true});
     }
@@ -116,11 +116,10 @@ bool walkLetterBoard(FrameInput& input, KeyboardFocus& focus, const LetterBoard&
         return false;
     }
     std::vector<BoardSpot> spots;
-    for (int i = 1; i <= letterCount; ++i) {
-        const LetterButton& b = board[static_cast<std::size_t>(i)];
+    for (const LetterButton& b : board) {
         spots.push_back({b.x, b.y, b.available != 0});
     }
-    focus.target.index = spotInDirection(spots, focus.target.index - 1, *arrow) + 1;
+    focus.target.index = spotInDirection(spots, focus.target.index, *arrow);
     input.takeKey();
     return true;
 }

@@ -33,7 +33,7 @@ void flyIn(DialogState& dialog, Widget& w) {
 }
 
 Widget* dialogButton(ScreenState& screen) {
-    return screen.dialogWidgets.size() > 1 ? &screen.dialogWidgets[1] : nullptr;
+    return screen.dialogWidgets.size() > boxButton ? &screen.dialogWidgets[boxButton] : nullptr;
 }
 
 bool stands(const ScreenState& screen) { return !screen.leaving && !screen.entering; }
@@ -68,11 +68,11 @@ bool fontHolds(const Font& font, unsigned char code) {
 }  // namespace
 
 void handleDialogButtons(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
-                         const KeyboardFocus& focus, Colour textColour, int& choice) {
+                         const KeyboardFocus& focus, Colour textColour, std::optional<int>& choice) {
     DialogState& dialog = screen.dialog;
     dialog.home = 0;
-    const int last = lastWidgetIndex(screen.dialogWidgets);
-    for (int i = 1; i <= last; ++i) {
+    const int count = widgetCount(screen.dialogWidgets);
+    for (int i = 0; i < count; ++i) {
         Widget& w = screen.dialogWidgets[static_cast<std::size_t>(i)];
         if (dialog.opening == 1) {
             flyIn(dialog, w);
@@ -90,7 +90,7 @@ void handleDialogButtons(ScreenState& screen, const Resources& resources, ClickS
         drawWidget(screen.panels.painting.shapes, resources, w, dialogShadowColour, dialogShadowColour, in,
                    textColour);
     }
-    if (dialog.home == last) {
+    if (dialog.home == count) {
         finishOpeningDialog(dialog);
     }
 }
@@ -133,7 +133,7 @@ void closeDialogStep(ScreenState& screen) {
     if (screen.dialog.closing != 1) {
         return;
     }
-    if (flyWidgetsOut(screen.dialogWidgets) == lastWidgetIndex(screen.dialogWidgets)) {
+    if (flyWidgetsOut(screen.dialogWidgets) == widgetCount(screen.dialogWidgets)) {
         screen.dialog.closing = 0;
     }
 }
@@ -162,17 +162,19 @@ void runDialogButtons(ScreenState& screen, const Resources& resources, ClickSoun
 }
 
 bool dialogArrived(const ScreenState& screen) {
-    const Widget* w = screen.dialogWidgets.size() > 1 ? &screen.dialogWidgets[1] : nullptr;
+    const Widget* w = screen.dialogWidgets.size() > boxButton ? &screen.dialogWidgets[boxButton] : nullptr;
     return screen.dialog.opening == 0 && w != nullptr && w->x == w->homeX && w->y == w->homeY;
 }
 
-bool dialogClicked(const DialogState& dialog) { return dialog.choice == 1 && dialog.previousChoice != 1; }
+bool dialogClicked(const DialogState& dialog) {
+    return dialog.choice == boxButton && dialog.previousChoice != boxButton;
+}
 
-void clickDialogButton(DialogState& dialog) { dialog.choice = 1; }
+void clickDialogButton(DialogState& dialog) { dialog.choice = boxButton; }
 
 void clearDialogChoice(DialogState& dialog) {
-    dialog.choice = 0;
-    dialog.previousChoice = 0;
+    dialog.choice.reset();
+    dialog.previousChoice.reset();
 }
 
 void dismissDialog(DialogState& dialog) {

@@ -1,6 +1,7 @@
 // The play screen's message box: its one record, its flying button, and the one-line text field.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,8 @@ struct DialogState {
     int opening = 0;             // 1 while the button flies in
     int closing = 0;             // 1 while it flies out after a click
     int home = 0;                // buttons that reached home in this frame's flight
-    int choice = 0;              // the clicked button, 0 for none
-    int previousChoice = 0;      // the choice as it stood before this frame's buttons
+    std::optional<int> choice;          // the clicked button's index, none before a click
+    std::optional<int> previousChoice;  // the choice as it stood before this frame's buttons
     Colour textColour = 0;       // the texts' grey, following the panel's fade
     int cursorBlink = 0;         // frames into the name cursor's blink
     std::string cursorText;      // the cursor as drawn this frame: a bar or nothing
@@ -32,14 +33,16 @@ struct DialogState {
 struct ScreenState;
 
 constexpr int dialogShadowColour = 0x323232;
+// The box's one button, its index among the dialog widgets.
+constexpr int boxButton = 0;
 
 // One frame of the dialog widgets: fly-in, hover, press, release, drawing. A completed click writes the
-// widget's number into choice.
+// widget's index into choice.
 class FrameInput;
 struct KeyboardFocus;
 struct Resources;
 void handleDialogButtons(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
-                         const KeyboardFocus& focus, Colour textColour, int& choice);
+                         const KeyboardFocus& focus, Colour textColour, std::optional<int>& choice);
 
 // Applies a key to the text: Backspace, Escape (empties it) and typed codes 31..127 and the code page's
 // letters while the text stays narrower than limit pixels in the given font. Returns the text.

@@ -11,7 +11,7 @@ enum class FocusGroup { None, Menu, Letters, Dialog };
 
 struct FocusTarget {
     FocusGroup group = FocusGroup::None;
-    int index = 0;  // the widget's number in its list (menuWidgets, letterBoard, dialogWidgets)
+    int index = 0;  // the widget's index in its list (menuWidgets, the letter board, dialogWidgets)
     bool operator==(const FocusTarget&) const = default;
 };
 

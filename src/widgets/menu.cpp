@@ -103,13 +103,13 @@ int stepToward(int& value, int target, int n) {
 }
 
 void setWidgetCaption(ScreenState& screen, int widget, std::string_view caption) {
-    if (widget >= 1 && widget <= lastWidgetIndex(screen.menuWidgets)) {
+    if (widget >= 0 && widget < widgetCount(screen.menuWidgets)) {
         screen.menuWidgets[static_cast<std::size_t>(widget)].caption = std::string(caption);
     }
 }
 
 void setWidgetInactive(ScreenState& screen, int widget, bool inactive) {
-    if (widget >= 1 && widget <= lastWidgetIndex(screen.menuWidgets)) {
+    if (widget >= 0 && widget < widgetCount(screen.menuWidgets)) {
         screen.menuWidgets[static_cast<std::size_t>(widget)].inactive = inactive ? 1 : 0;
     }
 }
@@ -153,7 +153,7 @@ bool actChosen(ScreenState& screen, int widget) {
 
 void rememberMenuChoice(ScreenState& screen) { screen.previousChoice = screen.menuChoice; }
 
-void clearMenuChoice(ScreenState& screen) { screen.menuChoice = 0; }
+void clearMenuChoice(ScreenState& screen) { screen.menuChoice.reset(); }
 
 void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
                 const KeyboardFocus& focus, Colour textColour, MenuInput input) {
@@ -161,7 +161,7 @@ void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds cli
         drawMenuPanel(screen.panels, screen.title, resources.fonts.bold, textColour);
     }
     screen.widgetsHome = 0;
-    for (int i = 1; i <= lastWidgetIndex(screen.menuWidgets); ++i) {
+    for (int i = 0; i < widgetCount(screen.menuWidgets); ++i) {
         Widget& w = screen.menuWidgets[static_cast<std::size_t>(i)];
         if (screen.entering) {
             flyIn(screen, w);
@@ -178,7 +178,7 @@ void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds cli
         }
         drawWidget(screen.panels.painting.shapes, resources, w, keyColour, buttonShadowColour, in, textColour);
     }
-    if (screen.widgetsHome == lastWidgetIndex(screen.menuWidgets)) {
+    if (screen.widgetsHome == widgetCount(screen.menuWidgets)) {
         finishEntering(screen);
     }
 }

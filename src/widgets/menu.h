@@ -43,15 +43,15 @@ void drawWidget(PanelShapes& shapes, const Resources& resources, const Widget& w
                 const WidgetInput& in, Colour textColour);
 
 // A widget that leaves the screen: the frame it is chosen starts the fly-out (false); once the widgets
-// are all back at their starts it returns true once, with the choice back at 0, and the action runs.
+// are all back at their starts it returns true once, with the choice taken back, and the action runs.
 bool leaveChosen(ScreenState& screen, int widget);
-// A widget that acts within its screen: true once, in the frame it was chosen, with the choice back at 0.
+// A widget that acts within its screen: true once, in the frame it was chosen, with the choice taken back.
 bool actChosen(ScreenState& screen, int widget);
 
 // A press lives only as long as its word and its screen: once dropped, its release chooses nothing.
 void dropWidgetPresses(ScreenState& screen);
 
-// Screens set these every frame; a widget number the screen lacks is passed over.
+// Screens set these every frame, by the widget's index from 0; an index the screen lacks is passed over.
 void setWidgetCaption(ScreenState& screen, int widget, std::string_view caption);
 void setWidgetInactive(ScreenState& screen, int widget, bool inactive);
 

@@ -150,7 +150,7 @@ Widget widgetFrom(const WidgetRow& row) {
 }
 
 std::vector<Widget> widgetsOf(ScreenId screen, bool timedGame) {
-    std::vector<Widget> list(1);
+    std::vector<Widget> list;
     for (const WidgetRow& row : widgets) {
         if (row.screen == screen && (row.timedOnly == 0 || timedGame)) {
             list.push_back(widgetFrom(row));
@@ -198,7 +198,7 @@ void flyScreenOut(ScreenState& screen) {
         return;
     }
     screen.widgetsHome = flyWidgetsOut(screen.menuWidgets);
-    if (screen.widgetsHome == lastWidgetIndex(screen.menuWidgets)) {
+    if (screen.widgetsHome == widgetCount(screen.menuWidgets)) {
         endFlyOut(screen);
     }
 }
@@ -208,7 +208,7 @@ void buildScreen(ScreenState& screen, ScreenId id, bool timedGame) {
     if (id == ScreenId::None) {
         screen.id = ScreenId::None;
         screen.title.clear();
-        screen.menuWidgets.assign(1, Widget{});
+        screen.menuWidgets.clear();
         return;
     }
     buildPanels(screen, id);
@@ -216,8 +216,7 @@ void buildScreen(ScreenState& screen, ScreenId id, bool timedGame) {
     screen.title = std::string(titleOf(id));
     screen.menuWidgets = widgetsOf(id, timedGame);
     if (id == ScreenId::Play) {
-        screen.dialogWidgets.assign(1, Widget{});
-        screen.dialogWidgets.push_back(widgetFrom(messageBoxButton));
+        screen.dialogWidgets = {widgetFrom(messageBoxButton)};
     }
 }
 
@@ -254,9 +253,8 @@ bool flyWidgetOut(Widget& w) {
 
 int flyWidgetsOut(std::vector<Widget>& widgets) {
     int atStart = 0;
-    const int last = lastWidgetIndex(widgets);
-    for (int i = 1; i <= last; ++i) {
-        atStart += flyWidgetOut(widgets[static_cast<std::size_t>(i)]) ? 1 : 0;
+    for (Widget& w : widgets) {
+        atStart += flyWidgetOut(w) ? 1 : 0;
     }
     return atStart;
 }

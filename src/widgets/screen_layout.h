@@ -31,14 +31,14 @@ void endFlyOut(ScreenState& screen);
 // One frame of the fly-out of the current screen's widgets, while one runs.
 void flyScreenOut(ScreenState& screen);
 
-inline int lastWidgetIndex(const std::vector<Widget>& widgets) { return static_cast<int>(widgets.size()) - 1; }
-
 // One frame of a widget's flight home (fly-in) or back to its start (fly-out), the picture fading in or
 // out on the way; true when the widget stands at the end of its flight.
 bool flyWidgetIn(Widget& w);
 bool flyWidgetOut(Widget& w);
-// One frame of the fly-out of every widget of a list (numbered from 1); returns how many stand at their start.
+// One frame of the fly-out of every widget of a list; returns how many stand at their start.
 int flyWidgetsOut(std::vector<Widget>& widgets);
+// How many widgets a list holds, as the int the screens count with.
+inline int widgetCount(const std::vector<Widget>& widgets) { return static_cast<int>(widgets.size()); }
 
 // The screen's title, panels and widgets, its fly-in started; timedGame: the game mode counts time, so the
 // widgets only a timed game has are built too.

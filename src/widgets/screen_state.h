@@ -3,6 +3,7 @@
 // changes it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,15 +31,15 @@ struct Panels {
 struct ScreenState {
     ScreenId id = ScreenId::None;
     std::string title;
-    std::vector<Widget> menuWidgets = std::vector<Widget>(1);    // numbered from 1; entry 0 is spare
-    std::vector<Widget> dialogWidgets = std::vector<Widget>(1);  // numbered from 1
+    std::vector<Widget> menuWidgets;
+    std::vector<Widget> dialogWidgets;
     bool entering = false;  // the widgets of a new screen fly in
     bool leaving = false;   // the widgets of the screen being left fly out
     int widgetsHome = 0;    // widgets that stood at the end of their flight in this frame
-    // The menu's choice: the widget whose click completed, 0 for none, and the choice as it stood when this
-    // frame began.
-    int menuChoice = 0;
-    int previousChoice = 0;
+    // The menu's choice: the index of the widget whose click completed, none before one did, and the choice
+    // as it stood when this frame began.
+    std::optional<int> menuChoice;
+    std::optional<int> previousChoice;
     Panels panels;
     DialogState dialog;
 };

@@ -63,7 +63,7 @@ public:
         click(w.x + 75, w.y + 14);
     }
     void clickLetter(char c) {
-        const LetterButton& b = game.driver.board()[static_cast<std::size_t>(c - 'A' + 1)];
+        const LetterButton& b = game.driver.board()[static_cast<std::size_t>(c - 'A')];
         click(b.x + 14, b.y + 14);
     }
 
@@ -122,25 +122,25 @@ const Situation situations[] = {
     {"to the options and back",
      [](Walk& w) {
          w.frames(60);
-         w.clickWidget(2);
+         w.clickWidget(1);
          w.frames(90);
-         w.clickWidget(6);
+         w.clickWidget(5);
          w.frames(90);
      }},
     {"a word played, its dialog flying in and out, back to the menu",
      [](Walk& w) {
          w.frames(50);
-         w.clickWidget(1);
+         w.clickWidget(0);
          w.frames(120);  // the title lifts, the panels fade in
          w.clickLetter('A');
          w.clickLetter('B');
          w.frames(10);
          w.clickLetter('C');
          w.frames(60);  // the dialog flies in and fades up
-         ASSERT_GT(w.game.driver.screen().dialogWidgets.size(), 1u);
-         w.click(w.game.driver.screen().dialogWidgets[1].x + 75, w.game.driver.screen().dialogWidgets[1].y + 14);
+         ASSERT_GT(w.game.driver.screen().dialogWidgets.size(), 0u);
+         w.click(w.game.driver.screen().dialogWidgets[0].x + 75, w.game.driver.screen().dialogWidgets[0].y + 14);
          w.frames(40);
-         w.clickWidget(1);  // "Zurück": the title comes down again
+         w.clickWidget(0);  // "Zurück": the title comes down again
          w.frames(90);
      }},
     {"the keyboard walks the focus over the menu and the letters",
@@ -162,7 +162,7 @@ const Situation situations[] = {
          w.frames(20);
          w.hidden(30);
          w.frames(40);
-         w.clickWidget(1);
+         w.clickWidget(0);
          w.frames(30);
          w.hidden(45);
          w.frames(30);
@@ -170,10 +170,10 @@ const Situation situations[] = {
     {"the pointer moves over the letters, one pressed and held",
      [](Walk& w) {
          w.frames(40);
-         w.clickWidget(1);
+         w.clickWidget(0);
          w.frames(100);
          for (char c = 'D'; c <= 'M'; ++c) {
-             const LetterButton& b = w.game.driver.board()[static_cast<std::size_t>(c - 'A' + 1)];
+             const LetterButton& b = w.game.driver.board()[static_cast<std::size_t>(c - 'A')];
              w.game.driver.pointAt(b.x + 3, b.y + 20);
              w.frames(2);
          }

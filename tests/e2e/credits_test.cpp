@@ -32,7 +32,7 @@ TEST(Credits, ClosingLinesPointToTheManualPage) {
     testing::FrameDriver driver;
     driver.start();
     ASSERT_TRUE(driver.settle());
-    driver.clickWidget(3);
+    driver.clickWidget(2);
     ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::Credits; }));
     ASSERT_TRUE(driver.settle());
     driver.frame();

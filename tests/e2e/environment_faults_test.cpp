@@ -69,7 +69,7 @@ void prepare(FrameDriver& driver) {
         << "1\r\n1\r\n0\r\n7\r\n\"" << driver.folder().file("Begriffe/Begriffe.txt") << "\"\r\n\"Tiere\"\r\n\""
         << tune << "\"\r\n2\r\n30\r\n";
     ScoreTables tables;
-    tables[2][1] = ScoreEntry{"Ada", 12};
+    tables[2][0] = ScoreEntry{"Ada", 12};
     std::ofstream(driver.folder().file("data/score.dat"), std::ios::binary) << formatScores(tables);
 }
 
@@ -185,7 +185,7 @@ std::size_t timesSaid(const std::string& said, const std::string& text) {
 
 // A save by the player: "Optionen", then "Speichern".
 void saveInTheOptions(FrameDriver& driver) {
-    for (const auto& [widget, screen] : {std::pair{2, ScreenId::OptionsMenu}, std::pair{5, ScreenId::MainMenu}}) {
+    for (const auto& [widget, screen] : {std::pair{1, ScreenId::OptionsMenu}, std::pair{4, ScreenId::MainMenu}}) {
         driver.clickWidget(widget);
         ASSERT_TRUE(driver.runUntil([&driver, screen = screen] { return driver.screen().id == screen; }, 300));
         ASSERT_TRUE(driver.settle());

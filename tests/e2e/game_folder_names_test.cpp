@@ -61,7 +61,7 @@ protected:
     // Each start finds the word file and deals a word from it.
     void expectAGame() {
         EXPECT_FALSE(driver.game().session.files.words.groups.empty()) << driver.files().settings.wordFile;
-        go(1, ScreenId::Play);
+        go(0, ScreenId::Play);
     }
 
     FrameDriver driver{ProgramFolder::Content::Full, GetParam().folder};
@@ -88,23 +88,23 @@ TEST_P(GameFolderNames, EveryStartPlaysAndTheDialogTakesTheFiles) {
     expectAGame();
 
     restart();
-    go(2, ScreenId::OptionsMenu);
-    go(1, ScreenId::Sound);
+    go(1, ScreenId::OptionsMenu);
+    go(0, ScreenId::Sound);
     dialog.answer(tune);
-    ASSERT_TRUE(driver.chooseThroughDialog(3));  // "Musik auswählen"
+    ASSERT_TRUE(driver.chooseThroughDialog(2));  // "Musik auswählen"
     EXPECT_EQ(driver.files().settings.musicFile, tune);
-    go(4, ScreenId::OptionsMenu);
-    go(3, ScreenId::WordFile);
+    go(3, ScreenId::OptionsMenu);
+    go(2, ScreenId::WordFile);
     dialog.answer(list);
-    ASSERT_TRUE(driver.chooseThroughDialog(1));  // "Datei auswählen"
+    ASSERT_TRUE(driver.chooseThroughDialog(0));  // "Datei auswählen"
     EXPECT_EQ(driver.files().settings.wordFile, list);
     EXPECT_FALSE(driver.game().session.files.words.groups.empty());
-    go(3, ScreenId::OptionsMenu);
-    go(1, ScreenId::Sound);
-    driver.clickWidget(1);  // music on: the chosen tune plays
+    go(2, ScreenId::OptionsMenu);
+    go(0, ScreenId::Sound);
+    driver.clickWidget(0);  // music on: the chosen tune plays
     EXPECT_EQ(driver.files().settings.musicOn, 1);
-    go(4, ScreenId::OptionsMenu);
-    go(5, ScreenId::MainMenu);  // "Speichern"
+    go(3, ScreenId::OptionsMenu);
+    go(4, ScreenId::MainMenu);  // "Speichern"
 
     media.clear();
     restart();

@@ -37,9 +37,9 @@ inline const std::string rankedTable = "\"Eva\",10\r\n\"Jan\",8\r\n\"Kim\",3\r\n
 // take keys.
 inline bool dialogHome(FrameDriver& driver) {
     const ScreenState& screen = driver.screen();
-    return screen.dialogWidgets.size() > 1 && screen.dialog.opening == 0 &&
-           screen.dialogWidgets[1].x == screen.dialogWidgets[1].homeX &&
-           screen.dialogWidgets[1].y == screen.dialogWidgets[1].homeY && screen.dialog.panel.fade > 40;
+    return !screen.dialogWidgets.empty() && screen.dialog.opening == 0 &&
+           screen.dialogWidgets[0].x == screen.dialogWidgets[0].homeX &&
+           screen.dialogWidgets[0].y == screen.dialogWidgets[0].homeY && screen.dialog.panel.fade > 40;
 }
 
 class GameSession {
@@ -72,7 +72,7 @@ public:
     void startFromMenu() {
         ASSERT_TRUE(driver.settle());
         ASSERT_EQ(driver.screen().id, ScreenId::MainMenu);
-        driver.clickWidget(1);
+        driver.clickWidget(0);
         ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::Play; }));
         ASSERT_TRUE(driver.settle());
     }
@@ -82,7 +82,7 @@ public:
         driver.frame();
     }
     void clickLetter(char c) {
-        const LetterButton& b = driver.board()[static_cast<std::size_t>(c - 'A' + 1)];
+        const LetterButton& b = driver.board()[static_cast<std::size_t>(c - 'A')];
         driver.click(b.x + 14, b.y + 14);
     }
     void solveByKeys() {

@@ -67,13 +67,13 @@ TEST_F(Golden, ShellScreens) {
         const char* picture;
     } screens[] = {
         {{}, "main_menu"},
-        {{2}, "options_menu"},
-        {{2, 1}, "sound_screen"},
-        {{2, 2}, "graphics_screen"},
-        {{2, 3}, "word_file_screen"},
-        {{2, 4}, "game_mode_screen"},
-        {{3}, "credits"},
-        {{5}, "quit_question"},
+        {{1}, "options_menu"},
+        {{1, 0}, "sound_screen"},
+        {{1, 1}, "graphics_screen"},
+        {{1, 2}, "word_file_screen"},
+        {{1, 3}, "game_mode_screen"},
+        {{2}, "credits"},
+        {{4}, "quit_question"},
     };
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.picture);
@@ -103,7 +103,7 @@ TEST_F(Golden, MainMenuFocusedAndPressed) {
     driver.start();
     driver.screen().panels.still = true;
     goThrough(driver, {});
-    const Widget& options = driver.screen().menuWidgets[2];
+    const Widget& options = driver.screen().menuWidgets[1];
     driver.pointAt(options.x + 75, options.y + 14);
     driver.press();
     driver.frames(2);
@@ -124,7 +124,7 @@ TEST_F(Golden, HighscoreScreenWithEntries) {
     GameSession::write(driver.folder().file("data/score.dat"), testing::scoreFile(rankedTable));
     driver.start();
     driver.screen().panels.still = true;
-    goThrough(driver, {4});
+    goThrough(driver, {3});
     EXPECT_TRUE(matchesGolden(driver.capture(), "highscore_screen"));
 }
 
@@ -137,12 +137,12 @@ TEST_F(Golden, PlayScreenInTheMiddleOfAGame) {
     }
     game.driver.clickWidget(exclusionJokerWidget);
     ASSERT_EQ(game.state().stage, 3);
-    const LetterButton& a = game.driver.board()[1];
+    const LetterButton& a = game.driver.board()[0];
     game.driver.pointAt(a.x + 10, a.y + 10);
     game.driver.frames(restFrames);
     EXPECT_TRUE(matchesGolden(game.driver.capture(), "play_screen_letter_hovered"));
 
-    const LetterButton& m = game.driver.board()['M' - 'A' + 1];
+    const LetterButton& m = game.driver.board()['M' - 'A'];
     game.driver.pointAt(m.x + 10, m.y + 10);
     game.driver.press();
     game.driver.frames(2);

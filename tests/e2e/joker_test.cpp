@@ -21,7 +21,7 @@ TEST(LetterJoker, InATermWithBlanksItRevealsTheLastHiddenLetterAtTheFirstClick) 
     seedRandom(3);  // a draw among the blanks, were they candidates
     game.driver.clickWidget(letterJokerWidget);
     EXPECT_EQ(game.driver.screen().menuWidgets[letterJokerWidget].inactive, 1);
-    EXPECT_EQ(game.driver.board()['W' - 'A' + 1].available, 0);
+    EXPECT_EQ(game.driver.board()['W' - 'A'].available, 0);
     game.driver.frames(2);
     EXPECT_EQ(game.state().display, "Q R S T U V W");
     EXPECT_EQ(game.state().won, Latch::Held);

@@ -200,8 +200,8 @@ TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
         EXPECT_EQ(media.startingWith("play "), clickSounds);
     }
     EXPECT_EQ(game->state().stage, 3);  // D, E and F missed
+    EXPECT_EQ(game->driver.board()[4].available, 0);
     EXPECT_EQ(game->driver.board()[5].available, 0);
-    EXPECT_EQ(game->driver.board()[6].available, 0);
 
     media.clear();  // a used letter refuses the key as it refuses a click
     game->driver.key(space);
@@ -221,7 +221,7 @@ TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
 
 TEST_F(Keyboard, TheFocusedWidgetLooksAsItDoesUnderThePointerAndWearsTheFrame) {
     start(1, "Abc\r\n");
-    const Widget& first = game->driver.screen().menuWidgets[1];
+    const Widget& first = game->driver.screen().menuWidgets[0];
     const int x1 = first.x;
     const int y1 = first.y;
     const auto menuButton = [&] { return litPixels(*game, x1, y1, x1 + 150, y1 + 28); };
@@ -240,14 +240,14 @@ TEST_F(Keyboard, TheFocusedWidgetLooksAsItDoesUnderThePointerAndWearsTheFrame) {
     game->driver.key(pressedKey(Key::Tab));
     game->driver.frame();
     EXPECT_EQ(menuFrame(), 0u);  // it went along with the focus
-    EXPECT_GT(framePixels(*game, game->driver.screen().menuWidgets[2].x, game->driver.screen().menuWidgets[2].y, 150, 28), 300u);
+    EXPECT_GT(framePixels(*game, game->driver.screen().menuWidgets[1].x, game->driver.screen().menuWidgets[1].y, 150, 28), 300u);
     game->driver.key(pressedKey(Key::BackTab));
     game->driver.frame();
 
     game->driver.key(testing::enter);
     ASSERT_TRUE(game->driver.runUntil([&] { return game->driver.screen().id == ScreenId::Play; }, 200));
     ASSERT_TRUE(game->driver.settle());
-    const LetterButton& a = game->driver.board()[1];
+    const LetterButton& a = game->driver.board()[0];
     const auto letterA = [&] { return litPixels(*game, a.x, a.y, a.x + 28, a.y + 29); };
     EXPECT_TRUE(letterA().empty());
     game->driver.pointAt(a.x + 14, a.y + 14);
@@ -271,11 +271,11 @@ TEST_F(Keyboard, ThePointerTakesTheFocusAlongOnceTheKeyboardHasOne) {
         game->driver.pointAt(w.x + 75, w.y + 14);
         game->driver.frame();
     };
-    over(3);
+    over(2);
     EXPECT_EQ(game->driver.game().session.focus.target.group, FocusGroup::None);  // hovering alone focuses nothing
     EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Spiel Starten");
     EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Optionen");  // a resting pointer does not pull the focus back
-    over(4);
+    over(3);
     EXPECT_EQ(focusedCaption(*game), "Highscore");
     EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Beenden");
 }
@@ -286,14 +286,14 @@ TEST_F(Keyboard, EnterWaitsForTheTimeUpButtonToArrive) {
     game->runOutOfTime();
     game->driver.key(testing::enter);  // the gallows is still running on; the button is off the page
     game->driver.frame();
-    EXPECT_EQ(game->driver.screen().dialog.choice, 0);
+    EXPECT_EQ(game->driver.screen().dialog.choice, std::nullopt);
     ASSERT_TRUE(game->driver.runUntil(
         [&] { return game->state().stage == fullGallows && game->driver.screen().dialog.opening == 1; }, 50));
-    ASSERT_TRUE(game->driver.runUntil([&] { return widgetReachable(game->driver.screen().dialogWidgets[1]); }, 30));
-    EXPECT_EQ(game->driver.screen().dialogWidgets[1].caption, "Hmm...");  // no result to enter: no name field
+    ASSERT_TRUE(game->driver.runUntil([&] { return widgetReachable(game->driver.screen().dialogWidgets[0]); }, 30));
+    EXPECT_EQ(game->driver.screen().dialogWidgets[0].caption, "Hmm...");  // no result to enter: no name field
     game->driver.key(testing::enter);
     game->driver.frame();
-    EXPECT_EQ(game->driver.screen().dialog.choice, 1);
+    EXPECT_EQ(game->driver.screen().dialog.choice, boxButton);
     ASSERT_TRUE(game->driver.runUntil([&] { return game->driver.screen().id == ScreenId::MainMenu; }, 300));
 }
 
@@ -318,7 +318,7 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     EXPECT_EQ(game->driver.game().session.focus.target.group, FocusGroup::None);
 
     // Enter presses the message box's button without a focus, once it is on the page.
-    ASSERT_TRUE(game->driver.runUntil([&] { return widgetReachable(game->driver.screen().dialogWidgets[1]); }, 60));
+    ASSERT_TRUE(game->driver.runUntil([&] { return widgetReachable(game->driver.screen().dialogWidgets[0]); }, 60));
     game->driver.key(testing::enter);
     ASSERT_TRUE(game->driver.runUntil([&] { return game->state().won == Latch::Open; }, 200));
 
@@ -341,7 +341,7 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     EXPECT_EQ(game->state().playerName, "Jo Jo");  // Tab types nothing
     game->driver.key(testing::enter);
     game->driver.frame();
-    EXPECT_EQ(game->driver.screen().dialog.choice, 1);
+    EXPECT_EQ(game->driver.screen().dialog.choice, boxButton);
     ASSERT_TRUE(game->driver.runUntil([&] { return game->driver.screen().id == ScreenId::Highscore; }, 300));
     EXPECT_EQ(scoreLine(game->read("data/score.dat"), 2, 2), "\"Jo Jo\",4");
 

@@ -74,20 +74,22 @@ Ink inkIn(const Shown& shown, int x1, int x2, int y1, int y2) {
 
 enum class Placed { Centred, FromX };
 
+constexpr int mainMenuItself = -1;
+
 struct Region {
     const char* what;
-    int screenWidget;  // the main menu's widget that leads there; 0: the main menu itself
+    int screenWidget;  // the main menu's widget that leads there; mainMenuItself: no click
     int x1, x2, y1, y2;
     Placed placed;
 };
 
 // The main menu's title and buttons, and the quit screen's title and its question, which stands at x = 220.
 const Region regions[] = {
-    {"main menu title", 0, 160, 470, 150, 172, Placed::Centred},
-    {"Spiel Starten", 0, 240, 390, 200, 225, Placed::Centred},
-    {"Beenden", 0, 240, 390, 360, 385, Placed::Centred},
-    {"quit title", 5, 165, 465, 155, 177, Placed::Centred},
-    {"quit question", 5, 215, 620, 200, 222, Placed::FromX},
+    {"main menu title", mainMenuItself, 160, 470, 150, 172, Placed::Centred},
+    {"Spiel Starten", mainMenuItself, 240, 390, 200, 225, Placed::Centred},
+    {"Beenden", mainMenuItself, 240, 390, 360, 385, Placed::Centred},
+    {"quit title", 4, 165, 465, 155, 177, Placed::Centred},
+    {"quit question", 4, 215, 620, 200, 222, Placed::FromX},
 };
 
 Shown screenWith(const TextTable* table, int widget) {
@@ -96,7 +98,7 @@ Shown screenWith(const TextTable* table, int widget) {
     driver.screen().panels.still = true;
     driver.start();
     EXPECT_TRUE(driver.settle());
-    if (widget != 0) {
+    if (widget != mainMenuItself) {
         driver.clickWidget(widget);
         driver.frame();
         EXPECT_TRUE(driver.runUntil([&] { return !driver.screen().leaving; }, 200));
@@ -111,7 +113,7 @@ Shown screenWith(const TextTable* table, int widget) {
 
 TEST(LongerTranslation, CentredTextsStayCentredAndPlacedOnesKeepTheirStart) {
     const LongerTexts longer;
-    for (const int widget : {0, 5}) {
+    for (const int widget : {mainMenuItself, 4}) {
         const Shown german = screenWith(nullptr, widget);
         const Shown translated = screenWith(&longer.get(), widget);
         for (const Region& r : regions) {

@@ -55,7 +55,7 @@ protected:
     // Clicks widget i and runs until the next screen has flown in.
     void go(int widget, ScreenId expectedScreen) {
         ASSERT_TRUE(driver.settle());
-        ASSERT_LE(widget, lastWidgetIndex(driver.screen().menuWidgets));
+        ASSERT_LT(widget, widgetCount(driver.screen().menuWidgets));
         driver.clickWidget(widget);
         ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == expectedScreen; }, 200))
             << "screen " << static_cast<int>(driver.screen().id) << " instead of " << static_cast<int>(expectedScreen);
@@ -73,29 +73,29 @@ TEST_F(MenusTest, EveryScreenIsReachedAndLeftByItsWidgets) {
         int widget;
         ScreenId screen;
     } road[] = {
-        {2, ScreenId::OptionsMenu}, {1, ScreenId::Sound},    {4, ScreenId::OptionsMenu}, {2, ScreenId::Graphics},
-        {3, ScreenId::OptionsMenu}, {3, ScreenId::WordFile}, {3, ScreenId::OptionsMenu}, {4, ScreenId::GameMode},
-        {2, ScreenId::OptionsMenu}, {5, ScreenId::MainMenu}, {2, ScreenId::OptionsMenu}, {6, ScreenId::MainMenu},
-        {3, ScreenId::Credits},     {1, ScreenId::MainMenu}, {4, ScreenId::Highscore},   {1, ScreenId::MainMenu},
-        {5, ScreenId::Quit},        {2, ScreenId::MainMenu}, {1, ScreenId::Play},
+        {1, ScreenId::OptionsMenu}, {0, ScreenId::Sound},    {3, ScreenId::OptionsMenu}, {1, ScreenId::Graphics},
+        {2, ScreenId::OptionsMenu}, {2, ScreenId::WordFile}, {2, ScreenId::OptionsMenu}, {3, ScreenId::GameMode},
+        {1, ScreenId::OptionsMenu}, {4, ScreenId::MainMenu}, {1, ScreenId::OptionsMenu}, {5, ScreenId::MainMenu},
+        {2, ScreenId::Credits},     {0, ScreenId::MainMenu}, {3, ScreenId::Highscore},   {0, ScreenId::MainMenu},
+        {4, ScreenId::Quit},        {1, ScreenId::MainMenu}, {0, ScreenId::Play},
     };
     for (const Step& s : road) {
         SCOPED_TRACE(::testing::Message() << "widget " << s.widget << " to screen " << static_cast<int>(s.screen));
         go(s.widget, s.screen);
-        EXPECT_EQ(driver.screen().menuChoice, 0);
+        EXPECT_EQ(driver.screen().menuChoice, std::nullopt);
         driver.frames(3);
     }
 }
 
 TEST_F(MenusTest, TheChoiceFliesOutFirstAndActsWhenAllWidgetsAreBack) {
     startWith(2);
-    const Widget beenden = driver.screen().menuWidgets[5];
+    const Widget beenden = driver.screen().menuWidgets[4];
     driver.pointAt(beenden.x + 75, beenden.y + 14);
     driver.press();
     driver.frame();
     driver.release();
     driver.frame();
-    EXPECT_EQ(driver.screen().menuChoice, 5);
+    EXPECT_EQ(driver.screen().menuChoice, 4);
     EXPECT_TRUE(driver.screen().leaving);
     EXPECT_EQ(driver.screen().id, ScreenId::MainMenu);
     // The last widget flies 40 frames back; the action comes in the frame in which it arrives.
@@ -103,12 +103,12 @@ TEST_F(MenusTest, TheChoiceFliesOutFirstAndActsWhenAllWidgetsAreBack) {
     EXPECT_EQ(driver.screen().id, ScreenId::MainMenu);
     driver.frame();
     EXPECT_EQ(driver.screen().id, ScreenId::Quit);
-    EXPECT_EQ(driver.screen().menuChoice, 0);
+    EXPECT_EQ(driver.screen().menuChoice, std::nullopt);
 }
 
 TEST_F(MenusTest, APressThatMovesOffCancels) {
     startWith(2);
-    const Widget optionen = driver.screen().menuWidgets[2];
+    const Widget optionen = driver.screen().menuWidgets[1];
     driver.pointAt(optionen.x + 75, optionen.y + 14);
     driver.press();
     driver.frame();
@@ -116,7 +116,7 @@ TEST_F(MenusTest, APressThatMovesOffCancels) {
     driver.frames(2);
     driver.release();
     driver.frames(3);
-    EXPECT_EQ(driver.screen().menuChoice, 0);
+    EXPECT_EQ(driver.screen().menuChoice, std::nullopt);
     EXPECT_FALSE(driver.screen().leaving);
     driver.frames(60);
     EXPECT_EQ(driver.screen().id, ScreenId::MainMenu);
@@ -124,31 +124,31 @@ TEST_F(MenusTest, APressThatMovesOffCancels) {
 
 TEST_F(MenusTest, PressesDuringAFlightDoNothing) {
     startWith(2);
-    go(2, ScreenId::OptionsMenu);
-    driver.clickWidget(1);  // starts leaving for the sound screen
+    go(1, ScreenId::OptionsMenu);
+    driver.clickWidget(0);  // starts leaving for the sound screen
     ASSERT_TRUE(driver.screen().leaving);
     media.clear();
-    // Aim where widget 6 will be in the next frame, after its fly-out step.
-    const Widget zurueck = driver.screen().menuWidgets[6];
+    // Aim where "Zurück" will be in the next frame, after its fly-out step.
+    const Widget zurueck = driver.screen().menuWidgets[5];
     driver.pointAt(zurueck.x + zurueck.stepX + 75, zurueck.y + zurueck.stepY + 14);
     driver.press();
     driver.frame();
-    EXPECT_EQ(driver.screen().menuWidgets[6].pressed, 0);
-    driver.release();
-    driver.frame();
-    EXPECT_EQ(driver.screen().menuChoice, 1);
-    EXPECT_TRUE(media.startingWith("play ").empty());
-    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::Sound; }, 100));
-    // And during the fly-in of the next screen, where widget 4 will be after its fly-in step.
-    EXPECT_TRUE(driver.screen().entering);
-    const Widget ok = driver.screen().menuWidgets[4];
-    driver.pointAt(ok.x - ok.stepX + 75, ok.y - ok.stepY + 14);
-    driver.press();
-    driver.frame();
-    EXPECT_EQ(driver.screen().menuWidgets[4].pressed, 0);
+    EXPECT_EQ(driver.screen().menuWidgets[5].pressed, 0);
     driver.release();
     driver.frame();
     EXPECT_EQ(driver.screen().menuChoice, 0);
+    EXPECT_TRUE(media.startingWith("play ").empty());
+    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::Sound; }, 100));
+    // And during the fly-in of the next screen, where "OK" will be after its fly-in step.
+    EXPECT_TRUE(driver.screen().entering);
+    const Widget ok = driver.screen().menuWidgets[3];
+    driver.pointAt(ok.x - ok.stepX + 75, ok.y - ok.stepY + 14);
+    driver.press();
+    driver.frame();
+    EXPECT_EQ(driver.screen().menuWidgets[3].pressed, 0);
+    driver.release();
+    driver.frame();
+    EXPECT_EQ(driver.screen().menuChoice, std::nullopt);
     EXPECT_TRUE(media.startingWith("play ").empty());
     driver.frames(60);
     EXPECT_EQ(driver.screen().id, ScreenId::Sound);
@@ -156,23 +156,23 @@ TEST_F(MenusTest, PressesDuringAFlightDoNothing) {
 
 TEST_F(MenusTest, ZurueckDropsChangesAndSpeichernKeepsAndWritesThem) {
     startWith(2, 15);
-    go(2, ScreenId::OptionsMenu);
-    go(2, ScreenId::Graphics);
-    driver.clickWidget(2);
-    driver.clickWidget(2);
+    go(1, ScreenId::OptionsMenu);
+    go(1, ScreenId::Graphics);
+    driver.clickWidget(1);
+    driver.clickWidget(1);
     EXPECT_EQ(driver.files().settings.speed, 17);
-    go(3, ScreenId::OptionsMenu);
-    go(6, ScreenId::MainMenu);
+    go(2, ScreenId::OptionsMenu);
+    go(5, ScreenId::MainMenu);
     EXPECT_EQ(driver.files().settings.speed, 15);
     EXPECT_EQ(parseSettings(readFile(settingsPath())).speed, 15);
 
-    go(2, ScreenId::OptionsMenu);
-    go(4, ScreenId::GameMode);
-    driver.clickWidget(1);
+    go(1, ScreenId::OptionsMenu);
+    go(3, ScreenId::GameMode);
+    driver.clickWidget(0);
     EXPECT_EQ(driver.files().settings.gameMode, 3);
-    go(2, ScreenId::OptionsMenu);
+    go(1, ScreenId::OptionsMenu);
     EXPECT_EQ(parseSettings(readFile(settingsPath())).gameMode, 2);  // not yet written
-    go(5, ScreenId::MainMenu);
+    go(4, ScreenId::MainMenu);
     EXPECT_EQ(driver.files().settings.gameMode, 3);
     const Settings written = parseSettings(readFile(settingsPath()));
     EXPECT_EQ(written.gameMode, 3);
@@ -181,17 +181,17 @@ TEST_F(MenusTest, ZurueckDropsChangesAndSpeichernKeepsAndWritesThem) {
 
 TEST_F(MenusTest, GrafikAndBegriffeSaveOnEntering) {
     startWith(2);
-    go(2, ScreenId::OptionsMenu);
-    go(4, ScreenId::GameMode);
-    driver.clickWidget(1);  // mode 3
-    go(2, ScreenId::OptionsMenu);
-    go(2, ScreenId::Graphics);
+    go(1, ScreenId::OptionsMenu);
+    go(3, ScreenId::GameMode);
+    driver.clickWidget(0);  // mode 3
+    go(1, ScreenId::OptionsMenu);
+    go(1, ScreenId::Graphics);
     EXPECT_EQ(parseSettings(readFile(settingsPath())).gameMode, 3);
-    go(3, ScreenId::OptionsMenu);
-    go(4, ScreenId::GameMode);
-    driver.clickWidget(1);  // mode 4
     go(2, ScreenId::OptionsMenu);
-    go(3, ScreenId::WordFile);
+    go(3, ScreenId::GameMode);
+    driver.clickWidget(0);  // mode 4
+    go(1, ScreenId::OptionsMenu);
+    go(2, ScreenId::WordFile);
     const Settings written = parseSettings(readFile(settingsPath()));
     EXPECT_EQ(written.gameMode, 4);
     EXPECT_EQ(written.timeLimit, 90);
@@ -200,8 +200,8 @@ TEST_F(MenusTest, GrafikAndBegriffeSaveOnEntering) {
 TEST_F(MenusTest, HighscoreIsRefusedInJustForFun) {
     startWith(1);
     media.clear();
-    driver.clickWidget(4);
-    EXPECT_EQ(driver.screen().menuChoice, 0);
+    driver.clickWidget(3);
+    EXPECT_EQ(driver.screen().menuChoice, std::nullopt);
     EXPECT_FALSE(driver.screen().leaving);
     EXPECT_EQ(media.startingWith("play inactive").size(), 1u);
     driver.frames(50);
@@ -213,8 +213,8 @@ TEST_F(MenusTest, SpielStartenIsRefusedWithoutAGroupUntilAFileWithGroupsIsRead) 
     startWith(2);
     ASSERT_EQ(driver.game().session.files.words.group, GroupChoice{});
     media.clear();
-    driver.clickWidget(1);
-    EXPECT_EQ(driver.screen().menuChoice, 0);
+    driver.clickWidget(0);
+    EXPECT_EQ(driver.screen().menuChoice, std::nullopt);
     EXPECT_EQ(media.startingWith("play inactive").size(), 1u);
     driver.frames(30);
     EXPECT_EQ(driver.screen().id, ScreenId::MainMenu);
@@ -223,15 +223,15 @@ TEST_F(MenusTest, SpielStartenIsRefusedWithoutAGroupUntilAFileWithGroupsIsRead) 
     loadWordFile(driver.files(), driver.game().session.resources.fonts);
     ASSERT_NE(driver.game().session.files.words.group, GroupChoice{});
     driver.frame();
-    go(1, ScreenId::Play);
+    go(0, ScreenId::Play);
 }
 
 TEST_F(MenusTest, JaEndsTheProgramAtOnceAfterAShortPause) {
     startWith(2);
-    go(5, ScreenId::Quit);
+    go(4, ScreenId::Quit);
     const int sleptBefore = driver.backend().totalSleptMs;
     const int shownBefore = driver.backend().framesPresented;
-    const Widget ja = driver.screen().menuWidgets[1];
+    const Widget ja = driver.screen().menuWidgets[0];
     driver.pointAt(ja.x + 75, ja.y + 14);
     driver.press();
     driver.frame();
@@ -246,7 +246,7 @@ TEST_F(MenusTest, JaEndsTheProgramAtOnceAfterAShortPause) {
 
 TEST_F(MenusTest, ThePanelMorphsToTheNextScreenWithThePulseFrozen) {
     startWith(2);
-    driver.clickWidget(2);
+    driver.clickWidget(1);
     ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::OptionsMenu; }, 100));
     ASSERT_EQ(driver.screen().panels.settled, 0);
     int frames = 0;

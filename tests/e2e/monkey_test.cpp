@@ -2,6 +2,7 @@
 // runs, releases somewhere else, Escape and fresh starts. After every frame it checks what must always hold.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -44,7 +45,7 @@ Record recordNow(FrameDriver& driver) {
     Record r{stateOf(driver).word, stateOf(driver).guessed, stateOf(driver).score, stateOf(driver).stage, {}, {}};
     r.jokersUsed = std::to_string(jokerUsed(driver, letterJokerWidget)) +
                    std::to_string(jokerUsed(driver, exclusionJokerWidget));
-    for (int i = 1; i <= letterCount; ++i) {
+    for (int i = 0; i < letterCount; ++i) {
         r.lettersOut += driver.board()[static_cast<std::size_t>(i)].available != 0 ? '1' : '0';
     }
     return r;
@@ -74,8 +75,8 @@ struct View {
     Latch won = Latch::Open;
     bool timeUp = false;
     int leaving = 0;
-    int choice = 0;
-    int dialog = 0;
+    std::optional<int> choice;
+    std::optional<int> dialog;
     Record record;
     std::string settingsText;
 };
@@ -105,8 +106,8 @@ public:
             clickMenu();
         } else if (dice < 32 && onPlay()) {
             clickLetter();
-        } else if (dice < 40 && lastWidgetIndex(driver.screen().dialogWidgets) > 0 && onPlay()) {
-            const Widget& w = driver.screen().dialogWidgets[1];
+        } else if (dice < 40 && widgetCount(driver.screen().dialogWidgets) > 0 && onPlay()) {
+            const Widget& w = driver.screen().dialogWidgets[0];
             clickAt(w.x + 75, w.y + 14);
         } else if (dice < 56) {
             holdLong();
@@ -162,30 +163,30 @@ private:
         frame();
     }
     void clickMenu() {
-        const int last = lastWidgetIndex(driver.screen().menuWidgets);
-        if (last < 1) {
+        const int count = widgetCount(driver.screen().menuWidgets);
+        if (count < 1) {
             return;
         }
         // "Spiel Starten" more often than the rest, so that many games are played.
-        const int i = driver.screen().id == ScreenId::MainMenu && pick(2) == 0 ? 1 : 1 + pick(last);
+        const int i = driver.screen().id == ScreenId::MainMenu && pick(2) == 0 ? 0 : pick(count);
         const Widget& w = driver.screen().menuWidgets[static_cast<std::size_t>(i)];
         clickAt(w.x + 75, w.y + 14);
     }
     void clickLetter() {
-        const LetterButton& b = driver.board()[static_cast<std::size_t>(1 + pick(letterCount))];
+        const LetterButton& b = driver.board()[static_cast<std::size_t>(pick(letterCount))];
         clickAt(b.x + 14, b.y + 14);
     }
     // A spot where something can be pressed, or anywhere on or beside the page.
     void pointSomewhere() {
         const int kind = pick(4);
-        if (kind == 0 && lastWidgetIndex(driver.screen().menuWidgets) > 0) {
-            const Widget& w = driver.screen().menuWidgets[static_cast<std::size_t>(1 + pick(lastWidgetIndex(driver.screen().menuWidgets)))];
+        if (kind == 0 && widgetCount(driver.screen().menuWidgets) > 0) {
+            const Widget& w = driver.screen().menuWidgets[static_cast<std::size_t>(pick(widgetCount(driver.screen().menuWidgets)))];
             driver.pointAt(w.x + 75, w.y + 14);
         } else if (kind == 1 && onPlay()) {
-            const LetterButton& b = driver.board()[static_cast<std::size_t>(1 + pick(letterCount))];
+            const LetterButton& b = driver.board()[static_cast<std::size_t>(pick(letterCount))];
             driver.pointAt(b.x + 14, b.y + 14);
-        } else if (kind == 2 && lastWidgetIndex(driver.screen().dialogWidgets) > 0) {
-            driver.pointAt(driver.screen().dialogWidgets[1].homeX + 75, driver.screen().dialogWidgets[1].homeY + 14);
+        } else if (kind == 2 && widgetCount(driver.screen().dialogWidgets) > 0) {
+            driver.pointAt(driver.screen().dialogWidgets[0].homeX + 75, driver.screen().dialogWidgets[0].homeY + 14);
         } else {
             driver.pointAt(pick(700) - 30, pick(540) - 30);
         }
@@ -274,7 +275,7 @@ private:
 
     void checkScreen() {
         ASSERT_NE(driver.screen().id, ScreenId::None);
-        ASSERT_GE(lastWidgetIndex(driver.screen().menuWidgets), 0);
+        ASSERT_GE(widgetCount(driver.screen().menuWidgets), 0);
         if (driver.screen().id != ScreenId::Play) {
             return;
         }
@@ -283,14 +284,14 @@ private:
         ASSERT_FALSE(stateOf(driver).word.empty());
         for (const char g : stateOf(driver).guessed) {
             ASSERT_TRUE(lowerLetter(g) >= 'a' && lowerLetter(g) <= 'z') << stateOf(driver).guessed;
-            ASSERT_EQ(driver.board()[static_cast<std::size_t>(lowerLetter(g) - 'a' + 1)].available, 0) << g;
+            ASSERT_EQ(driver.board()[static_cast<std::size_t>(lowerLetter(g) - 'a')].available, 0) << g;
         }
         // A word that is over holds no press: the letters and the buttons refuse them, and the end dropped any.
         if (roundOver(stateOf(driver))) {
-            for (int i = 1; i <= letterCount; ++i) {
+            for (int i = 0; i < letterCount; ++i) {
                 ASSERT_EQ(driver.board()[static_cast<std::size_t>(i)].pressed, 0) << "letter " << i;
             }
-            for (int i = 1; i <= lastWidgetIndex(driver.screen().menuWidgets); ++i) {
+            for (int i = 0; i < widgetCount(driver.screen().menuWidgets); ++i) {
                 ASSERT_EQ(driver.screen().menuWidgets[static_cast<std::size_t>(i)].pressed, 0) << "widget " << i;
             }
         }
@@ -326,7 +327,7 @@ private:
 
     // A release whose press belonged to an earlier word or screen chooses nothing.
     static void checkNothingActed(const View& before, const View& after) {
-        if (before.screen != after.screen && before.leaving == 0 && before.dialog == 0) {
+        if (before.screen != after.screen && before.leaving == 0 && !before.dialog) {
             ADD_FAILURE() << "a stale release changed the screen from " << static_cast<int>(before.screen);
         }
         if (before.onPlay && after.onPlay) {
@@ -334,11 +335,11 @@ private:
             EXPECT_EQ(after.record.lettersOut, before.record.lettersOut) << "a stale release took a letter";
             EXPECT_EQ(after.record.jokersUsed, before.record.jokersUsed) << "a stale release used a joker";
         }
-        EXPECT_FALSE(before.leaving == 0 && after.leaving == 1 && before.dialog == 0)
+        EXPECT_FALSE(before.leaving == 0 && after.leaving == 1 && !before.dialog)
             << "a stale release left the screen";
-        EXPECT_FALSE(after.choice != 0 && after.choice != before.choice) << "a stale release chose widget "
-                                                                         << after.choice;
-        EXPECT_FALSE(before.dialog == 0 && after.dialog != 0) << "a stale release clicked the message box";
+        EXPECT_FALSE(after.choice && after.choice != before.choice) << "a stale release chose widget "
+                                                                    << after.choice.value_or(-1);
+        EXPECT_FALSE(!before.dialog && after.dialog) << "a stale release clicked the message box";
         EXPECT_EQ(after.settingsText, before.settingsText) << "a stale release changed a setting";
     }
 

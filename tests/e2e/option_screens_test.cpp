@@ -77,35 +77,35 @@ TEST_F(OptionScreensTest, MusicSwitchesAtOnceAndEffectsOnlyTheirFlag) {
     s.musicOn = 1;
     s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
     startOn(ScreenId::Sound, s);
-    EXPECT_EQ(caption(1), "Musik: AN");
-    EXPECT_EQ(caption(2), "Effekte: AN");
-    act(1);
+    EXPECT_EQ(caption(0), "Musik: AN");
+    EXPECT_EQ(caption(1), "Effekte: AN");
+    act(0);
     EXPECT_EQ(driver.files().settings.musicOn, 0);
-    EXPECT_EQ(caption(1), "Musik: AUS");
+    EXPECT_EQ(caption(0), "Musik: AUS");
     EXPECT_EQ(media.startingWith("stop bgmusic").size(), 1u);
     EXPECT_EQ(media.startingWith("close bgmusic").size(), 1u);
     // On again while silent: it starts, looping.
     media.clear();
-    act(1);
-    EXPECT_EQ(caption(1), "Musik: AN");
+    act(0);
+    EXPECT_EQ(caption(0), "Musik: AN");
     const auto plays = media.startingWith("play bgmusic");
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_NE(plays[0].find("repeat"), std::string::npos);
     // Off and on while it still plays: on sends no command but the position query.
-    act(1);
+    act(0);
     media.positionAnswer = 1234;
     media.clear();
-    act(1);
+    act(0);
     EXPECT_TRUE(media.startingWith("open bgmusic").empty());
     EXPECT_TRUE(media.startingWith("play bgmusic").empty());
     EXPECT_TRUE(media.startingWith("stop bgmusic").empty());
     EXPECT_EQ(media.startingWith("position bgmusic").size(), 1u);
     // Effects: only the flag, which the next click's sounds obey.
-    act(2);
+    act(1);
     EXPECT_EQ(driver.files().settings.effectsOn, 0);
-    EXPECT_EQ(caption(2), "Effekte: AUS");
+    EXPECT_EQ(caption(1), "Effekte: AUS");
     media.clear();
-    act(2);
+    act(1);
     EXPECT_EQ(driver.files().settings.effectsOn, 1);
     EXPECT_TRUE(media.commands.empty());
 }
@@ -142,11 +142,11 @@ TEST_P(OptionToggles, AnyStoredOnSwitchesOffAtTheFirstClickAndOnAgainAtTheNext) 
 
 INSTANTIATE_TEST_SUITE_P(
     StoredValues, OptionToggles,
-    ::testing::Values(Toggle{ScreenId::Sound, 1, &Settings::musicOn, "Musik: AN", "Musik: AUS", 2},
-                      Toggle{ScreenId::Sound, 2, &Settings::effectsOn, "Effekte: AN", "Effekte: AUS", 2},
-                      Toggle{ScreenId::Sound, 2, &Settings::effectsOn, "Effekte: AN", "Effekte: AUS", -1},
-                      Toggle{ScreenId::Graphics, 1, &Settings::fullScreen, "Vollbildmodus", "Fenstermodus", 2},
-                      Toggle{ScreenId::Graphics, 1, &Settings::fullScreen, "Vollbildmodus", "Fenstermodus", -7}));
+    ::testing::Values(Toggle{ScreenId::Sound, 0, &Settings::musicOn, "Musik: AN", "Musik: AUS", 2},
+                      Toggle{ScreenId::Sound, 1, &Settings::effectsOn, "Effekte: AN", "Effekte: AUS", 2},
+                      Toggle{ScreenId::Sound, 1, &Settings::effectsOn, "Effekte: AN", "Effekte: AUS", -1},
+                      Toggle{ScreenId::Graphics, 0, &Settings::fullScreen, "Vollbildmodus", "Fenstermodus", 2},
+                      Toggle{ScreenId::Graphics, 0, &Settings::fullScreen, "Vollbildmodus", "Fenstermodus", -7}));
 
 TEST_F(OptionScreensTest, ChoosingMusicTakesThePathAndCancellingEmptiesIt) {
     FakeDialog dialog;
@@ -155,15 +155,15 @@ TEST_F(OptionScreensTest, ChoosingMusicTakesThePathAndCancellingEmptiesIt) {
     s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
     startOn(ScreenId::Sound, s);
     dialog.answer("/music/song.ogg");
-    choose(3);
+    choose(2);
     EXPECT_EQ(driver.files().settings.musicFile, "/music/song.ogg");
     EXPECT_NE(dialog.arguments().find(driver.folder().file("data/snd")), std::string::npos);
     EXPECT_NE(dialog.arguments().find("Hintergrundmusik wählen"), std::string::npos);  // as UTF-8
     EXPECT_TRUE(media.startingWith("play bgmusic").empty());  // not played now
     dialog.cancel();
-    choose(3);
+    choose(2);
     EXPECT_EQ(driver.files().settings.musicFile, "");
-    EXPECT_EQ(caption(1), "Musik: AN");
+    EXPECT_EQ(caption(0), "Musik: AN");
 }
 
 TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClickOrAKey) {
@@ -172,13 +172,13 @@ TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClick
     s.musicOn = 1;
     s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
     startOn(ScreenId::Sound, s);
-    const std::string chooseCaption = caption(3);
+    const std::string chooseCaption = caption(2);
     dialog.answer("/music/song.ogg");
     dialog.hold();
-    driver.clickWidget(3);
+    driver.clickWidget(2);
     ASSERT_TRUE(fileDialogOpen(driver.game().session.fileDialog));
     driver.frame();
-    EXPECT_EQ(caption(3), "Dateiauswahl …"_cp);
+    EXPECT_EQ(caption(2), "Dateiauswahl …"_cp);
     // The frames go on and are shown: the panels swing.
     const int presented = driver.backend().framesPresented;
     const std::vector<Colour> before = driver.capture().pixels;
@@ -187,7 +187,7 @@ TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClick
     EXPECT_NE(driver.capture().pixels, before);
     // Neither the pointer nor the keyboard reaches a widget, not even "OK".
     media.clear();
-    for (const int widget : {1, 2, 4}) {
+    for (const int widget : {0, 1, 3}) {
         driver.clickWidget(widget);
         driver.frame();
     }
@@ -211,8 +211,8 @@ TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClick
         dialogFramesLimit));
     driver.frame();
     EXPECT_EQ(driver.files().settings.musicFile, "/music/song.ogg");
-    EXPECT_EQ(caption(3), chooseCaption);
-    act(2);
+    EXPECT_EQ(caption(2), chooseCaption);
+    act(1);
     EXPECT_EQ(driver.files().settings.effectsOn, 0);
 }
 
@@ -234,7 +234,7 @@ TEST_F(OptionScreensTest, EscapeCancelsTheOpenDialogAndTheCloseKeyEndsBoth) {
         dialog.answer(driver.folder().file("Begriffe/Anderes.txt"));  // an answer that comes too late
         dialog.hold();
         dialog.forgetProcess();
-        driver.clickWidget(1);
+        driver.clickWidget(0);
         ASSERT_TRUE(driver.runUntil([&] { return dialog.process() != 0; }, dialogFramesLimit)) << c.what;
         const pid_t process = dialog.process();
         driver.key(c.key);
@@ -244,7 +244,7 @@ TEST_F(OptionScreensTest, EscapeCancelsTheOpenDialogAndTheCloseKeyEndsBoth) {
             EXPECT_EQ(driver.shutDownNow(), 0) << c.what;
         } else {
             EXPECT_FALSE(fileDialogOpen(driver.game().session.fileDialog)) << c.what;
-            EXPECT_EQ(caption(1), "Datei ausw\xE4hlen") << c.what;
+            EXPECT_EQ(caption(0), "Datei ausw\xE4hlen") << c.what;
             EXPECT_EQ(driver.files().settings.wordFile, wordFile) << c.what;
         }
         // The dialog's process is gone, reaped: no such process is left at all.
@@ -264,7 +264,7 @@ TEST_F(OptionScreensTest, TheGroupButtonStepsThroughGroupsAllAndRandom) {
     s.wordGroup = "A";
     startOn(ScreenId::WordFile, s);
     ASSERT_EQ(driver.game().session.files.words.groups.size(), 2u);
-    EXPECT_EQ(driver.screen().menuWidgets[2].inactive, 0);
+    EXPECT_EQ(driver.screen().menuWidgets[1].inactive, 0);
     const std::pair<std::string, std::string> expected[] = {
         {"B", "B"},
         {"Alle Gruppen", "[special]Alle Gruppen"},
@@ -272,10 +272,10 @@ TEST_F(OptionScreensTest, TheGroupButtonStepsThroughGroupsAllAndRandom) {
         {"A", "A"},
         {"B", "B"},
     };
-    EXPECT_EQ(caption(2), "A");
+    EXPECT_EQ(caption(1), "A");
     for (const auto& [shown, group] : expected) {
-        act(2);
-        EXPECT_EQ(caption(2), shown);
+        act(1);
+        EXPECT_EQ(caption(1), shown);
         EXPECT_EQ(driver.files().settings.wordGroup, group);
     }
 }
@@ -288,12 +288,12 @@ TEST_F(OptionScreensTest, WithoutGroupsTheGroupButtonRefusesFromTheFirstFrame) {
     driver.start();
     enterScreen(driver.game().session, ScreenId::WordFile);
     driver.frame();
-    EXPECT_EQ(driver.screen().menuWidgets[2].inactive, 1);
-    EXPECT_EQ(caption(2), "- nicht gefunden -");
+    EXPECT_EQ(driver.screen().menuWidgets[1].inactive, 1);
+    EXPECT_EQ(caption(1), "- nicht gefunden -");
     ASSERT_TRUE(driver.settle());
     const std::string group = driver.files().settings.wordGroup;
     media.clear();
-    act(2);
+    act(1);
     EXPECT_EQ(driver.game().session.files.words.group, GroupChoice{});
     EXPECT_EQ(driver.files().settings.wordGroup, group);
     EXPECT_EQ(media.startingWith("play inactive").size(), 1u);
@@ -306,15 +306,15 @@ TEST_F(OptionScreensTest, ANewWordFileIsReadAtOnceAndCancelKeepsTheOld) {
     startOn(ScreenId::WordFile, defaults());
     const std::string before = driver.files().settings.wordFile;
     dialog.cancel();
-    choose(1);
+    choose(0);
     EXPECT_EQ(driver.files().settings.wordFile, before);
     EXPECT_NE(dialog.arguments().find(driver.folder().file("Begriffe")), std::string::npos);
     dialog.answer(other);
-    choose(1);
+    choose(0);
     EXPECT_EQ(driver.files().settings.wordFile, other);
     EXPECT_EQ(driver.game().session.files.wordFileName, "Tiere.txt");
     EXPECT_EQ(driver.game().session.files.words.groups.size(), 2u);
-    EXPECT_EQ(caption(2), "Alle Gruppen");  // the stored choice of all groups holds in the new file
+    EXPECT_EQ(caption(1), "Alle Gruppen");  // the stored choice of all groups holds in the new file
 }
 
 TEST_F(OptionScreensTest, AMissingDialogKeepsTheOldChoice) {
@@ -325,11 +325,11 @@ TEST_F(OptionScreensTest, AMissingDialogKeepsTheOldChoice) {
     const char* path = std::getenv("PATH");
     const std::string savedPath = path != nullptr ? path : "";
     ::setenv("PATH", driver.folder().file("no-programs-here").c_str(), 1);
-    act(3);
+    act(2);
     EXPECT_EQ(driver.files().settings.musicFile, s.musicFile);
     enterScreen(driver.game().session, ScreenId::WordFile);
     ASSERT_TRUE(driver.settle());
-    act(1);
+    act(0);
     EXPECT_EQ(driver.files().settings.wordFile, s.wordFile);
     ::setenv("PATH", savedPath.c_str(), 1);
 }
@@ -357,7 +357,7 @@ TEST_F(OptionScreensTest, AFileNameFromTheFileSystemIsDrawnAsTheCodePageShowsIt)
     writeFile(chosen, "[Tiere]\r\nHund\r\n");
     startOn(ScreenId::WordFile, defaults());
     dialog.answer(chosen);
-    choose(1);
+    choose(0);
     EXPECT_EQ(driver.files().settings.wordFile, chosen);  // the path keeps its bytes
     driver.frames(2);
     const Image page = driver.capture();
@@ -379,15 +379,15 @@ TEST_F(OptionScreensTest, GameModesCycleWithTheirTimeLimits) {
     s.gameMode = 1;
     s.timeLimit = 90;
     startOn(ScreenId::GameMode, s);
-    EXPECT_EQ(caption(1), "Just For Fun");
+    EXPECT_EQ(caption(0), "Just For Fun");
     const struct {
         std::string caption;
         int timeLimit;
     } expected[] = {{"DeathMatch", 90},        {"Auf Zeit (00:30)", 30}, {"Auf Zeit (01:30)", 90},
                     {"Auf Zeit (03:00)", 180}, {"Just For Fun", 0},      {"DeathMatch", 0}};
     for (const auto& e : expected) {
-        act(1);
-        EXPECT_EQ(caption(1), e.caption);
+        act(0);
+        EXPECT_EQ(caption(0), e.caption);
         EXPECT_EQ(driver.files().settings.timeLimit, e.timeLimit) << e.caption;
     }
 }
@@ -396,16 +396,16 @@ TEST_F(OptionScreensTest, GraphicsSetTheNextStartAndTheSpeed) {
     Settings s = defaults();
     s.speed = 29;
     startOn(ScreenId::Graphics, s);
-    EXPECT_EQ(caption(1), "Fenstermodus");
-    EXPECT_EQ(caption(2), "Geschwindigkeit: 29");
-    act(2);
-    EXPECT_EQ(caption(2), "Geschwindigkeit: 30");
-    act(2);
-    EXPECT_EQ(driver.files().settings.speed, 1);
-    EXPECT_EQ(caption(2), "Geschwindigkeit: 1");
+    EXPECT_EQ(caption(0), "Fenstermodus");
+    EXPECT_EQ(caption(1), "Geschwindigkeit: 29");
     act(1);
+    EXPECT_EQ(caption(1), "Geschwindigkeit: 30");
+    act(1);
+    EXPECT_EQ(driver.files().settings.speed, 1);
+    EXPECT_EQ(caption(1), "Geschwindigkeit: 1");
+    act(0);
     EXPECT_EQ(driver.files().settings.fullScreen, 1);
-    EXPECT_EQ(caption(1), "Vollbildmodus");
+    EXPECT_EQ(caption(0), "Vollbildmodus");
     EXPECT_FALSE(driver.backend().fullScreenRequested);
 }
 
@@ -414,8 +414,8 @@ TEST_F(OptionScreensTest, TheHighscoreScreenShowsTheTableOfTheModeWithRankOneBri
     s.gameMode = 4;
     startOn(ScreenId::Highscore, s);
     EXPECT_EQ(driver.screen().title, "Highscore: Spiel auf Zeit (1:30)");
-    driver.files().scores.tables[4][1] = {"Erika", 12};
-    driver.files().scores.tables[4][2] = {"Max", 7};
+    driver.files().scores.tables[4][0] = {"Erika", 12};
+    driver.files().scores.tables[4][1] = {"Max", 7};
     driver.frames(2);
     const Image page = driver.capture();
     // Count the text colour and the darker one on the lines of rank 1 and rank 2.

@@ -40,14 +40,14 @@ TEST(Play, WordsSolvedByKeyboardThenLostInJustForFun) {
     GameSession game(1, threeWords);
     game.startFromMenu();
     EXPECT_EQ(game.driver.game().session.looks.titleY(), 30);  // the title was lifted while the screen flew in
-    EXPECT_EQ(game.driver.screen().menuWidgets.size(), 5u);  // no time label without a time limit
+    EXPECT_EQ(game.driver.screen().menuWidgets.size(), 4u);  // no time label without a time limit
     const std::string first = game.state().word;
     game.typeLetter('x');
     EXPECT_EQ(game.state().stage, 1);
     game.solveByKeys();
     EXPECT_EQ(game.state().won, Latch::Held);
     EXPECT_EQ(game.state().score, 3);  // two letters, one miss
-    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Ist ja schon gut...");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Ist ja schon gut...");
     game.typeLetter('q');  // the round is over: letters are not taken
     EXPECT_EQ(game.state().stage, 1);
     game.clickDialogWhenHome();
@@ -61,12 +61,12 @@ TEST(Play, WordsSolvedByKeyboardThenLostInJustForFun) {
     game.loseByKeys();
     EXPECT_EQ(game.state().lost, Latch::Held);
     EXPECT_EQ(game.state().stage, 11);
-    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Jaja...");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Jaja...");
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id != ScreenId::Play; }, 100));
     EXPECT_EQ(game.driver.screen().id, ScreenId::MainMenu);
     EXPECT_EQ(game.state().score, 0);  // a fresh game state is left behind
-    EXPECT_EQ(game.driver.screen().menuChoice, 0);
+    EXPECT_EQ(game.driver.screen().menuChoice, std::nullopt);
 }
 
 TEST(Play, WordSolvedWithTheMouseInDeathMatch) {
@@ -79,13 +79,13 @@ TEST(Play, WordSolvedWithTheMouseInDeathMatch) {
     game.driver.frame();
     EXPECT_EQ(game.state().won, Latch::Held);
     EXPECT_EQ(game.state().score, 4);
-    EXPECT_EQ(game.driver.board()[word[0] - 'A' + 1].available, 0);
+    EXPECT_EQ(game.driver.board()[word[0] - 'A'].available, 0);
 }
 
 TEST(Play, LettersAreTakenWhileTheScreenFliesIn) {
     GameSession game(1, threeWords);
     ASSERT_TRUE(game.driver.settle());
-    game.driver.clickWidget(1);
+    game.driver.clickWidget(0);
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id == ScreenId::Play; }));
     ASSERT_TRUE(game.driver.screen().entering);
     game.typeLetter('z');
@@ -103,7 +103,7 @@ TEST(Play, EachJokerServesOncePerGameAndIsRefusedAfterwards) {
     game.driver.clickWidget(exclusionJokerWidget);
     EXPECT_EQ(game.driver.screen().menuWidgets[exclusionJokerWidget].inactive, 1);
     int removed = 0;
-    for (int i = 1; i <= letterCount; ++i) {
+    for (int i = 0; i < letterCount; ++i) {
         removed += game.driver.board()[i].available == 0 && !containsLetter(game.state().word, game.driver.board()[i].caption[0]);
     }
     EXPECT_EQ(removed, 1);
@@ -116,7 +116,7 @@ TEST(Play, EachJokerServesOncePerGameAndIsRefusedAfterwards) {
     EXPECT_EQ(game.state().guessed, guessed);
     EXPECT_EQ(removed, [&] {
         int n = 0;
-        for (int i = 1; i <= letterCount; ++i) {
+        for (int i = 0; i < letterCount; ++i) {
             n += game.driver.board()[i].available == 0 && !containsLetter(game.state().word, game.driver.board()[i].caption[0]);
         }
         return n;
@@ -134,7 +134,7 @@ TEST(Play, EachJokerServesOncePerGameAndIsRefusedAfterwards) {
 TEST(Play, BackLeavesTheGameForTheMainMenuAfterTheFlyOut) {
     GameSession game(3, threeWords);
     game.startFromMenu();
-    EXPECT_EQ(game.driver.screen().menuWidgets.size(), 6u);  // with the time label
+    EXPECT_EQ(game.driver.screen().menuWidgets.size(), 5u);  // with the time label
     game.driver.clickWidget(backWidget);
     EXPECT_TRUE(game.driver.screen().leaving);
     EXPECT_EQ(game.driver.screen().id, ScreenId::Play);
@@ -177,7 +177,7 @@ TEST(Play, AGameInProgressShowsItsGallows) {
     game.typeLetter('x');
     game.typeLetter('q');
     game.typeLetter('k');
-    game.driver.pointAt(game.driver.board()[1].x + 10, game.driver.board()[1].y + 10);
+    game.driver.pointAt(game.driver.board()[0].x + 10, game.driver.board()[0].y + 10);
     game.driver.frames(3);
     EXPECT_EQ(game.state().display, "_U__E __U_E___E_E");
     EXPECT_EQ(game.state().stage, 3);

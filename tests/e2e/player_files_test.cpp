@@ -34,7 +34,7 @@ TEST(PlayerFiles, ADataFolderThatCannotBeWrittenSendsSettingsAndScoresToThePlaye
 
     driver.files().settings.gameMode = 2;  // DeathMatch
     ASSERT_TRUE(driver.settle());
-    driver.clickWidget(1);  // "Spiel Starten"
+    driver.clickWidget(0);  // "Spiel Starten"
     ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::Play; }));
     ASSERT_TRUE(driver.settle());
     testing::playWordByKeys(driver, true);
@@ -46,9 +46,9 @@ TEST(PlayerFiles, ADataFolderThatCannotBeWrittenSendsSettingsAndScoresToThePlaye
     ASSERT_EQ(stateOf(driver).lost, Latch::Held);
     const int points = stateOf(driver).score;
     ASSERT_GT(points, 0);
-    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().dialog.opening == 0 && driver.screen().dialogWidgets[1].x == driver.screen().dialogWidgets[1].homeX; }, 300));
+    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().dialog.opening == 0 && driver.screen().dialogWidgets[0].x == driver.screen().dialogWidgets[0].homeX; }, 300));
     driver.type("Ada");
-    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().dialogWidgets[1].inactive == 0; }, 300));
+    ASSERT_TRUE(driver.runUntil([&] { return driver.screen().dialogWidgets[0].inactive == 0; }, 300));
     driver.key(pressedKey(Key::Enter));
     ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::Highscore; }, 400));
     const std::string stored = readWholeFile(driver.folder().playerFile("score.dat"));
@@ -58,7 +58,7 @@ TEST(PlayerFiles, ADataFolderThatCannotBeWrittenSendsSettingsAndScoresToThePlaye
     driver.key(pressedKey(Key::Escape));
     ASSERT_EQ(driver.frame(), FrameResult::Shutdown);
     driver.restart();
-    EXPECT_EQ(driver.files().scores.tables[2][1], (ScoreEntry{"Ada", points}));
+    EXPECT_EQ(driver.files().scores.tables[2][0], (ScoreEntry{"Ada", points}));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(PressLifetime, BackHeldWhileADeathMatchIsLostKeepsTheHighscoreAndTheMenusAn
     game.driver.release();  // still over "Zurück"
     game.driver.frames(3);
     EXPECT_FALSE(game.driver.screen().leaving);
-    EXPECT_EQ(game.driver.screen().menuChoice, 0);
+    EXPECT_EQ(game.driver.screen().menuChoice, std::nullopt);
 
     ASSERT_TRUE(game.driver.runUntil([&] { return game.dialogHome(); }, 100));
     game.driver.type("Ada");
@@ -54,10 +54,10 @@ TEST(PressLifetime, BackHeldWhileADeathMatchIsLostKeepsTheHighscoreAndTheMenusAn
     EXPECT_EQ(scoreLine(game.read("data/score.dat"), 2, 3), "\"Ada\",4");
 
     ASSERT_TRUE(game.driver.settle());
-    game.driver.clickWidget(1);  // "Zurück" of the highscore screen
+    game.driver.clickWidget(0);  // "Zurück" of the highscore screen
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id == ScreenId::MainMenu; }, 100));
     ASSERT_TRUE(game.driver.settle());
-    game.driver.clickWidget(2);  // "Optionen"
+    game.driver.clickWidget(1);  // "Optionen"
     EXPECT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id == ScreenId::OptionsMenu; }, 100));
 }
 
@@ -82,7 +82,7 @@ TEST(PressLifetime, BackHeldWhileAWordIsSolvedIsVoidAndWorksWhenPressedAgain) {
     game.driver.clickWidget(backWidget);
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id == ScreenId::MainMenu; }, 100));
     ASSERT_TRUE(game.driver.settle());
-    game.driver.clickWidget(1);  // "Spiel Starten"
+    game.driver.clickWidget(0);  // "Spiel Starten"
     EXPECT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id == ScreenId::Play; }, 100));
 }
 
@@ -117,12 +117,12 @@ TEST(PressLifetime, AJokerHeldUntilTheTimeIsUpActsOnNothing) {
             EXPECT_EQ(game.state().score, 0);
             EXPECT_EQ(game.driver.screen().menuWidgets[static_cast<std::size_t>(joker)].inactive, 0);
             int available = 0;
-            for (int i = 1; i <= letterCount; ++i) {
+            for (int i = 0; i < letterCount; ++i) {
                 available += game.driver.board()[static_cast<std::size_t>(i)].available;
             }
             EXPECT_EQ(available, 25);
             ASSERT_TRUE(game.driver.runUntil([&] { return game.state().lost == Latch::Held; }, 30));
-            EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Hmm...");
+            EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Hmm...");
         }
     }
 }
@@ -153,7 +153,7 @@ TEST(PressLifetime, KeysTypedWhileTheMessageBoxFliesInDoNotLandInTheName) {
         EXPECT_GT(typed, 10);
         game.driver.frames(2);
         EXPECT_EQ(game.state().playerName, "");
-        EXPECT_EQ(game.driver.screen().dialogWidgets[1].inactive, 1);
+        EXPECT_EQ(game.driver.screen().dialogWidgets[0].inactive, 1);
         game.driver.type("Bo");
         game.driver.frames(3);
         EXPECT_EQ(game.state().playerName, "Bo");

@@ -42,7 +42,7 @@ TEST(Robustness, AFullDiskKeepsTheOldFilesAndTheValuesInMemory) {
     files.folder.calls = systemFileCalls();
     EXPECT_EQ(readWholeFile(driver.folder().file("data/settings.dat")), before);
     EXPECT_EQ(driver.files().settings.speed, 7);
-    EXPECT_EQ(driver.files().scores.tables[2][1].name, "Voll");
+    EXPECT_EQ(driver.files().scores.tables[2][0].name, "Voll");
     EXPECT_EQ(driver.frames(20), 20);
     EXPECT_TRUE(testing::filesWhole(driver.folder()));
 }
@@ -55,10 +55,10 @@ TEST(Robustness, WithNeitherADataFolderNorAPlayersFolderTheGameRunsOnWithItsValu
     EXPECT_EQ(driver.files().settings.speed, 15);
     EXPECT_FALSE(driver.game().session.files.words.groups.empty());
     driver.settle();
-    driver.clickWidget(2);  // "Optionen"
+    driver.clickWidget(1);  // "Optionen"
     ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::OptionsMenu; }));
     driver.settle();
-    driver.clickWidget(5);  // "Speichern": nowhere to write
+    driver.clickWidget(4);  // "Speichern": nowhere to write
     ASSERT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::MainMenu; }));
     EXPECT_FALSE(fs::exists(driver.folder().file("data/settings.dat")));
     EXPECT_EQ(driver.frames(30), 30);

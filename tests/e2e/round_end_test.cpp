@@ -35,13 +35,13 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40 && game.driver.screen().dialog.opening == 0; }, 100));
     game.driver.frame();
     EXPECT_TRUE(game.state().playerName.empty());  // the letter that lost the word is not in the name
-    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Nicht schlecht!");
-    EXPECT_EQ(game.driver.screen().dialogWidgets[1].inactive, 1);  // no name yet
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Nicht schlecht!");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].inactive, 1);  // no name yet
 
     game.driver.key(testing::enter);  // an empty name is not confirmed
     game.driver.frame();
     game.driver.clickDialogButton();
-    EXPECT_EQ(game.driver.screen().dialog.choice, 0);
+    EXPECT_EQ(game.driver.screen().dialog.choice, std::nullopt);
 
     game.driver.type("Bo");
     game.driver.frames(3);
@@ -52,10 +52,10 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
 
     game.driver.type("Ada");
     game.driver.frames(4);
-    EXPECT_EQ(game.driver.screen().dialogWidgets[1].inactive, 0);
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].inactive, 0);
     game.driver.key(testing::enter);
     game.driver.frame();
-    EXPECT_EQ(game.driver.screen().dialog.choice, 1);
+    EXPECT_EQ(game.driver.screen().dialog.choice, boxButton);
     EXPECT_EQ(game.driver.screen().dialog.closing, 1);
     game.driver.key(testing::enter);  // no second entry while the dialog closes
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id == ScreenId::Highscore; }, 300));
@@ -67,8 +67,8 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     EXPECT_EQ(scoreLine(file, 2, 4), "\"Kim\",3");
     EXPECT_EQ(scoreLine(file, 2, 5), "\"Lea\",2");
     EXPECT_EQ(game.state().score, 0);
-    EXPECT_EQ(game.driver.screen().dialog.choice, 0);
-    EXPECT_EQ(game.driver.screen().menuChoice, 0);
+    EXPECT_EQ(game.driver.screen().dialog.choice, std::nullopt);
+    EXPECT_EQ(game.driver.screen().menuChoice, std::nullopt);
     EXPECT_FALSE(nameEntryActive(game.driver.screen()));
     game.driver.settle();
 }
@@ -96,7 +96,7 @@ TEST(RoundEnd, DeathMatchEntryAtTheLastPlaceStillLeadsToTheHighscoreScreen) {
     scoreFourThenLose(game);
     ASSERT_TRUE(game.driver.runUntil([&] { return game.dialogHome(); }, 100));
     game.driver.type("Ada");
-    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialogWidgets[1].inactive == 0; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialogWidgets[0].inactive == 0; }, 100));
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id != ScreenId::Play; }, 300));
     EXPECT_EQ(game.driver.screen().id, ScreenId::Highscore);
@@ -108,7 +108,7 @@ TEST(RoundEnd, DeathMatchWithoutHighscoreReturnsToTheMainMenu) {
     game.startFromMenu();
     game.loseByKeys();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40 && game.driver.screen().dialog.opening == 0; }, 100));
-    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Hmm...");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Hmm...");
     EXPECT_FALSE(nameEntryActive(game.driver.screen()));
     const std::string before = game.read("data/score.dat");
     game.clickDialogWhenHome();
@@ -139,7 +139,7 @@ TEST_P(TimedModes, TimeRunsOutGallowsRunsOnThenNameByButtonLeadsToHighscore) {
     int stage = game.state().stage;
     while (stage < 11) {
         EXPECT_EQ(game.driver.screen().dialog.opening, 0);
-        EXPECT_EQ(game.driver.screen().dialogWidgets[1].x, game.driver.screen().dialogWidgets[1].startX);
+        EXPECT_EQ(game.driver.screen().dialogWidgets[0].x, game.driver.screen().dialogWidgets[0].startX);
         game.driver.frame();
         EXPECT_EQ(game.state().stage, stage + 1);
         stage = game.state().stage;
@@ -164,7 +164,7 @@ TEST_P(TimedModes, TimeUpWithoutPointsEndsInTheMainMenu) {
     game.runOutOfTime();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.state().lost == Latch::Held; }, 30));
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40 && game.driver.screen().dialog.opening == 0; }, 100));
-    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Hmm...");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Hmm...");
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id != ScreenId::Play; }, 300));
     EXPECT_EQ(game.driver.screen().id, ScreenId::MainMenu);
@@ -181,7 +181,7 @@ TEST(RoundEnd, LostWordInATimedGameGoesOnWithAFreshGallows) {
     const std::string word = game.state().word;
     game.loseByKeys();
     EXPECT_EQ(game.state().lost, Latch::Held);
-    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Jaja...");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Jaja...");
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40 && game.driver.screen().dialog.opening == 0; }, 100));
     const int left = game.clock().secondsLeft;
     game.clickDialogWhenHome();
@@ -205,7 +205,7 @@ TEST(RoundEnd, WordSolvedAsTheTimeRunsOutShowsTheSolvedDialogFirst) {
     EXPECT_EQ(game.clock().secondsLeft, 0);
     EXPECT_TRUE(game.state().timeUp);
     EXPECT_EQ(game.state().won, Latch::Arrived);
-    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "OK...");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "OK...");
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.state().won == Latch::Open && game.state().timeUp; }, 200));
     EXPECT_EQ(game.clock().secondsLeft, 0);
@@ -227,7 +227,7 @@ TEST(RoundEnd, WordLostAsTheTimeRunsOutShowsTheTimeUpDialog) {
     EXPECT_EQ(game.state().lost, Latch::Arrived);
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40; }, 100));
     game.driver.frame();
-    EXPECT_EQ(game.driver.screen().dialogWidgets[1].caption, "Hmm...");  // the time-up dialog, not "Jaja..."
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Hmm...");  // the time-up dialog, not "Jaja..."
 }
 
 TEST(RoundEnd, DialogClickedWhileItFliesInStillCloses) {
@@ -235,17 +235,17 @@ TEST(RoundEnd, DialogClickedWhileItFliesInStillCloses) {
     game.startFromMenu();
     const std::string word = game.state().word;
     game.solveByKeys();
-    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialogWidgets[1].x <= game.driver.screen().dialogWidgets[1].homeX + 15 * 5; }, 100));
+    ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialogWidgets[0].x <= game.driver.screen().dialogWidgets[0].homeX + 15 * 5; }, 100));
     ASSERT_EQ(game.driver.screen().dialog.opening, 1);
     // Press and release where the button will stand in each of the two frames.
-    const Widget& w = game.driver.screen().dialogWidgets[1];
+    const Widget& w = game.driver.screen().dialogWidgets[0];
     game.driver.pointAt(w.x - w.stepX + 75, w.y - w.stepY + 14);
     game.driver.press();
     game.driver.frame();
     game.driver.pointAt(w.x - w.stepX + 75, w.y - w.stepY + 14);
     game.driver.release();
     game.driver.frame();
-    EXPECT_EQ(game.driver.screen().dialog.choice, 1);
+    EXPECT_EQ(game.driver.screen().dialog.choice, boxButton);
     ASSERT_TRUE(game.driver.runUntil([&] { return game.state().word != word; }, 200));
     EXPECT_EQ(game.driver.screen().dialog.opening, 0);
     EXPECT_EQ(game.driver.screen().dialog.closing, 0);

@@ -44,7 +44,7 @@ bool playToNameEntry(FrameDriver& driver, const std::string& name) {
     if (!driver.settle()) {
         return false;
     }
-    driver.clickWidget(1);  // "Spiel Starten"
+    driver.clickWidget(0);  // "Spiel Starten"
     if (!driver.runUntil([&] { return driver.screen().id == ScreenId::Play; }) || !driver.settle()) {
         return false;
     }
@@ -62,7 +62,7 @@ bool playToNameEntry(FrameDriver& driver, const std::string& name) {
         return false;
     }
     driver.type(name);
-    return driver.runUntil([&] { return driver.screen().dialogWidgets.size() > 1 && driver.screen().dialogWidgets[1].inactive == 0 && driver.screen().dialog.opening == 0; },
+    return driver.runUntil([&] { return !driver.screen().dialogWidgets.empty() && driver.screen().dialogWidgets[0].inactive == 0 && driver.screen().dialog.opening == 0; },
                            300);
 }
 
@@ -116,10 +116,10 @@ TEST(ScoreSaving, TwoGamesSavingIntoOneScoreFileKeepBothEntries) {
     ::alarm(0);
 
     const ScoreTables stored = parseScores(readWholeFile(driver.folder().file("data/score.dat")));
-    EXPECT_EQ(stored[2][1].name, "Ada");
-    EXPECT_EQ(stored[2][2].name, "Bob");
-    EXPECT_GT(stored[2][2].points, 0);
-    EXPECT_EQ(stored[2][1].points, stored[2][2].points);
+    EXPECT_EQ(stored[2][0].name, "Ada");
+    EXPECT_EQ(stored[2][1].name, "Bob");
+    EXPECT_GT(stored[2][1].points, 0);
+    EXPECT_EQ(stored[2][0].points, stored[2][1].points);
 }
 
 // A way of making the player's folder refuse a save, and of giving it back.
@@ -174,7 +174,7 @@ TEST(ScoreSaving, AResultThatCannotBeWrittenIsKeptSaidAndWrittenLater) {
             const std::string said = ::testing::internal::GetCapturedStderr();
             EXPECT_NE(said.find(folder + "/score.dat"), std::string::npos) << said;
             EXPECT_NE(said.find(blocker.reason), std::string::npos) << said;
-            EXPECT_EQ(driver.files().scores.tables[2][1].name, "Ada");
+            EXPECT_EQ(driver.files().scores.tables[2][0].name, "Ada");
             if (fs::is_regular_file(folder + "/score.dat")) {
                 EXPECT_EQ(readWholeFile(folder + "/score.dat"), before);  // the old file stays whole
             }
@@ -186,7 +186,7 @@ TEST(ScoreSaving, AResultThatCannotBeWrittenIsKeptSaidAndWrittenLater) {
             } else {
                 saveSettings(driver.files());
             }
-            EXPECT_EQ(parseScores(readWholeFile(folder + "/score.dat"))[2][1].name, "Ada");
+            EXPECT_EQ(parseScores(readWholeFile(folder + "/score.dat"))[2][0].name, "Ada");
             testing::unmount(folder);
         }
     }

@@ -136,7 +136,7 @@ TEST_F(PollMouseTest, FadeTrailsTheLevelByOneFrame) {
     EXPECT_EQ(looks.pictureLevel(), 10);
     Widget flying;
     flying.startX = 1000;  // far from its start: the fly-out keeps going
-    driver.screen().menuWidgets = {Widget{}, flying};
+    driver.screen().menuWidgets = {flying};
     finishEntering(driver.screen());
     startFlyOut(driver.screen());
     driver.frame();
@@ -154,15 +154,15 @@ TEST_F(PollMouseTest, FlyOutBringsWidgetsBackAndEndsTheLeaving) {
     w.x = w.startX - 2 * w.stepX;
     w.y = w.startY - 2 * w.stepY;
     w.alpha = 255;
-    driver.screen().menuWidgets = {Widget{}, w};
+    driver.screen().menuWidgets = {w};
     startFlyOut(driver.screen());
     driver.frame();
     EXPECT_TRUE(driver.screen().leaving);
-    EXPECT_EQ(driver.screen().menuWidgets[1].x, 285);
-    EXPECT_EQ(driver.screen().menuWidgets[1].alpha, 240);
+    EXPECT_EQ(driver.screen().menuWidgets[0].x, 285);
+    EXPECT_EQ(driver.screen().menuWidgets[0].alpha, 240);
     driver.frame();
-    EXPECT_EQ(driver.screen().menuWidgets[1].x, 300);
-    EXPECT_EQ(driver.screen().menuWidgets[1].y, -100);
+    EXPECT_EQ(driver.screen().menuWidgets[0].x, 300);
+    EXPECT_EQ(driver.screen().menuWidgets[0].y, -100);
     EXPECT_FALSE(driver.screen().leaving);
 }
 

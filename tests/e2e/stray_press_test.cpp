@@ -13,7 +13,7 @@ namespace {
 
 using testing::GameSession;
 
-const LetterButton& button(GameSession& game, char c) { return game.driver.board()[static_cast<std::size_t>(c - 'A' + 1)]; }
+const LetterButton& button(GameSession& game, char c) { return game.driver.board()[static_cast<std::size_t>(c - 'A')]; }
 
 // The round-end dialog's button lies over M: a click there leaves the pointer on M as the next word starts.
 constexpr int overMAndDialogX = 275;
@@ -40,7 +40,7 @@ TEST(StrayPress, ALetterTypedWhileHeldIsNotChosenAgainByThePointerInTheNextWord)
     ASSERT_EQ(game.state().won, Latch::Held);
     const std::string solved = game.state().word;
     ASSERT_TRUE(game.driver.runUntil([&] {
-        return game.driver.screen().dialog.opening == 0 && game.driver.screen().dialogWidgets[1].x == game.driver.screen().dialogWidgets[1].homeX && game.driver.screen().dialog.panel.fade > 40;
+        return game.driver.screen().dialog.opening == 0 && game.driver.screen().dialogWidgets[0].x == game.driver.screen().dialogWidgets[0].homeX && game.driver.screen().dialog.panel.fade > 40;
     }));
     game.driver.click(overMAndDialogX, overMAndDialogY);
     ASSERT_TRUE(game.driver.runUntil(
@@ -68,19 +68,19 @@ TEST(StrayPress, AHighscoreNameIsNotConfirmedByAPressHeldWhileTheButtonWasInacti
 
     game.driver.type("A");
     game.driver.frames(3);
-    ASSERT_EQ(game.driver.screen().dialogWidgets[1].inactive, 0);
-    const Widget& w = game.driver.screen().dialogWidgets[1];
+    ASSERT_EQ(game.driver.screen().dialogWidgets[0].inactive, 0);
+    const Widget& w = game.driver.screen().dialogWidgets[0];
     game.driver.pointAt(w.x + 75, w.y + 14);
     game.driver.press();
     game.driver.frame();
     game.driver.key(pressedKey(Key::Backspace));
     game.driver.frames(3);
-    EXPECT_EQ(game.driver.screen().dialogWidgets[1].inactive, 1);
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].inactive, 1);
     game.driver.release();
     game.driver.frames(2);
     game.driver.type("B");
     game.driver.frames(5);
-    EXPECT_EQ(game.driver.screen().dialog.choice, 0);  // no click was made
+    EXPECT_EQ(game.driver.screen().dialog.choice, std::nullopt);  // no click was made
     EXPECT_EQ(game.driver.screen().dialog.closing, 0);
     EXPECT_EQ(game.state().playerName, "B");
     EXPECT_EQ(game.driver.screen().id, ScreenId::Play);

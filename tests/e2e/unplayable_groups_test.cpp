@@ -19,7 +19,7 @@ using testing::FrameDriver;
 using testing::GameSession;
 
 constexpr int justForFun = 1;
-constexpr int optionsButton = 2;
+constexpr int optionsButton = 1;
 constexpr int wordsPlayed = 5;  // more than the playable group holds: the deck is shuffled anew
 
 const std::string years = "[Jahre]\r\n1989\r\n2001\r\n";
@@ -78,7 +78,7 @@ TEST(UnplayableGroups, NothingIsDealtThatCannotBeGuessedAndThePlayerNeverGetsStu
         ASSERT_TRUE(driver.settle());
         ASSERT_EQ(driver.screen().id, ScreenId::MainMenu);
         EXPECT_EQ(driver.game().session.files.words.groups, c.offered);
-        driver.clickWidget(1);
+        driver.clickWidget(0);
         if (c.offered.empty()) {
             // "Spiel Starten" refuses: no game, no box, and the menu goes on working.
             driver.frames(60);

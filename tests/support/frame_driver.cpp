@@ -147,7 +147,7 @@ void FrameDriver::clickWidget(int i) {
 }
 
 void FrameDriver::clickDialogButton() {
-    const Widget& w = screen().dialogWidgets.at(1);
+    const Widget& w = screen().dialogWidgets.at(0);
     click(w.x + widgetCentreX, w.y + widgetCentreY);
 }
 

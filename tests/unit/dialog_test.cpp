@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,20 +116,19 @@ protected:
         w.startX = w.x = 240 + 25 * 15;
         w.startY = w.y = 290 - 25 * 15;
         w.caption = "OK";
-        screen.dialogWidgets.assign(1, Widget{});
-        screen.dialogWidgets.push_back(w);
+        screen.dialogWidgets = {w};
         openDialog(screen.dialog);
         finishEntering(screen);
         endFlyOut(screen);
     }
     void frame(int buttons) {
         // Aim where the button will stand after this frame's flight step.
-        const Widget& w = screen.dialogWidgets[1];
+        const Widget& w = screen.dialogWidgets[0];
         const int flight = screen.dialog.opening == 1 ? 1 : 0;
         input.read(MouseReading{w.x - flight * w.stepX + 75, w.y - flight * w.stepY + 14, 0, buttons}, {});
         handleDialogButtons(screen, resources, clicks(), input, KeyboardFocus{}, 0, choice);
     }
-    int choice = 0;
+    std::optional<int> choice;
     FrameInput input;
 };
 
@@ -139,16 +139,16 @@ TEST_F(DialogButtonTest, FliesHomeInTwentyFiveFrames) {
     EXPECT_EQ(screen.dialog.opening, 1);
     handleDialogButtons(screen, resources, clicks(), input, KeyboardFocus{}, 0, choice);
     EXPECT_EQ(screen.dialog.opening, 0);
-    EXPECT_EQ(screen.dialogWidgets[1].x, 240);
-    EXPECT_EQ(screen.dialogWidgets[1].y, 290);
-    EXPECT_EQ(screen.dialogWidgets[1].alpha, 255);
+    EXPECT_EQ(screen.dialogWidgets[0].x, 240);
+    EXPECT_EQ(screen.dialogWidgets[0].y, 290);
+    EXPECT_EQ(screen.dialogWidgets[0].alpha, 255);
     EXPECT_EQ(screen.dialog.home, 1);
 }
 
 TEST_F(DialogButtonTest, AClickDuringTheFlyInCounts) {
     frame(1);
     frame(0);
-    EXPECT_EQ(choice, 1);
+    EXPECT_EQ(choice, boxButton);
     EXPECT_EQ(screen.dialog.opening, 1);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"pressdown", "active", "pressdown"}));
 }
@@ -161,16 +161,16 @@ TEST_F(DialogButtonTest, TheScreensFlightsBlockClicks) {
     finishEntering(screen);
     frame(1);
     frame(0);
-    EXPECT_EQ(choice, 0);
+    EXPECT_EQ(choice, std::nullopt);
     EXPECT_TRUE(sounds().empty());
 }
 
 TEST_F(DialogButtonTest, AnInactiveButtonAnswersWithTheInactiveSoundOnly) {
-    screen.dialogWidgets[1].inactive = 1;
+    screen.dialogWidgets[0].inactive = 1;
     frame(1);
     frame(0);
-    EXPECT_EQ(choice, 0);
-    EXPECT_EQ(screen.dialogWidgets[1].pressed, 0);
+    EXPECT_EQ(choice, std::nullopt);
+    EXPECT_EQ(screen.dialogWidgets[0].pressed, 0);
     EXPECT_EQ(sounds(), std::vector<std::string>{"inactive"});
 }
 
@@ -179,15 +179,15 @@ TEST_F(DialogButtonTest, TheHoverAreaHasTheMenuButtonsEdges) {
     for (const testing::EdgePoint& p : testing::hoverEdges(5, 5, 144, 24)) {
         SetUp();
         finishOpeningDialog(screen.dialog);
-        Widget& w = screen.dialogWidgets[1];
+        Widget& w = screen.dialogWidgets[0];
         w.x = w.homeX;
         w.y = w.homeY;
         for (const int buttons : {1, 0}) {
             input.read(MouseReading{240 + p.dx, 290 + p.dy, 0, buttons}, {});
             handleDialogButtons(screen, resources, clicks(), input, KeyboardFocus{}, 0, choice);
         }
-        EXPECT_EQ(choice, p.inside ? 1 : 0) << p.dx << "," << p.dy;
-        choice = 0;
+        EXPECT_EQ(choice, p.inside ? std::optional<int>(boxButton) : std::nullopt) << p.dx << "," << p.dy;
+        choice.reset();
     }
 }
 

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         resetPlatformFloor();
         setBackend(&clock);
-        screen.menuWidgets.assign(6, Widget{});
+        screen.menuWidgets.assign(5, Widget{});
         finishEntering(screen);
         endFlyOut(screen);
         game.clock.secondsLeft = 31;
@@ -90,9 +90,9 @@ TEST_F(GameClockTest, TimeRunsOutAtZeroAndNeverGoesBelow) {
 }
 
 TEST_F(GameClockTest, ATimeLabelThatDoesNotExistIsLeftAlone) {
-    screen.menuWidgets.assign(5, Widget{});
+    screen.menuWidgets.assign(4, Widget{});
     advanceClock(game, board, screen);
-    EXPECT_EQ(screen.menuWidgets.size(), 5u);
+    EXPECT_EQ(screen.menuWidgets.size(), 4u);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::string scoresWithFullTable(int fullMode) {
             continue;
         }
         file += "[SpielModus = " + std::to_string(mode.number) + "]\r\n";
-        for (int rank = 1; rank <= ranks; ++rank) {
+        for (int rank = 0; rank < ranks; ++rank) {
             file += mode.number == fullMode ? "\"Eva\",5\r\n" : "\"\",0\r\n";
         }
     }

@@ -15,8 +15,8 @@ ScoreTables fullTables() {
     ScoreTables tables{};
     const int lastPlace[] = {0, 0, 10, 20, 30, 40};
     for (int t = 2; t <= 5; ++t) {
-        for (int rank = 1; rank <= ranks; ++rank) {
-            tables[t][rank] = {"Bea", lastPlace[t] + 5 * (ranks - rank)};
+        for (int rank = 0; rank < ranks; ++rank) {
+            tables[t][rank] = {"Bea", lastPlace[t] + 5 * (ranks - 1 - rank)};
         }
     }
     return tables;

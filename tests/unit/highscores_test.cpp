@@ -18,14 +18,14 @@ protected:
 
     std::vector<int> pointsOf(int mode) const {
         std::vector<int> out;
-        for (int rank = 1; rank <= ranks; ++rank) {
+        for (int rank = 0; rank < ranks; ++rank) {
             out.push_back(scores.tables[mode][rank].points);
         }
         return out;
     }
     void setTable(int mode, const std::vector<std::pair<std::string, int>>& entries) {
-        for (int rank = 1; rank <= ranks; ++rank) {
-            scores.tables[mode][rank] = ScoreEntry{entries[rank - 1].first, entries[rank - 1].second};
+        for (int rank = 0; rank < ranks; ++rank) {
+            scores.tables[mode][rank] = ScoreEntry{entries[rank].first, entries[rank].second};
         }
     }
 
@@ -53,16 +53,16 @@ TEST_F(HighscoresTest, InsertPlacesBelowEqualsAndDropsRankFive) {
     }
     setTable(3, table);
     insertScore(scores, saveFolder, "neu", 50, 3);
-    EXPECT_EQ(scores.tables[3][3].name, "c");  // the one that was there first stands higher
-    EXPECT_EQ(scores.tables[3][4].name, "neu");
+    EXPECT_EQ(scores.tables[3][2].name, "c");  // the one that was there first stands higher
+    EXPECT_EQ(scores.tables[3][3].name, "neu");
 }
 
 TEST_F(HighscoresTest, FreshTableAndModesWithoutATable) {
     EXPECT_TRUE(entersTable(scores.tables, 10, 2));
-    EXPECT_FALSE(entersTable(scores.tables, 0, 2));  // equal to the empty rank 5: insertScore would place nothing
+    EXPECT_FALSE(entersTable(scores.tables, 0, 2));  // equal to the empty last place: insertScore would place nothing
     insertScore(scores, saveFolder, "Anna", 10, 2);
-    EXPECT_EQ(scores.tables[2][1], (ScoreEntry{"Anna", 10}));
-    EXPECT_EQ(scores.tables[2][2], (ScoreEntry{"", 0}));
+    EXPECT_EQ(scores.tables[2][0], (ScoreEntry{"Anna", 10}));
+    EXPECT_EQ(scores.tables[2][1], (ScoreEntry{"", 0}));
     for (const int mode : {0, 1, 6, -3}) {
         EXPECT_FALSE(entersTable(scores.tables, 1000, mode));
         insertScore(scores, saveFolder, "x", 1000, mode);  // no table: nothing happens, nothing breaks
@@ -83,12 +83,12 @@ TEST_F(HighscoresTest, TablesReadBackAsWritten) {
     for (int mode = 2; mode <= 4; ++mode) {
         EXPECT_EQ(scores.tables[mode], before[mode]) << mode;
     }
-    EXPECT_EQ(scores.tables[5][1].name, "Sag 'Hi'");
+    EXPECT_EQ(scores.tables[5][0].name, "Sag 'Hi'");
 }
 
 TEST_F(HighscoresTest, QuoteInAnInsertedNameIsStoredAsTheFileHoldsIt) {
     insertScore(scores, saveFolder, "\"Boss\"", 42, 4);
-    EXPECT_EQ(scores.tables[4][1].name, "'Boss'");
+    EXPECT_EQ(scores.tables[4][0].name, "'Boss'");
     const ScoreTables inMemory = scores.tables;
     loadScores(scores, saveFolder);
     EXPECT_EQ(scores.tables, inMemory);
@@ -96,9 +96,9 @@ TEST_F(HighscoresTest, QuoteInAnInsertedNameIsStoredAsTheFileHoldsIt) {
 
 TEST(ScoreReader, DamagedShortLfAndCommaFormsReadTheSame) {
     ScoreTables tables;
-    tables[2][1] = {"Anna", 30};
-    tables[3][2] = {"Bob", -7};
-    tables[5][5] = {"Zed", 1};
+    tables[2][0] = {"Anna", 30};
+    tables[3][1] = {"Bob", -7};
+    tables[5][4] = {"Zed", 1};
     const std::string canonical =
         "[SpielModus = 2]\r\n\"Anna\",30\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n"
         "[SpielModus = 3]\r\n\"\",0\r\n\"Bob\",-7\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n"
@@ -117,9 +117,9 @@ TEST(ScoreReader, DamagedShortLfAndCommaFormsReadTheSame) {
     std::string commaJoined;
     for (int mode = 2; mode <= 5; ++mode) {
         commaJoined += "[SpielModus = " + std::to_string(mode) + "]\r\n";
-        for (int rank = 1; rank <= 5; ++rank) {
+        for (int rank = 0; rank < 5; ++rank) {
             commaJoined += "\"" + tables[mode][rank].name + "\"," + std::to_string(tables[mode][rank].points) +
-                           (rank < 5 ? "," : "\n");
+                           (rank < 4 ? "," : "\n");
         }
     }
     for (const std::string& form : {canonical, lfOnly, damagedHeaders, commaJoined}) {
@@ -136,7 +136,7 @@ TEST_F(HighscoresTest, LfFileIsRewrittenInCrLfForm) {
     std::ofstream(folder.file("data/score.dat"), std::ios::binary)
         << "[SpielModus = 2]\n\"Anna\",30\n\"\",0\n\"\",0\n\"\",0\n\"\",0\n[SpielModus = 3]\n";
     loadScores(scores, saveFolder);
-    EXPECT_EQ(scores.tables[2][1], (ScoreEntry{"Anna", 30}));
+    EXPECT_EQ(scores.tables[2][0], (ScoreEntry{"Anna", 30}));
     saveScores(scores, saveFolder);
     EXPECT_EQ(scoreFile(),
               "[SpielModus = 2]\r\n\"Anna\",30\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n\"\",0\r\n"

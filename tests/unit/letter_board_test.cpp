@@ -28,8 +28,8 @@ TEST(LetterBoardLayout, FourRowsWithTheFirstRowFourPixelsFurtherLeft) {
         const char* caption;
         int x, y;
     };
-    const Case cases[] = {{1, "A", 56, 235},  {7, "G", 296, 235}, {8, "H", 60, 275},
-                          {15, "O", 60, 315}, {22, "V", 60, 355}, {26, "Z", 220, 355}};
+    const Case cases[] = {{0, "A", 56, 235},  {6, "G", 296, 235}, {7, "H", 60, 275},
+                          {14, "O", 60, 315}, {21, "V", 60, 355}, {25, "Z", 220, 355}};
     for (const Case& c : cases) {
         EXPECT_EQ(board[c.index].caption, c.caption);
         EXPECT_EQ(board[c.index].x, c.x) << c.caption;
@@ -62,7 +62,7 @@ protected:
         handleLetterBoard(board, game.state, shapes, resources, ClickSounds{resources.programDir, 1}, input,
                           KeyboardFocus{}, Looks{});
     }
-    LetterButton& button(char letter) { return board[letter - 'A' + 1]; }
+    LetterButton& button(char letter) { return board[letter - 'A']; }
 
     testing::RecordingMedia media;
     FrameInput input;

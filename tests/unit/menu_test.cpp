@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,17 +87,17 @@ TEST_F(MenuTest, WidgetsFlyHomeInTheirFlightLength) {
         frame(0, 0, 0);
         ++frames;
         if (frames == 17) {
-            EXPECT_EQ(screen.menuWidgets[1].alpha, 255);
+            EXPECT_EQ(screen.menuWidgets[0].alpha, 255);
         }
         if (frames == 20) {
-            EXPECT_EQ(screen.menuWidgets[1].x, 240);
-            EXPECT_EQ(screen.menuWidgets[1].y, 200);
+            EXPECT_EQ(screen.menuWidgets[0].x, 240);
+            EXPECT_EQ(screen.menuWidgets[0].y, 200);
             EXPECT_EQ(screen.widgetsHome, 1);
         }
     }
     EXPECT_EQ(frames, 40);  // the last widget's flight
-    EXPECT_EQ(screen.menuWidgets[5].y, 360);
-    EXPECT_EQ(screen.menuWidgets[5].alpha, 255);  // stops at full strength
+    EXPECT_EQ(screen.menuWidgets[4].y, 360);
+    EXPECT_EQ(screen.menuWidgets[4].alpha, 255);  // stops at full strength
 }
 
 TEST_F(MenuTest, AScreenWithoutWidgetsEndsItsEntryInTheFirstFrame) {
@@ -107,14 +108,14 @@ TEST_F(MenuTest, AScreenWithoutWidgetsEndsItsEntryInTheFirstFrame) {
 
 TEST_F(MenuTest, PressAndReleaseOverAWidgetClicksIt) {
     settled(ScreenId::MainMenu);
-    frame(300, 290, 1);  // widget 3 at (240, 280)
-    EXPECT_EQ(screen.menuWidgets[3].pressed, 1);
-    EXPECT_EQ(screen.menuChoice, 0);
+    frame(300, 290, 1);  // the third widget, at (240, 280)
+    EXPECT_EQ(screen.menuWidgets[2].pressed, 1);
+    EXPECT_EQ(screen.menuChoice, std::nullopt);
     EXPECT_EQ(plays(), std::vector<std::string>{"pressdown"});
     media.clear();
     frame(300, 290, 0);
-    EXPECT_EQ(screen.menuChoice, 3);
-    EXPECT_EQ(screen.menuWidgets[3].pressed, 0);
+    EXPECT_EQ(screen.menuChoice, 2);
+    EXPECT_EQ(screen.menuWidgets[2].pressed, 0);
     EXPECT_EQ(plays(), (std::vector<std::string>{"active", "pressdown"}));
 }
 
@@ -122,10 +123,10 @@ TEST_F(MenuTest, TheHoverAreaIsInsideThePicture) {
     // x + 5..x + 144 by y + 5..y + 24, bounds included.
     for (const testing::EdgePoint& p : testing::hoverEdges(5, 5, 144, 24)) {
         settled(ScreenId::Quit);
-        const Widget w = screen.menuWidgets[1];
+        const Widget w = screen.menuWidgets[0];
         frame(w.x + p.dx, w.y + p.dy, 1);
         frame(w.x + p.dx, w.y + p.dy, 0);
-        EXPECT_EQ(screen.menuChoice, p.inside ? 1 : 0) << p.dx << "," << p.dy;
+        EXPECT_EQ(screen.menuChoice, p.inside ? std::optional<int>(0) : std::nullopt) << p.dx << "," << p.dy;
         clearMenuChoice(screen);
     }
 }
@@ -136,12 +137,12 @@ TEST_F(MenuTest, MovingOffBeforeTheReleaseCancels) {
     frame(10, 10, 1);
     media.clear();
     frame(10, 10, 0);
-    EXPECT_EQ(screen.menuChoice, 0);
-    EXPECT_EQ(screen.menuWidgets[3].pressed, 0);
+    EXPECT_EQ(screen.menuChoice, std::nullopt);
+    EXPECT_EQ(screen.menuWidgets[2].pressed, 0);
     EXPECT_EQ(plays(), std::vector<std::string>{"pressdown"});
     // Coming back over the widget after the release does not click it either.
     frame(300, 290, 0);
-    EXPECT_EQ(screen.menuChoice, 0);
+    EXPECT_EQ(screen.menuChoice, std::nullopt);
 }
 
 TEST_F(MenuTest, PressesDuringAFlightDoNothing) {
@@ -149,39 +150,39 @@ TEST_F(MenuTest, PressesDuringAFlightDoNothing) {
     for (int i = 0; i < 39; ++i) {
         frame(0, 0, 0);
     }
-    ASSERT_TRUE(screen.entering);  // widget 5 is one frame short of home; widget 1 sits at home
+    ASSERT_TRUE(screen.entering);  // the fifth widget is one frame short of home; the first sits at home
     media.clear();
     frame(300, 210, 1);
-    EXPECT_EQ(screen.menuWidgets[1].pressed, 0);
+    EXPECT_EQ(screen.menuWidgets[0].pressed, 0);
     EXPECT_TRUE(plays().empty());
     frame(300, 210, 0);
-    EXPECT_EQ(screen.menuChoice, 0);
+    EXPECT_EQ(screen.menuChoice, std::nullopt);
     // While leaving as well.
     settled(ScreenId::MainMenu);
     startFlyOut(screen);
     frame(300, 210, 1);
     frame(300, 210, 0);
-    EXPECT_EQ(screen.menuChoice, 0);
+    EXPECT_EQ(screen.menuChoice, std::nullopt);
     EXPECT_TRUE(plays().empty());
 }
 
 TEST_F(MenuTest, InactiveWidgetsAndEndedRoundsRefuse) {
     settled(ScreenId::MainMenu);
-    screen.menuWidgets[1].inactive = 1;
+    screen.menuWidgets[0].inactive = 1;
     frame(300, 210, 1);
     frame(300, 210, 0);
-    EXPECT_EQ(screen.menuChoice, 0);
+    EXPECT_EQ(screen.menuChoice, std::nullopt);
     EXPECT_EQ(plays(), std::vector<std::string>{"inactive"});
     // The play screen refuses its buttons while the word is over: a press then only sounds refused, and a
     // screen that takes its input again takes the click.
     for (const MenuInput given : {MenuInput::Refused, MenuInput::Taken}) {
         settled(ScreenId::Play);
         clearMenuChoice(screen);
-        const Widget& w = screen.menuWidgets[1];
+        const Widget& w = screen.menuWidgets[0];
         frame(w.x + 75, w.y + 14, 1, given);
         frame(w.x + 75, w.y + 14, 0, given);
         const bool refused = given == MenuInput::Refused;
-        EXPECT_EQ(screen.menuChoice, refused ? 0 : 1);
+        EXPECT_EQ(screen.menuChoice, refused ? std::nullopt : std::optional<int>(0));
         EXPECT_EQ(plays(), refused ? std::vector<std::string>{"inactive"}
                                    : (std::vector<std::string>{"pressdown", "active", "pressdown"}));
     }
@@ -192,7 +193,7 @@ TEST_F(MenuTest, WithEffectsOffClicksWorkSilently) {
     settled(ScreenId::MainMenu);
     frame(300, 250, 1);
     frame(300, 250, 0);
-    EXPECT_EQ(screen.menuChoice, 2);
+    EXPECT_EQ(screen.menuChoice, 1);
     EXPECT_TRUE(media.commands.empty());
 }
 
@@ -208,7 +209,7 @@ TEST_F(MenuTest, ACaptionLightsUpUnderThePointerAndShiftsWhilePressed) {
     loadPictures(resources.pictures, resources.programDir);
     resources.fonts.regular = loadFont(resources.programDir + "/data/font", "Comic");
     settled(ScreenId::Quit);
-    const Widget w = screen.menuWidgets[2];
+    const Widget w = screen.menuWidgets[1];
     auto countOf = [&](Colour colour) {
         int n = 0;
         for (int y = w.y; y < w.y + 28; ++y) {
@@ -244,12 +245,12 @@ TEST_F(MenuTest, ACaptionLightsUpUnderThePointerAndShiftsWhilePressed) {
     const int restingLeft = leftmostInk(lightGrey);
     clearScreen();
     frame(w.x + 20, w.y + 10, 1);
-    ASSERT_EQ(screen.menuWidgets[2].pressed, 1);
+    ASSERT_EQ(screen.menuWidgets[1].pressed, 1);
     EXPECT_GE(leftmostInk(lightGrey), restingLeft);
     EXPECT_LE(leftmostInk(lightGrey), restingLeft + 1);
     frame(0, 0, 0);
     // An inactive widget never lights up.
-    screen.menuWidgets[2].inactive = 1;
+    screen.menuWidgets[1].inactive = 1;
     clearScreen();
     frame(w.x + 20, w.y + 10, 0);
     EXPECT_EQ(countOf(lightGrey), 0);

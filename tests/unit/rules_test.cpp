@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         resetPlatformFloor();
         buildLetterBoard(board);
-        screen.menuWidgets.assign(5, Widget{});  // 1 back, 2 and 3 the jokers, 4 the score label
+        screen.menuWidgets.assign(4, Widget{});  // back, the two jokers, the score label
         seedRandom(11);
     }
     void TearDown() override { resetPlatformFloor(); }
@@ -47,7 +47,7 @@ protected:
     }
     int availableCount() {
         int n = 0;
-        for (int i = 1; i <= letterCount; ++i) {
+        for (int i = 0; i < letterCount; ++i) {
             n += board[i].available;
         }
         return n;
@@ -149,7 +149,7 @@ TEST_F(RulesTest, LetterJokerRevealsEveryPlaceOfTheDrawnLetterAsAHit) {
     ASSERT_EQ(state.guessed.size(), 1u);
     const char drawn = state.guessed[0];
     EXPECT_TRUE(drawn == 'a' || drawn == 'b');
-    EXPECT_EQ(board[drawn - 'a' + 1].available, 0);
+    EXPECT_EQ(board[drawn - 'a'].available, 0);
     EXPECT_EQ(screen.menuWidgets[letterJokerWidget].inactive, 1);
     buildDisplay(state);
     EXPECT_EQ(state.display, drawn == 'a' ? "A_A_" : "_B_B");
@@ -167,7 +167,7 @@ TEST_F(RulesTest, LetterJokerDrawsOnlyLettersThatHaveAButton) {
         seedRandom(seed);
         useLetterJoker(state, board, screen);
         EXPECT_EQ(state.guessed, "ABCd");
-        EXPECT_EQ(board[4].available, 0);
+        EXPECT_EQ(board[3].available, 0);
         EXPECT_EQ(screen.menuWidgets[letterJokerWidget].inactive, 1);
     }
 }
@@ -190,11 +190,11 @@ TEST_F(RulesTest, ExclusionJokerRemovesAnAbsentLetterWithoutCost) {
     EXPECT_EQ(exclusionJokerCandidates(state), "abcefgijklmopqrstvwyz");  // the absent letters but the guessed X
     useExclusionJoker(state, board, screen);
     EXPECT_EQ(availableCount(), before - 1);
-    EXPECT_EQ(board[24].available, 1);  // X was guessed already, so it is no candidate
+    EXPECT_EQ(board[23].available, 1);  // X was guessed already, so it is no candidate
     EXPECT_EQ(screen.menuWidgets[exclusionJokerWidget].inactive, 1);
     EXPECT_EQ(state.guessed, "X");
     EXPECT_EQ(state.stage, 1);
-    for (int i = 1; i <= letterCount; ++i) {
+    for (int i = 0; i < letterCount; ++i) {
         if (board[i].available == 0) {
             EXPECT_FALSE(containsLetter("HUNDX", board[i].caption[0]));
         }

@@ -27,7 +27,7 @@ protected:
 
 std::vector<std::string> captions(const ScreenState& screen) {
     std::vector<std::string> list;
-    for (int i = 1; i <= lastWidgetIndex(screen.menuWidgets); ++i) {
+    for (int i = 0; i < widgetCount(screen.menuWidgets); ++i) {
         list.push_back(screen.menuWidgets[i].caption);
     }
     return list;
@@ -75,9 +75,9 @@ TEST_F(ScreenLayoutTest, EveryWidgetLandsExactlyAtHomeAndBackAtItsStart) {
                             ScreenId::Highscore, ScreenId::Graphics};
     for (const ScreenId id : all) {
         buildScreen(screen, id, true);  // with the timed game's clock
-        std::vector<Widget> widgets(screen.menuWidgets.begin() + 1, screen.menuWidgets.end());
+        std::vector<Widget> widgets(screen.menuWidgets.begin(), screen.menuWidgets.end());
         if (id == ScreenId::Play) {
-            widgets.push_back(screen.dialogWidgets.at(1));
+            widgets.push_back(screen.dialogWidgets.at(0));
         }
         ASSERT_FALSE(widgets.empty());
         for (Widget w : widgets) {
@@ -111,17 +111,17 @@ TEST_F(ScreenLayoutTest, EveryWidgetLandsExactlyAtHomeAndBackAtItsStart) {
 
 TEST_F(ScreenLayoutTest, StartPositionsFollowFromHomeStepAndFlight) {
     buildScreen(screen, ScreenId::MainMenu, false);
-    EXPECT_EQ(screen.menuWidgets[1].startX, -60);
-    EXPECT_EQ(screen.menuWidgets[1].startY, -100);
-    EXPECT_EQ(screen.menuWidgets[5].startX, 240 - 40 * 15);
+    EXPECT_EQ(screen.menuWidgets[0].startX, -60);
+    EXPECT_EQ(screen.menuWidgets[0].startY, -100);
+    EXPECT_EQ(screen.menuWidgets[4].startX, 240 - 40 * 15);
     buildScreen(screen, ScreenId::OptionsMenu, false);
-    EXPECT_EQ(screen.menuWidgets[2].startX, 240 - 25 * 5);
-    EXPECT_EQ(screen.menuWidgets[2].startY, 250 - 25 * 15);
+    EXPECT_EQ(screen.menuWidgets[1].startX, 240 - 25 * 5);
+    EXPECT_EQ(screen.menuWidgets[1].startY, 250 - 25 * 15);
     buildScreen(screen, ScreenId::Play, true);
-    ASSERT_EQ(lastWidgetIndex(screen.menuWidgets), 5);
-    EXPECT_EQ(screen.menuWidgets[5].caption, "Zeit");
-    EXPECT_EQ(screen.menuWidgets[5].startX, 1350);
-    EXPECT_EQ(screen.menuWidgets[5].startY, -858);
+    ASSERT_EQ(widgetCount(screen.menuWidgets), 5);
+    EXPECT_EQ(screen.menuWidgets[4].caption, "Zeit");
+    EXPECT_EQ(screen.menuWidgets[4].startX, 1350);
+    EXPECT_EQ(screen.menuWidgets[4].startY, -858);
 }
 
 TEST_F(ScreenLayoutTest, PlayScreenHasTheClockOnlyInTimedModes) {
@@ -130,15 +130,15 @@ TEST_F(ScreenLayoutTest, PlayScreenHasTheClockOnlyInTimedModes) {
         session.files.settings.gameMode = mode;
         enterScreen(session, ScreenId::Play);
         const ScreenState& built = session.screen;
-        EXPECT_EQ(lastWidgetIndex(built.menuWidgets), mode > 2 ? 5 : 4) << "mode " << mode;
-        EXPECT_EQ(built.menuWidgets[4].inactive, 1);
-        EXPECT_EQ(built.menuWidgets[1].inactive, 0);
-        ASSERT_EQ(lastWidgetIndex(built.dialogWidgets), 1);
-        EXPECT_EQ(built.dialogWidgets[1].caption, "");
-        EXPECT_EQ(built.dialogWidgets[1].homeX, 240);
-        EXPECT_EQ(built.dialogWidgets[1].startY, 290 - 25 * 15);
+        EXPECT_EQ(widgetCount(built.menuWidgets), mode > 2 ? 5 : 4) << "mode " << mode;
+        EXPECT_EQ(built.menuWidgets[3].inactive, 1);
+        EXPECT_EQ(built.menuWidgets[0].inactive, 0);
+        ASSERT_EQ(widgetCount(built.dialogWidgets), 1);
+        EXPECT_EQ(built.dialogWidgets[0].caption, "");
+        EXPECT_EQ(built.dialogWidgets[0].homeX, 240);
+        EXPECT_EQ(built.dialogWidgets[0].startY, 290 - 25 * 15);
         if (mode > 2) {
-            EXPECT_EQ(built.menuWidgets[5].inactive, 1) << "mode " << mode;  // the clock is no button
+            EXPECT_EQ(built.menuWidgets[4].inactive, 1) << "mode " << mode;  // the clock is no button
         }
     }
 }
@@ -197,7 +197,7 @@ TEST_F(ScreenLayoutTest, NoScreenBuildsAnEmptyScreen) {
         buildScreen(screen, ScreenId::None, false);
         EXPECT_EQ(screen.id, ScreenId::None);
         EXPECT_EQ(screen.title, "");
-        EXPECT_EQ(lastWidgetIndex(screen.menuWidgets), 0);
+        EXPECT_EQ(widgetCount(screen.menuWidgets), 0);
         EXPECT_TRUE(screen.entering);
     }
 }
