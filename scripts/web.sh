@@ -8,7 +8,7 @@ action=${1:-serve}
 port=${NOOSLE_WEB_PORT:-8640}
 out=${NOOSLE_WEB_BUILD:-build-web}  # the tests build their own copy beside their build
 
-build() {
+build() {  # extra CMake options, e.g. the tests' -DNOOSLE_WERROR=ON
   bash scripts/install-deps.sh web
   # Debian's emscripten finds its JavaScript tools (acorn, terser) through node's global folder.
   export NODE_PATH=/usr/share/nodejs
@@ -18,7 +18,7 @@ build() {
   fi
   # emcmake's own emulator flag is refused by node 20: the table maker runs under plain node.
   emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node \
-    -DNODE_JS=/usr/bin/node "${launcher[@]}" > /dev/null
+    -DNODE_JS=/usr/bin/node "${launcher[@]}" "$@" > /dev/null
   cmake --build "$out" -j"${NOOSLE_WEB_JOBS:-2}"
 }
 
@@ -28,7 +28,8 @@ case "$action" in
     ;;
   build-tests)
     bash scripts/install-deps.sh web-test
-    build
+    # The browser's compiler (clang) warns where the desktop's does not: the tests hold it to no warning.
+    build -DNOOSLE_WERROR=ON
     ;;
   serve)
     build

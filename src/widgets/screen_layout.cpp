@@ -251,9 +251,9 @@ bool flyWidgetOut(Widget& w) {
     return w.x == w.startX && w.y == w.startY;
 }
 
-int flyWidgetsOut(std::vector<Widget>& widgets) {
+int flyWidgetsOut(std::vector<Widget>& flying) {
     int atStart = 0;
-    for (Widget& w : widgets) {
+    for (Widget& w : flying) {
         atStart += flyWidgetOut(w) ? 1 : 0;
     }
     return atStart;
