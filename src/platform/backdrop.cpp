@@ -10,9 +10,9 @@
 
 namespace noosle {
 
-bool backdropCaching = true;  // outlives resetPlatformFloor: a switch of the test host, set around a session
-
 namespace {
+
+bool backdropCaching = true;  // outlives resetPlatformFloor: a switch of the test host, set around a session
 
 // A shorter span (a border, the edge of a panel) costs less to blend than to look up.
 constexpr int shortestKept = 16;
@@ -205,6 +205,8 @@ void paintBackdrop(const Backdrop& b) {
 }
 
 }  // namespace
+
+void setBackdropCaching(bool on) { backdropCaching = on; }
 
 void drawBackdrop(const Image& background, const Image& title, int titleX, int titleY, bool covers) {
     pageStep(wholePage, Backdrop{&background, &title, titleX, titleY, covers}, paintBackdrop);

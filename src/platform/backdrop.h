@@ -7,8 +7,9 @@
 
 namespace noosle {
 
-// Off: every frame composes and blends the plain way (tests compare the two).
-extern bool backdropCaching;
+// Off: every frame composes and blends the plain way (tests compare the two). On until a test host switches
+// it, around a whole session.
+void setBackdropCaching(bool on);
 
 // The background (which must cover the page without a key-colour pixel) with the title at (titleX, titleY)
 // into the work page, as the two transparent blits would leave it. Its rows are copied when the page is next

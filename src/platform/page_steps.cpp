@@ -5,9 +5,9 @@
 
 namespace noosle {
 
-bool damageDrawing = true;  // outlives resetPlatformFloor: a switch of the test host, set around a session
-
 namespace {
+
+bool damageDrawing = true;  // outlives resetPlatformFloor: a switch of the test host, set around a session
 
 // Past this share of the page, painting it whole in one go costs less than tile by tile, and the whole
 // page keeps the backdrop's kept blends.
@@ -78,6 +78,8 @@ struct Picture {
 void paintPicture(const Picture& p) { blitClipped(workPage(), p.x, p.y, *p.picture, p.mode, p.alpha, workClip()); }
 
 }  // namespace
+
+void setDamageDrawing(bool on) { damageDrawing = on; }
 
 void drawPicture(int x, int y, const Image& picture, BlitMode mode, int alpha) {
     const Clip box = onPage(x, y, static_cast<long long>(x) + picture.width, static_cast<long long>(y) + picture.height);

@@ -15,8 +15,9 @@
 
 namespace noosle {
 
-// Off: every step paints when it is asked and every frame is drawn and sent whole (tests compare the two).
-extern bool damageDrawing;
+// Off: every step paints when it is asked and every frame is drawn and sent whole (tests compare the two). On
+// until a test host switches it, around a whole session.
+void setDamageDrawing(bool on);
 
 // The page pixels to paint anew, kept in tiles: a superset of what changed is always right, and tiles keep
 // the rectangles few. Each row of tiles is a row of bits, so marking and joining them costs a few words.
@@ -110,8 +111,8 @@ void drawPicture(int x, int y, const Image& picture, BlitMode mode, int alpha = 
 Clip onPage(long long x1, long long y1, long long x2, long long y2);
 bool meets(const Clip& a, const Clip& b);
 
-// A frame starts: its steps are kept from now on (when damageDrawing is on), or dropped at once when the
-// window is not showing.
+// A frame starts: its steps are kept from now on (while damage drawing is on, see setDamageDrawing), or
+// dropped at once when the window is not showing.
 void beginFrameSteps(bool showing = true);
 // The frame's steps are painted onto the work page where they differ from the frame shown before, which
 // the work page must hold; returns that damage (the whole page for the first frame, after

@@ -84,8 +84,8 @@ struct Drawing {
 };
 
 std::vector<std::uint64_t> walkWith(Drawing drawing, const Situation& situation) {
-    backdropCaching = drawing.keptBlends;
-    damageDrawing = drawing.onlyDamage;
+    setBackdropCaching(drawing.keptBlends);
+    setDamageDrawing(drawing.onlyDamage);
     std::vector<std::uint64_t> pages;
     {
         GameSession game(1, "ABC\r\n");
@@ -94,8 +94,8 @@ std::vector<std::uint64_t> walkWith(Drawing drawing, const Situation& situation)
         situation.walk(walk);
         pages = walk.pages;
     }
-    backdropCaching = true;
-    damageDrawing = true;
+    setBackdropCaching(true);
+    setDamageDrawing(true);
     return pages;
 }
 
