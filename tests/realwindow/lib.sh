@@ -7,10 +7,12 @@ ARTIFACTS=${NOOSLE_CAPTURES:-$BUILD_DIR/captures/realwindow}  # an installed gam
 mkdir -p "$ARTIFACTS"
 WORK=$(mktemp -d /tmp/noosle-window-XXXXXX)
 XVFB_PID=""
+WM_PID=""
 GAME_PID=""
 
 cleanup() {
   [[ -n "$GAME_PID" ]] && kill "$GAME_PID" 2>/dev/null || true
+  [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null || true
   [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -34,6 +36,28 @@ start_xvfb() {
     sleep 0.1
   done
   fail "no X server could be started"
+}
+
+# Starts openbox on the display and waits until it manages it (its check window and its stacking list are
+# there). A window manager that died at its start is started again; one that never comes up fails the test
+# with its log, rather than letting the test go on without it.
+start_wm() {
+  for _ in 1 2 3; do
+    openbox > "$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' &&
+        xprop -root _NET_CLIENT_LIST_STACKING 2> /dev/null | grep -q '^_NET_CLIENT_LIST_STACKING('; then
+        return 0
+      fi
+      kill -0 "$WM_PID" 2> /dev/null || break
+      sleep 0.1
+    done
+    kill "$WM_PID" 2> /dev/null || true
+    wait "$WM_PID" 2> /dev/null || true
+  done
+  cat "$WORK/openbox.log" >&2
+  fail "openbox did not come up on $DISPLAY"
 }
 
 start_x() {

@@ -97,12 +97,7 @@ export PATH=${PATH#"$WORK/bin:"}
 kill "$XVFB_PID" 2> /dev/null || true
 wait "$XVFB_PID" 2> /dev/null || true
 start_xvfb 640x480
-openbox > "$WORK/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_wm
 sed -i '3s/.*/1\r/' "$settings"
 start_game "$game"
 wait_main_menu
@@ -164,5 +159,5 @@ for _ in $(seq 10); do
   kill -0 "$GAME_PID" 2> /dev/null || break
 done
 expect_exit 0
-kill "$wm" 2> /dev/null || true
+kill "$WM_PID" 2> /dev/null || true
 echo "file dialog: all passed"

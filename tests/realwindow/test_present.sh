@@ -8,9 +8,7 @@ TESTS="$BUILD_DIR/tests/noosle_tests"
 command -v openbox > /dev/null || fail "openbox is missing (scripts/install-deps.sh test)"
 for desktop in 640x480 960x720 1366x768 1440x1080 2880x2160; do
   start_xvfb "$desktop"
-  openbox > "$WORK/openbox.log" 2>&1 &
-  wm=$!
-  sleep 1
+  start_wm
   LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp:print_suppressions=0" \
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$TESTS" --gtest_filter='SdlPresentTest.*FullScreen*' \
     > "$WORK/present.log" 2>&1 || { cat "$WORK/present.log" >&2; fail "the window differs from the page on $desktop"; }
@@ -20,8 +18,9 @@ for desktop in 640x480 960x720 1366x768 1440x1080 2880x2160; do
     fail "tests skipped on $desktop"
   fi
   echo "full screen on $desktop: the window shows the page"
-  kill "$wm" 2> /dev/null || true
+  kill "$WM_PID" 2> /dev/null || true
   kill "$XVFB_PID" 2> /dev/null || true
-  wait "$wm" "$XVFB_PID" 2> /dev/null || true
+  wait "$WM_PID" "$XVFB_PID" 2> /dev/null || true
+  WM_PID=""
   XVFB_PID=""
 done

@@ -30,8 +30,7 @@ for case in 1024x768:640x480 1920x1080:1280x960 3840x2160:2560x1920; do
   desktop=${case%%:*}
   want=${case##*:}
   start_xvfb "$desktop"
-  openbox > "$WORK/openbox.log" 2>&1 &
-  sleep 1
+  start_wm
   game=$(install_game)
   write_setup "$game" 2
   start_game "$game"
@@ -53,8 +52,9 @@ for case in 1024x768:640x480 1920x1080:1280x960 3840x2160:2560x1920; do
   (( ${size%%x*} >= 640 && ${size##*x} >= 480 )) || fail "on $desktop the window shrank to $size"
   xdotool windowfocus "$WINDOW" key Escape
   expect_exit 0
-  kill "$XVFB_PID" 2> /dev/null || true
-  wait "$XVFB_PID" 2> /dev/null || true
+  kill "$WM_PID" "$XVFB_PID" 2> /dev/null || true
+  wait "$WM_PID" "$XVFB_PID" 2> /dev/null || true
+  WM_PID=""
   XVFB_PID=""
 done
 echo "window size: all passed"
