@@ -204,7 +204,7 @@ void BlendPair::blendBlock(Colour* topLeft, int stride, int width, int height) c
 #if defined(__SSE2__)
     const bool twice = twice_;
     const __m128i zero = _mm_setzero_si128();
-    const auto weights = [](const std::int16_t* lanes) { return _mm_load_si128(reinterpret_cast<const __m128i*>(lanes)); };
+    const auto weights = [](const std::int16_t* eight) { return _mm_load_si128(reinterpret_cast<const __m128i*>(eight)); };
     const __m128i keep1 = weights(keep1_);
     const __m128i v1 = weights(cm1_);
     const __m128i keep2 = weights(keep2_);
