@@ -12,28 +12,7 @@ allowed=$3
 found=$(mktemp)
 trap 'rm -f "$found"' EXIT
 
-while IFS= read -r -d '' object; do
-    rel=${object#"$objects"/}
-    source=$src/${rel%.o}
-    if [[ ! -f $source ]]; then
-        continue  # left from a source that is gone
-    fi
-    nm -C --defined-only "$object" | awk '$2 ~ /^[bBdDu]$/ { $1 = ""; $2 = ""; sub(/^  /, ""); print }' |
-        grep '^noosle::' | grep -v 'guard variable' | sed 's/\[abi:cxx11\]//g; s/(anonymous namespace):://' |
-        while IFS= read -r symbol; do
-            name=${symbol##*::}
-            # A constant built at start-up lies among the writable objects too.
-            if grep -Eqh "\b(const|constexpr)\b[^;()]*\b$name\b *(=|;|\{|\[)" "$source" "$src"/*/*.h; then
-                continue
-            fi
-            echo "${rel%.o} $symbol"
-        done
-done < <(find "$objects" -name '*.cpp.o' -print0) | sort -u >"$found"
-
-if [[ ! -s $found && -z $(find "$objects" -name '*.cpp.o' -print -quit) ]]; then
-    echo "no objects under $objects" >&2
-    exit 1
-fi
+bash "$(dirname "$0")/library_records.sh" "$src" "$objects" >"$found" || exit 1
 
 failed=0
 while read -r file symbol; do

@@ -14,27 +14,15 @@ objects=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The writable objects each floor defines: "floor name".
-while IFS= read -r -d '' object; do
-    rel=${object#"$objects"/}
-    source=$src/${rel%.o}
-    if [[ ! -f $source ]]; then
-        continue  # left from a source that is gone
+# The writable objects each floor defines: "floor name file"; the host's own records say so and are left out.
+bash "$(dirname "$0")/library_records.sh" "$src" "$objects" >"$work/library" || exit 1
+while read -r file symbol; do
+    name=${symbol##*::}
+    if grep -Eq "\b$name\b[^;]*;.*outlives resetPlatformFloor" "$src/$file"; then
+        continue
     fi
-    floor=${rel%%/*}
-    nm -C --defined-only "$object" | awk '$2 ~ /^[bBdDu]$/ { $1 = ""; $2 = ""; sub(/^  /, ""); print }' |
-        grep '^noosle::' | grep -v 'guard variable' | sed 's/\[abi:cxx11\]//g; s/.*:://' | sort -u |
-        while IFS= read -r name; do
-            # A constant built at start-up lies among the writable objects too.
-            if grep -Eqh "\b(const|constexpr)\b[^;()]*\b$name\b *(=|;|\{|\[)" "$source" "$src"/*/*.h; then
-                continue
-            fi
-            if grep -Eq "\b$name\b[^;]*;.*outlives resetPlatformFloor" "$source"; then
-                continue
-            fi
-            echo "$floor $name ${source#"$src"/}"
-        done
-done < <(find "$objects" -name '*.cpp.o' -print0) >"$work/records"
+    echo "${file%%/*} $name $file"
+done <"$work/library" >"$work/records"
 if [[ ! -s $work/records ]]; then
     echo "no records found in the objects under $objects" >&2
     exit 1
