@@ -21,17 +21,22 @@ struct WebGame {
     std::optional<noosle::Program> program;
 };
 
+// A program as the page hosts it, started up; false when it has no screen.
+bool startProgram(WebGame& web) {
+    web.program.emplace();
+    // The golden-picture tests compare the canvas with exact pictures, which a swinging panel would spoil.
+    web.program->session.screen.panels.still = noosle_page_still_panels() != 0;
+    web.program->session.resources.programDir = noosle::gameDataDir();
+    return noosle::startUp(*web.program);
+}
+
 // "Beenden" cannot close a browser's tab: the game ends as on the desktop (its scores saved) and starts
 // anew at its main menu.
 void startAgain(WebGame& web) {
     noosle::shutDown(*web.program);
-    const bool still = web.program->session.screen.panels.still;
     // The game anew is a new Program; the machine under it (pages, backdrop, random sequence) starts fresh too.
     noosle::resetPlatformFloor();
-    web.program.emplace();
-    web.program->session.screen.panels.still = still;
-    web.program->session.resources.programDir = noosle::gameDataDir();
-    if (!noosle::startUp(*web.program)) {
+    if (!startProgram(web)) {
         emscripten_cancel_main_loop();
     }
 }
@@ -52,11 +57,7 @@ int main() {
     auto* game = new WebGame;  // lives as long as the page: the browser calls its frames after main returns
     noosle::setBackend(&game->page);
     noosle::setMediaDevice(&game->sound);
-    game->program.emplace();
-    // The golden-picture tests compare the canvas with exact pictures, which a swinging panel would spoil.
-    game->program->session.screen.panels.still = noosle_page_still_panels() != 0;
-    game->program->session.resources.programDir = noosle::gameDataDir();
-    if (!noosle::startUp(*game->program)) {
+    if (!startProgram(*game)) {
         return noosle::noScreenExitCode;
     }
     emscripten_set_main_loop_arg(frame, game, 0, EM_FALSE);
