@@ -26,6 +26,10 @@ public:
         adoptedProcess = processId;
         return parentWindow != 0;
     }
+    void textEntry(bool active, const std::string& text) override {
+        typingText = active;
+        typedText = active ? text : std::string();
+    }
 
     // Script.
     void queueKey(KeyPress key) { keys.push_back(key); }
@@ -41,6 +45,8 @@ public:
     bool screenOpened = false;
     bool fullScreenRequested = false;
     int framesPresented = 0;
+    bool typingText = false;  // the game last said a text is being typed
+    std::string typedText;    // and what it holds
     // The page last presented, read where it lies rather than copied every frame; empty before the first.
     const Image& lastPresented() const;
     std::vector<PageRect> lastChanged;  // the rectangles said to have changed in the last presented frame

@@ -54,6 +54,7 @@ void showFrame() {
 }
 
 bool windowShowing() { return backend().showing(); }
+void textEntry(bool active, const std::string& text) { backend().textEntry(active, text); }
 KeyPress pollKey() { return backend().pollKey(); }
 MouseReading readMouse() { return backend().readMouse(); }
 void sleepMs(int milliseconds) { backend().sleepMs(milliseconds); }

@@ -49,6 +49,13 @@ public:
     // manager then keeps above the game. True once done; false while the dialog shows no window yet, or where
     // the desktop cannot be told (then the game keeps asking now and then).
     virtual bool adoptDialog(long processId) = 0;
+    // Told every frame whether the player is typing a text (a highscore name) and the text as it stands, in
+    // the game's code page: where the only keyboard is the screen's own (a phone in the browser), it is shown
+    // then. The desktop's window takes typed text all the time.
+    virtual void textEntry(bool active, const std::string& text) {
+        (void)active;
+        (void)text;
+    }
 };
 
 void setBackend(Backend* backend);
@@ -59,6 +66,7 @@ bool openScreen(int fullScreen);
 // changed is presented; while the window is not showing, nothing is painted or sent.
 void showFrame();
 bool windowShowing();  // false while the window is minimised or hidden
+void textEntry(bool active, const std::string& text);
 KeyPress pollKey();
 MouseReading readMouse();
 void sleepMs(int milliseconds);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/encoding.h"
 #include "platform/web_keys.h"
 
 // The page's side (web_page.js).
@@ -17,6 +18,7 @@ void noosle_canvas_put(const void* rgba, const int* rects, int count);
 int noosle_page_visible();
 void noosle_page_want_full_screen(int wanted);
 int noosle_storage_settle();
+int noosle_page_text_entry(int active, const char* utf8);
 }
 
 namespace noosle {
@@ -144,11 +146,43 @@ bool WebBackend::frameDue() {
     return true;
 }
 
+// The field is set to the game's text when the two differ and the game has taken every key: a character the
+// game refused then leaves the field too. Not while the keyboard still composes a word (the page says so).
+void WebBackend::textEntry(bool active, const std::string& text) {
+    if (!active) {
+        if (typing) {
+            noosle_page_text_entry(0, "");
+            typing = false;
+            fieldText.clear();
+        }
+        return;
+    }
+    const std::string utf8 = cp1252ToUtf8(text);
+    if (!typing || (keys.empty() && utf8 != fieldText)) {
+        typing = true;
+        if (noosle_page_text_entry(1, utf8.c_str()) != 0) {
+            fieldText = utf8;
+        }
+    }
+}
+
+void WebBackend::textTyped(const char* utf8) {
+    for (const KeyPress key : keysFromTyping(fieldText, utf8)) {
+        keys.push_back(key);
+    }
+    fieldText = utf8;
+}
+
 double WebBackend::timerSeconds() { return emscripten_get_now() / 1000.0; }
 
 TimeOfDay WebBackend::timeOfDay() { return localTimeOfDay(); }
 
 }  // namespace noosle
+
+// The page's text field reaches the frames through here (web_page.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void noosle_text_typed(void* backend, const char* utf8) {
+    static_cast<noosle::WebBackend*>(backend)->textTyped(utf8);
+}
 
 // The page's pointer reaches the frames through here (web_page.js).
 extern "C" EMSCRIPTEN_KEEPALIVE void noosle_pointer(void* backend, int change, int x, int y, int button) {

@@ -33,6 +33,9 @@ public:
     TimeOfDay timeOfDay() override;
     unsigned long dialogParent() override { return 0; }
     bool adoptDialog(long) override { return false; }
+    // A phone's screen keyboard shows only for a text field with the focus: while a name is typed, the page
+    // holds one beside the canvas, and what the keyboard does to it reaches the game as keys (textTyped).
+    void textEntry(bool active, const std::string& text) override;
 
     // Whether the browser's call for a frame should run the game's next one: its pause is over (or a key ends a
     // long pause, as on the desktop) and the last save has reached the browser's storage.
@@ -40,6 +43,8 @@ public:
     void addKey(KeyPress key) { keys.push_back(key); }
     void addPointer(const PointerEvent& event) { pointer.add(event); }
     void dropPointer() { pointer.dropHeld(); }
+    // The page's text field now holds utf8.
+    void textTyped(const char* utf8);
 
 private:
     void putIntoCanvas(const std::vector<PageRect>& rects);
@@ -49,6 +54,8 @@ private:
     std::vector<std::uint32_t> rgba;  // the page as the canvas takes it, red first
     const Image* shown = nullptr;
     std::vector<PageRect> held;       // rectangles kept back until a save has reached storage
+    bool typing = false;
+    std::string fieldText;  // what the page's text field holds (UTF-8), as far as the game knows
     double lastFrameMs = -1e9;
     int pauseMs = 0;
 };

@@ -80,4 +80,35 @@ KeyPress keyFromBrowser(const BrowserKey& event) {
     return typedCharacter(event.key);
 }
 
+std::vector<KeyPress> keysFromTyping(std::string_view before, std::string_view after) {
+    // The shared start ends on a character's boundary: a character is one lead byte and its continuations.
+    std::size_t shared = 0;
+    while (shared < before.size() && shared < after.size() && before[shared] == after[shared]) {
+        ++shared;
+    }
+    const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; };
+    while (shared > 0 && ((shared < before.size() && continuation(before[shared])) ||
+                          (shared < after.size() && continuation(after[shared])))) {
+        --shared;
+    }
+    // The keys of the characters from 'from' on; a character the game never took is none.
+    const auto eachKey = [&](std::string_view text, std::size_t from, auto take) {
+        for (std::size_t i = from; i < text.size();) {
+            std::size_t end = i + 1;
+            while (end < text.size() && continuation(text[end])) {
+                ++end;
+            }
+            const KeyPress key = typedCharacter(text.substr(i, end - i));
+            if (key.key != Key::None) {
+                take(key);
+            }
+            i = end;
+        }
+    };
+    std::vector<KeyPress> keys;
+    eachKey(before, shared, [&](KeyPress) { keys.push_back(pressedKey(Key::Backspace)); });
+    eachKey(after, shared, [&](KeyPress key) { keys.push_back(key); });
+    return keys;
+}
+
 }  // namespace noosle

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/key_press.h"
 
@@ -21,5 +22,10 @@ struct BrowserKey {
 // keys, a dead key, a character code page 1252 lacks). The page keeps the browser's own use of every key
 // that means something here.
 KeyPress keyFromBrowser(const BrowserKey& event);
+
+// A text field's change (UTF-8) as the keys that make it: a Backspace for each character after the part both
+// share, then each new character. A screen's keyboard types into a field and names no keys: a letter, a word
+// its suggestion put in place of another, a character taken back. A character code page 1252 lacks is no key.
+std::vector<KeyPress> keysFromTyping(std::string_view before, std::string_view after);
 
 }  // namespace noosle

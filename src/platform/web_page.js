@@ -10,6 +10,7 @@ mergeInto(LibraryManager.library, {
     audio: null,
     sounds: {},
     file: { input: null, state: 0, path: '' },
+    text: { field: null, active: false, composing: false },
 
     canvas: function () { return document.getElementById('noosle'); },
 
@@ -36,6 +37,44 @@ mergeInto(LibraryManager.library, {
         NooslePage.wantsFullScreen = false;
         document.documentElement.requestFullscreen().catch(function () {});
       }
+    },
+
+    // The text field a screen's keyboard types into while a name is typed: out of sight, never scrolled to,
+    // large enough a font that no phone zooms in on it. What the keyboard does to it goes to the game whole.
+    textField: function () {
+      var text = NooslePage.text;
+      if (!text.field) {
+        var field = document.createElement('input');
+        field.type = 'text';
+        field.id = 'noosle-text';
+        field.setAttribute('autocomplete', 'off');
+        field.setAttribute('autocapitalize', 'words');
+        field.setAttribute('spellcheck', 'false');
+        field.setAttribute('aria-label', 'Name');
+        field.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;border:0;padding:0;' +
+                              'font-size:16px;pointer-events:none';
+        document.body.appendChild(field);
+        field.addEventListener('compositionstart', function () { text.composing = true; });
+        field.addEventListener('compositionend', function () { text.composing = false; });
+        field.addEventListener('input', function () {
+          if (!NooslePage.backend) return;
+          var size = lengthBytesUTF8(field.value) + 1;
+          var utf8 = _malloc(size);
+          stringToUTF8(field.value, utf8, size);
+          _noosle_text_typed(NooslePage.backend, utf8);
+          _free(utf8);
+        });
+        text.field = field;
+      }
+      return text.field;
+    },
+
+    // A phone shows its keyboard only when the field takes the focus within the player's own touch.
+    focusTextField: function () {
+      if (!NooslePage.text.active) return;
+      var field = NooslePage.textField();
+      field.blur();
+      field.focus({ preventScroll: true });
     },
 
     listen: function (target, type, handler, options) {
@@ -71,7 +110,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  noosle_page_attach__deps: ['$NooslePage', 'noosle_pointer'],
+  noosle_page_attach__deps: ['$NooslePage', 'noosle_pointer', 'noosle_text_typed', 'malloc', 'free'],
   noosle_page_attach: function (backend) {
     NooslePage.backend = backend;
     var canvas = NooslePage.canvas();
@@ -106,6 +145,7 @@ mergeInto(LibraryManager.library, {
       NooslePage.pointer(2, t.clientX, t.clientY, 1);
       NooslePage.pointer(3, 0, 0, 0);
       e.preventDefault();
+      NooslePage.focusTextField();
     };
     NooslePage.listen(canvas, 'touchend', lift, { passive: false });
     NooslePage.listen(canvas, 'touchcancel', lift, { passive: false });
@@ -113,8 +153,9 @@ mergeInto(LibraryManager.library, {
     NooslePage.listen(window, 'blur', function () { _noosle_pointer(NooslePage.backend, -1, -1, -1, 0); });
   },
 
-  noosle_page_detach__deps: ['$NooslePage'],
+  noosle_page_detach__deps: ['$NooslePage', 'noosle_page_text_entry'],
   noosle_page_detach: function () {
+    _noosle_page_text_entry(0, 0);
     NooslePage.listeners.forEach(function (l) { l[0].removeEventListener(l[1], l[2], l[3]); });
     NooslePage.listeners = [];
     NooslePage.backend = 0;
@@ -136,6 +177,30 @@ mergeInto(LibraryManager.library, {
     if (!Module.noosleFirstFrameAt) {
       Module.noosleFirstFrameAt = performance.now();
     }
+  },
+
+  // While a name is typed the field holds it and has the focus (a computer's keys still go to the game as
+  // keys, never into the field); 0 when the field is left as it is because a keyboard is composing a word.
+  noosle_page_text_entry__deps: ['$NooslePage'],
+  noosle_page_text_entry: function (active, utf8) {
+    var text = NooslePage.text;
+    if (!active) {
+      if (text.active && text.field) {
+        text.field.value = '';
+        if (document.activeElement === text.field) text.field.blur();
+      }
+      text.active = false;
+      text.composing = false;
+      return 1;
+    }
+    var field = NooslePage.textField();
+    if (!text.active) {
+      text.active = true;
+      field.focus({ preventScroll: true });
+    }
+    if (text.composing) return 0;
+    field.value = UTF8ToString(utf8);
+    return 1;
   },
 
   noosle_page_visible: function () { return document.visibilityState != 'hidden' ? 1 : 0; },

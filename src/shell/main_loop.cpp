@@ -114,6 +114,7 @@ FrameResult runFrame(Program& program) {
     if (screen.id != screenBefore) {
         dropPresses(session.board, screen);
     }
+    textEntry(nameEntryActive(screen), session.game.state.playerName);
     if (session.shutdownRequested) {
         dropFrameSteps();
         return FrameResult::Shutdown;

@@ -46,6 +46,9 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     game.driver.type("Bo");
     game.driver.frames(3);
     EXPECT_EQ(game.state().playerName, "Bo");
+    // The backend knows a name is typed, and which (a phone's screen keyboard shows for it).
+    EXPECT_TRUE(game.driver.backend().typingText);
+    EXPECT_EQ(game.driver.backend().typedText, "Bo");
     game.driver.key(testing::escape);  // empties the name instead of ending the program
     EXPECT_EQ(game.driver.frame(), FrameResult::Continue);
     EXPECT_TRUE(game.state().playerName.empty());
@@ -70,6 +73,7 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     EXPECT_EQ(game.driver.screen().dialog.choice, std::nullopt);
     EXPECT_EQ(game.driver.screen().menuChoice, std::nullopt);
     EXPECT_FALSE(nameEntryActive(game.driver.screen()));
+    EXPECT_FALSE(game.driver.backend().typingText);
     game.driver.settle();
 }
 
@@ -110,6 +114,7 @@ TEST(RoundEnd, DeathMatchWithoutHighscoreReturnsToTheMainMenu) {
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40 && game.driver.screen().dialog.opening == 0; }, 100));
     EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Hmm...");
     EXPECT_FALSE(nameEntryActive(game.driver.screen()));
+    EXPECT_FALSE(game.driver.backend().typingText);  // no keyboard comes up for a box without a name
     const std::string before = game.read("data/score.dat");
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id != ScreenId::Play; }, 300));

@@ -1,6 +1,9 @@
 // The browser's key presses as the game takes them (the browser build's keyboard, checked here natively).
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "platform/web_keys.h"
 
 namespace noosle {
@@ -79,6 +82,32 @@ TEST(WebKeys, KeysLeftToTheBrowser) {
     };
     for (const KeyCase& c : cases) {
         EXPECT_EQ(keyFromBrowser(c.event), c.wanted) << c.what;
+    }
+}
+
+// A screen's keyboard only changes the field's text: each change must come out as the keys that make the
+// game's name the field's text, character by character, also where a character is several bytes.
+TEST(WebKeys, ATextFieldsChangeBecomesTheKeysThatMakeIt) {
+    const KeyPress back = pressedKey(Key::Backspace);
+    struct TypingCase {
+        std::string_view before, after;
+        std::vector<KeyPress> wanted;
+        const char* what;
+    };
+    const TypingCase cases[] = {
+        {"", "A", {typedKey('A')}, "the first letter"},
+        {"Jo", "J\xC3\xB6rg", {back, typedKey('\xF6'), typedKey('r'), typedKey('g')}, "a letter replaced by an umlaut and more"},
+        {"Tester", "Test", {back, back}, "two taken back"},
+        {"J\xC3\xB6rg", "J", {back, back, back}, "an umlaut counts once"},
+        {"J\xC3\xB6", "J\xC3\xA4", {back, typedKey('\xE4')}, "umlauts sharing their lead byte"},
+        {"Ana", "Anna ", {back, typedKey('n'), typedKey('a'), typedKey(' ')}, "a suggestion in place of the word"},
+        {"Bo", "Bo", {}, "no change"},
+        {"Bo", "Bo\xF0\x9F\x98\x80!", {typedKey('!')}, "an emoji is no key, the rest still is"},
+        {"Bo\xF0\x9F\x98\x80", "Bo", {}, "a character the game never took is not taken back"},
+        {"", "\xC3", {}, "broken UTF-8"},
+    };
+    for (const TypingCase& c : cases) {
+        EXPECT_EQ(keysFromTyping(c.before, c.after), c.wanted) << c.what;
     }
 }
 
