@@ -93,7 +93,10 @@ start_game() {
   exit 1
 }
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"; }
+# The process's time on a processor in nanoseconds as the scheduler counts it, all its threads (the sound's
+# too): its user and system ticks of 10 ms are samples, too coarse for a game that sleeps most of the time (a
+# minimised game is a few ticks in ten seconds).
+cpu_ns() { cat /proc/"$GAME_PID"/task/*/schedstat 2> /dev/null | awk '{ t += $1 } END { printf "%d", t }'; }
 peak_mb() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$GAME_PID/status"; }
 
 # One run at rest, added to RUN_LINES as "mapped-ms cpu-percent peak-MB". The scene: menu (the main menu),
@@ -125,14 +128,14 @@ run_once() {  # desktop full-screen scene [word file]
       sleep 1
     fi
   fi
-  before=$(cpu_ticks)
+  before=$(cpu_ns)
   sleep "$SECONDS_MEASURED"
-  after=$(cpu_ticks)
+  after=$(cpu_ns)
   peak=$(peak_mb)
   stop_game
   stop_x
-  RUN_LINES+=("$(awk -v m="$MAPPED" -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$SECONDS_MEASURED" \
-    -v p="$peak" 'BEGIN { printf "%d %.1f %s", m, 100 * t / hz / s, p }')")
+  RUN_LINES+=("$(awk -v m="$MAPPED" -v t=$((after - before)) -v s="$SECONDS_MEASURED" -v p="$peak" \
+    'BEGIN { printf "%d %.2f %s", m, 100 * t / 1e9 / s, p }')")
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

@@ -32,7 +32,7 @@ extern "C" void onTerminateSignal(int) { terminateRequested = true; }
 constexpr int sliceMs = 50;
 constexpr int longSleepMs = 100;
 // While the window is hidden, the frames' sleeps are taken together once they owe this much.
-constexpr int hiddenSleepMs = 90;
+constexpr int hiddenSleepMs = 250;
 
 int buttonBit(Uint8 button) {
     switch (button) {
@@ -193,10 +193,13 @@ void SdlBackend::pumpEvents() {
     if (terminateRequested.exchange(false)) {
         keys.push_back(pressedKey(Key::Close));
     }
-    if (!videoReady) {
+    if (!videoReady || readWhileHidden) {
         return;
     }
     SDL_PumpEvents();
+    // Nobody can type or click into a hidden window: its events are read again when a shared sleep ends,
+    // which any event ends at once, rather than several times a frame.
+    readWhileHidden = !showing();
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         // A second click waits in the queue until the frames have read the first one's press and release.
@@ -331,6 +334,7 @@ void SdlBackend::sleepMs(int milliseconds) {
         if (owedSleepMs >= hiddenSleepMs) {
             const Uint32 start = SDL_GetTicks();
             SDL_WaitEventTimeout(nullptr, owedSleepMs);
+            readWhileHidden = false;
             const int slept = static_cast<int>(SDL_GetTicks() - start);
             if (slept < owedSleepMs && !showing()) {
                 SDL_Delay(static_cast<Uint32>(owedSleepMs - slept));  // woken by an event that did not show it
@@ -340,12 +344,14 @@ void SdlBackend::sleepMs(int milliseconds) {
         return;
     }
     owedSleepMs = 0;
+    readWhileHidden = false;
     if (milliseconds < longSleepMs) {
         SDL_Delay(static_cast<Uint32>(milliseconds));
         return;
     }
     for (int left = milliseconds; left > 0; left -= sliceMs) {
         SDL_Delay(static_cast<Uint32>(std::min(left, sliceMs)));
+        readWhileHidden = false;
         if (keyWaiting()) {
             return;  // the key stays queued for the next frame
         }

@@ -64,6 +64,7 @@ private:
     int releaseY = -1;
     bool videoReady = false;
     int owedSleepMs = 0;  // the hidden frames' sleeps not taken yet
+    bool readWhileHidden = false;  // the events were read with the window hidden, and no sleep ended since
 };
 
 }  // namespace noosle
