@@ -57,14 +57,18 @@ void findDamage(Damage& damage) {
     }
 }
 
-void paintWithin(const Clip& clip) {
-    setWorkClip(clip);
-    for (const auto& step : frameSteps) {
-        if (meets(step->box, clip)) {
+// The clips are disjoint: painting each step in all of them before the next gives every pixel the steps in
+// their order, as painting clip by clip does.
+void paintWithin(const std::vector<Clip>& clips) {
+    if (clips.size() == 1 && clips.front() == wholePage) {
+        for (const auto& step : frameSteps) {
             step->paint();
         }
+        return;
     }
-    setWorkClip(wholePage);
+    for (const auto& step : frameSteps) {
+        step->paintWithin(clips);
+    }
 }
 
 struct Picture {
@@ -80,6 +84,16 @@ void paintPicture(const Picture& p) { blitClipped(workPage(), p.x, p.y, *p.pictu
 }  // namespace
 
 void setDamageDrawing(bool on) { damageDrawing = on; }
+
+void PageStep::paintWithin(const std::vector<Clip>& clips) const {
+    for (const Clip& clip : clips) {
+        if (meets(box, clip)) {
+            setWorkClip(clip);
+            paint();
+        }
+    }
+    setWorkClip(wholePage);
+}
 
 void drawPicture(int x, int y, const Image& picture, BlitMode mode, int alpha) {
     const Clip box = onPage(x, y, static_cast<long long>(x) + picture.width, static_cast<long long>(y) + picture.height);
@@ -217,9 +231,7 @@ std::vector<Clip> paintFrameSteps() {
         findDamage(damage);
     }
     std::vector<Clip> clips = damage.clips();
-    for (const Clip& clip : clips) {
-        paintWithin(clip);
-    }
+    paintWithin(clips);
     std::swap(shownSteps, frameSteps);
     frameSteps.clear();
     shownKnown = true;

@@ -56,6 +56,9 @@ public:
     PageStep(const PageStep&) = delete;
     PageStep& operator=(const PageStep&) = delete;
     virtual void paint() const = 0;
+    // Paints within each of the disjoint clips that meet the box, as paint() within each as the work clip
+    // would; a step may walk them together (a panel makes each row's spans once for all of them).
+    virtual void paintWithin(const std::vector<Clip>& clips) const;
     // Paints exactly the same pixels over the same page (the same kind, painter and values).
     virtual bool sameAs(const PageStep& other) const = 0;
     // For a step that moved but paints every pixel by a rule of that pixel alone (a uniform translucent

@@ -168,6 +168,105 @@ void blendLayers(PanelPainting& painting, const Layer& lower, const Layer& upper
     paintBlock(lastRow + 1);
 }
 
+// The spans of row that lie within the clip's columns.
+void clipSpans(const std::vector<Span>& row, const Clip& clip, std::vector<Span>& out) {
+    out.clear();
+    for (const Span& s : row) {
+        const int x1 = std::max(s.start, clip.x1);
+        const int x2 = std::min(s.end, clip.x2);
+        if (x1 < x2) {
+            out.push_back(Span{x1, x2, s.colour});
+        }
+    }
+}
+
+// The two layers blended within each of the disjoint clips, the rows walked once: each row's spans are made
+// once for all the clips that take it in, and within each clip rows alike (a straight edge, a steep curve)
+// are blended as one block, as blendLayers does within one clip.
+void blendLayersWithin(PanelPainting& painting, const Layer& lower, const Layer& upper, const std::vector<Clip>& clips) {
+    const Box box = boxOf(lower, upper, wholePage);
+    if (box.x1 > box.x2 || box.y1 > box.y2) {
+        return;
+    }
+    std::vector<ClipBlock>& blocks = painting.blocks;
+    std::size_t count = 0;
+    for (const Clip& c : clips) {
+        const Clip part{std::max(c.x1, box.x1), std::max(c.y1, box.y1), std::min(c.x2, box.x2 + 1),
+                        std::min(c.y2, box.y2 + 1)};
+        if (part.x1 < part.x2 && part.y1 < part.y2) {
+            if (count == blocks.size()) {
+                blocks.emplace_back();
+            }
+            blocks[count].clip = part;
+            blocks[count].holding = false;
+            ++count;
+        }
+    }
+    if (count == 0) {
+        return;
+    }
+    std::sort(blocks.begin(), blocks.begin() + static_cast<std::ptrdiff_t>(count),
+              [](const ClipBlock& a, const ClipBlock& b) { return a.clip.y1 < b.clip.y1; });
+    Image& page = workPage();
+    BlendPairs pairs;
+    const auto blendHeld = [&](ClipBlock& b, int end) {
+        if (!b.holding) {
+            return;
+        }
+        Colour* row = &page.pixels[static_cast<std::size_t>(b.top) * page.width];
+        forEachStretch(b.lower, lower.alpha, b.upper, upper.alpha,
+                       [&](int from, int to, Colour first, int firstAlpha, Colour second, int secondAlpha) {
+                           pairs.blend(first, firstAlpha, second, secondAlpha, row + from, page.width, to - from,
+                                       end - b.top);
+                       });
+        b.holding = false;
+    };
+    const Clip rows{box.x1, 0, box.x2 + 1, pageHeight};
+    std::vector<std::size_t>& active = painting.active;
+    active.clear();
+    std::size_t next = 0;
+    int y = blocks[0].clip.y1;
+    while (next < count || !active.empty()) {
+        while (next < count && blocks[next].clip.y1 <= y) {
+            active.push_back(next++);
+        }
+        if (active.empty()) {
+            y = blocks[next].clip.y1;
+            continue;
+        }
+        // Rows y .. end - 1 are alike in both layers, and the same clips take them in.
+        int end = std::min(nextRowClass(lower, y), nextRowClass(upper, y));
+        if (next < count) {
+            end = std::min(end, blocks[next].clip.y1);
+        }
+        for (const std::size_t i : active) {
+            end = std::min(end, blocks[i].clip.y2);
+        }
+        spansOf(lower, y, rows, painting.lowerRow);
+        spansOf(upper, y, rows, painting.upperRow);
+        for (const std::size_t i : active) {
+            ClipBlock& b = blocks[i];
+            clipSpans(painting.lowerRow, b.clip, b.lowerNow);
+            clipSpans(painting.upperRow, b.clip, b.upperNow);
+            if (!b.holding || !(b.lowerNow == b.lower) || !(b.upperNow == b.upper)) {
+                blendHeld(b, y);
+                std::swap(b.lower, b.lowerNow);
+                std::swap(b.upper, b.upperNow);
+                b.top = y;
+                b.holding = true;
+            }
+        }
+        y = end;
+        std::erase_if(active, [&](std::size_t i) {
+            if (blocks[i].clip.y2 > y) {
+                return false;
+            }
+            blendHeld(blocks[i], y);
+            return true;
+        });
+    }
+}
+
 void paintShadowAndBody(const ShadowAndBody& p) {
     constexpr int o = panelShadowOffset;
     const PanelLook& look = p.look;
@@ -184,6 +283,17 @@ void paintShadowAndBody(const ShadowAndBody& p) {
 class PanelStep : public StepOf<ShadowAndBody> {
 public:
     using StepOf<ShadowAndBody>::StepOf;
+    void paintWithin(const std::vector<Clip>& clips) const override {
+        constexpr int o = panelShadowOffset;
+        const ShadowAndBody& p = values;
+        const PanelLook& look = p.look;
+        blendLayersWithin(*p.painting,
+                          layerOf(p.painting->shapes, p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius,
+                                  look.shadowBorder, shadowColour, look.shadowAlpha),
+                          layerOf(p.painting->shapes, p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour,
+                                  panelFillColour, look.bodyAlpha),
+                          clips);
+    }
     bool markChangeFrom(const PageStep& older, Damage& damage) const override {
         const auto* o = dynamic_cast<const PanelStep*>(&older);
         if (o == nullptr || !(o->values.look == values.look) || o->values.painting != values.painting) {

@@ -60,12 +60,25 @@ private:
     std::vector<Span> held_;
 };
 
+// A clip a panel is painted within, row by row: the block of rows alike within it that waits to be blended
+// (from row top, with these spans of each layer).
+struct ClipBlock {
+    Clip clip;
+    int top = 0;
+    bool holding = false;
+    std::vector<Span> lower, upper;  // held
+    std::vector<Span> lowerNow, upperNow;
+};
+
 // What drawing panels keeps from call to call: the shapes made, and the spans of the two layers being blended
 // (kept so a frame does not make them again for every panel).
 struct PanelPainting {
     PanelShapes shapes;
     LayerRows lowerRows;
     LayerRows upperRows;
+    std::vector<ClipBlock> blocks;  // the first blockCount in use, the rest kept for their buffers
+    std::vector<std::size_t> active;
+    std::vector<Span> lowerRow, upperRow;
 };
 
 // A panel's shadow and body as a step of the frame.
