@@ -22,7 +22,9 @@ minimise() {
 # Away from the main menu into the options while hidden from the player: the frames go on (the screen's
 # flight runs its course), and the first frame back shows where they got to.
 click_widget 240 240  # "Optionen"
-sleep 0.2  # the click read (a window losing the focus drops a press not yet read), the menu flying out
+# Minimised once the menu flies out, so the click was read: a window losing the focus drops a press not
+# yet read.
+wait_widget_gone 240 200
 minimise
 sleep 2
 expect_running "while minimised"
