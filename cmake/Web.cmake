@@ -5,7 +5,7 @@
 file(GLOB NOOSLE_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*/*.cpp)
 # What only a desktop has: SDL, X11, the session bus, helper programs, the headless twin of the tests.
 list(FILTER NOOSLE_WEB_SOURCES EXCLUDE REGEX
-     "/platform/(sdl_[a-z_]*|x11_dialog|portal_dialog|file_dialog|player_folder|bitmap_loader|headless_backend)\\.cpp$")
+     "/platform/(sdl_[a-z_]*|x11_dialog|x11_visibility|portal_dialog|file_dialog|player_folder|bitmap_loader|headless_backend)\\.cpp$")
 
 set(NOOSLE_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 # The table maker runs at build time under node, reading and writing the host's files directly.

@@ -8,14 +8,17 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <optional>
 #include <string_view>
 
 #include "platform/encoding.h"
 #include "platform/page_view.h"
 #include "platform/regular_file.h"
 #include "platform/sdl_file.h"
+#include "platform/sdl_keys.h"
 #include "platform/sdl_window_check.h"
 #include "platform/x11_dialog.h"
+#include "platform/x11_visibility.h"
 
 // X11's, through SDL_syswm.h: here they are the typed key's names.
 #undef None
@@ -33,31 +36,6 @@ constexpr int sliceMs = 50;
 constexpr int longSleepMs = 100;
 // While the window is hidden, the frames' sleeps are taken together once they owe this much.
 constexpr int hiddenSleepMs = 250;
-
-int buttonBit(Uint8 button) {
-    switch (button) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 4;
-    default: return 0;
-    }
-}
-
-// The keys that mean something beyond the character they type; characters come as text input.
-Key keyOf(SDL_Keycode code, bool shift) {
-    switch (code) {
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_TAB: return shift ? Key::BackTab : Key::Tab;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    default: return Key::None;
-    }
-}
 
 }  // namespace
 
@@ -120,8 +98,23 @@ bool SdlBackend::openScreen(bool fullScreen) {
         return false;
     }
     presenter.attach(window);
+    watchCovering();
     SDL_StartTextInput();
     return true;
+}
+
+// SDL2 tells neither that a window is fully covered by others nor passes X11's word for it, unless its raw
+// events are asked for.
+void SdlBackend::watchCovering() {
+    covered = false;
+    coverWindow = 0;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11 &&
+        watchVisibility(info.info.x11.display, static_cast<unsigned long>(info.info.x11.window))) {
+        coverWindow = static_cast<unsigned long>(info.info.x11.window);
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
 }
 
 // The largest whole multiple of the page that suits the desktop the window opens on.
@@ -163,10 +156,11 @@ void SdlBackend::present(const Image& page, const std::vector<PageRect>& changed
     presenter.present(page, changed);
 }
 
-// SDL2 tells minimised and hidden (X11 also unmaps a window on another workspace); a window merely covered
-// by others is not told apart and goes on being drawn. The frame has pumped the events when it asks.
+// SDL2 tells minimised and hidden (X11 also unmaps a window on another workspace); X11 itself tells a window
+// fully covered by others, where no compositor keeps its pixels. The frame has pumped the events when it asks.
 bool SdlBackend::showing() {
-    return window == nullptr || (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+    return window == nullptr ||
+           ((SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0 && !covered);
 }
 
 // The pointer in page pixels by the same geometry the page is drawn with; -1 in a bar or outside.
@@ -247,8 +241,15 @@ void SdlBackend::handleEvent(const void* raw) {
         default: break;
         }
         break;
+    case SDL_SYSWMEVENT:
+        if (event.syswm.msg != nullptr && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
+            if (const std::optional<bool> now = fullyCoveredBy(&event.syswm.msg->msg.x11.event, coverWindow)) {
+                covered = *now;  // seen again, the window is exposed and sent whole
+            }
+        }
+        break;
     case SDL_KEYDOWN: {
-        if (const Key key = keyOf(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0); key != Key::None) {
+        if (const Key key = sdlKeyOf(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0); key != Key::None) {
             keys.push_back(pressedKey(key));
         }
         break;
@@ -261,14 +262,14 @@ void SdlBackend::handleEvent(const void* raw) {
         updatePointer(event.motion.x, event.motion.y);
         break;
     case SDL_MOUSEBUTTONDOWN: {
-        const int bit = buttonBit(event.button.button);
+        const int bit = sdlButtonBit(event.button.button);
         held |= bit;
         deliveredHeld &= ~bit;
         updatePointer(event.button.x, event.button.y);
         break;
     }
     case SDL_MOUSEBUTTONUP: {
-        const int bit = buttonBit(event.button.button);
+        const int bit = sdlButtonBit(event.button.button);
         held &= ~bit;
         if ((deliveredHeld & bit) == 0) {
             tapLatch |= bit;  // a tap: the press must still reach one frame

@@ -42,6 +42,7 @@ private:
     void handleEvent(const void* event);
     void queueText(const char* utf8);
     void updatePointer(int x, int y);
+    void watchCovering();
     bool pointerOnPage(int windowX, int windowY, int& x, int& y) const;
     void setWindowIcon();
     static int desktopScale();
@@ -65,6 +66,8 @@ private:
     bool videoReady = false;
     int owedSleepMs = 0;  // the hidden frames' sleeps not taken yet
     bool readWhileHidden = false;  // the events were read with the window hidden, and no sleep ended since
+    bool covered = false;          // fully covered by other windows, as X11 says
+    unsigned long coverWindow = 0;  // the X11 window whose covering is watched; 0: none
 };
 
 }  // namespace noosle

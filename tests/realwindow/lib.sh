@@ -80,9 +80,10 @@ install_game() {
 
 start_game() {
   local dir=$1
-  # Still panels: the window at rest is then the same, pixel for pixel, as the golden pictures.
+  # Still panels: the window at rest is then the same, pixel for pixel, as the golden pictures. STILL_PANELS=0
+  # lets them swing.
   LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp:print_suppressions=0" \
-    SDL_AUDIODRIVER=dummy NOOSLE_STILL_PANELS=1 ${GAME_LAUNCHER:-} "$dir/noosle" > "$WORK/game.log" 2>&1 &
+    SDL_AUDIODRIVER=dummy NOOSLE_STILL_PANELS=${STILL_PANELS:-1} ${GAME_LAUNCHER:-} "$dir/noosle" > "$WORK/game.log" 2>&1 &
   GAME_PID=$!
   WINDOW=$(timeout 20 xdotool search --sync --name '^Noosle$' | head -n 1) || fail "the window did not appear"
   xdotool windowfocus "$WINDOW"  # no window manager here: keys go to the focused window
