@@ -27,6 +27,10 @@ public:
     virtual bool close(const std::string& alias) = 0;
     // Milliseconds since the sound began; nothing while the alias is silent or not open.
     virtual std::optional<int> position(const std::string& alias) = 0;
+    // Told every frame whether nobody sees the game (its window minimised or covered): a device may then let
+    // go of the sound hardware while nothing sounds, and takes it back once the game is seen or a sound is
+    // asked for.
+    virtual void unseen(bool nobodySees) { (void)nobodySees; }
 };
 
 void setMediaDevice(MediaDevice* device);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/media_device.h"
 #include "platform/page_steps.h"
 
 namespace noosle {
@@ -30,6 +31,9 @@ Backend& backend() {
 bool openScreen(int fullScreen) { return backend().openScreen(fullScreen != 0); }
 
 void showFrame() {
+    if (MediaDevice* media = mediaDevice()) {
+        media->unseen(!backend().showing());
+    }
     if (!recordingSteps()) {
         copyWorkToVisible();
         if (backend().showing()) {

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
 #include <filesystem>
 
+#include "platform/player_texts.h"
 #include "platform/regular_file.h"
 #include "platform/sdl_file.h"
 
@@ -41,22 +43,62 @@ SdlMediaDevice::SdlMediaDevice() {
     if (ready) {
         Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);  // what is missing simply will not load
     }
+    audioStarted = ready;
 }
 
 SdlMediaDevice::~SdlMediaDevice() {
     while (!sounds.empty()) {
         close(sounds.begin()->first);
     }
-    if (ready) {
+    if (ready && !resting) {
         Mix_CloseAudio();
+    }
+    if (audioStarted) {  // also when the device rests or could not be taken back
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
+void SdlMediaDevice::unseen(bool nobodySees) {
+    if (!nobodySees) {
+        takeBack();
+        return;
+    }
+    if (!ready || resting || Mix_Playing(-1) != 0 || Mix_PlayingMusic() != 0) {
+        return;
+    }
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&restFrequency, &format, &restChannels) == 0) {
+        return;
+    }
+    restFormat = format;
+    Mix_CloseAudio();
+    resting = true;
+}
+
+// The same frequency, format and channels as before, with no change allowed (SDL converts for a device
+// that differs now): the sounds loaded were converted for exactly these. Without a device the game goes on
+// silently, as it starts without one.
+bool SdlMediaDevice::takeBack() {
+    if (!resting) {
+        return ready;
+    }
+    resting = false;
+    const int allocated = static_cast<int>(channels.size());
+    ready = Mix_OpenAudioDevice(restFrequency, restFormat, restChannels, bufferSamples, nullptr, 0) == 0;
+    if (!ready) {
+        std::fputs(filled(utf8Text(Text::errorSoundDeviceLost), {Mix_GetError()}).c_str(), stderr);
+        return false;
+    }
+    if (allocated > Mix_AllocateChannels(-1)) {
+        Mix_AllocateChannels(allocated);
+    }
+    return true;
+}
+
 bool SdlMediaDevice::open(const std::string& path, const std::string& alias) {
     std::error_code error;
-    if (!ready || alias.empty() || sounds.count(alias) != 0) {
+    if (!takeBack() || alias.empty() || sounds.count(alias) != 0) {
         return false;  // an alias in use must be closed first
     }
     if (!std::filesystem::is_regular_file(path, error)) {
@@ -101,6 +143,9 @@ bool SdlMediaDevice::play(const std::string& alias, Playback playback) {
         return false;
     }
     Sound& sound = found->second;
+    if (!takeBack()) {
+        return false;
+    }
     const bool repeat = playback == Playback::Repeat;
     int result = 0;
     if (sound.music != nullptr) {
@@ -123,12 +168,15 @@ bool SdlMediaDevice::stop(const std::string& alias) {
         return false;
     }
     Sound& sound = found->second;
-    if (sound.music != nullptr) {
-        if (sound.started) {
-            Mix_HaltMusic();
+    // Without a device SDL_mixer has no channels left to halt (and nothing sounds).
+    if (ready && !resting) {
+        if (sound.music != nullptr) {
+            if (sound.started) {
+                Mix_HaltMusic();
+            }
+        } else {
+            Mix_HaltChannel(sound.channel);
         }
-    } else {
-        Mix_HaltChannel(sound.channel);
     }
     sound.started = false;
     return true;
@@ -151,7 +199,7 @@ bool SdlMediaDevice::close(const std::string& alias) {
 }
 
 bool SdlMediaDevice::isPlaying(const Sound& sound) const {
-    if (!sound.started) {
+    if (!sound.started || !ready || resting) {
         return false;
     }
     if (sound.music != nullptr) {

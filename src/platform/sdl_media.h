@@ -26,6 +26,9 @@ public:
     bool stop(const std::string& alias) override;
     bool close(const std::string& alias) override;
     std::optional<int> position(const std::string& alias) override;
+    // SDL's sound thread wakes for every buffer even while nothing sounds: a game nobody sees lets the device
+    // go until it is seen again or a sound is asked for.
+    void unseen(bool nobodySees) override;
 
     bool audioReady() const { return ready; }
 
@@ -40,8 +43,15 @@ private:
 
     bool isPlaying(const Sound& sound) const;
     int channelFor(const std::string& alias);
+    bool takeBack();
 
     bool ready = false;
+    bool audioStarted = false;  // SDL's sound and the mixer were started, and are ended with the device
+    bool resting = false;  // the device let go while nobody sees the game, with nothing sounding
+    // The device as it was when let go: taken back in exactly this form, the loaded sounds fit it unchanged.
+    int restFrequency = 0;
+    unsigned short restFormat = 0;
+    int restChannels = 0;
     std::map<std::string, Sound> sounds;          // open aliases
     std::map<std::string, int> channels;          // an effect keeps its channel for the whole run
 };

@@ -137,6 +137,67 @@ TEST_F(SdlMediaTest, MusicLoopsWithRepeatAndEndsWithout) {
     EXPECT_TRUE(waitFor([&] { return !media.position("bgmusic").has_value(); })) << "a tune once ends";
 }
 
+// SDL's sound threads of this process, by the name SDL gives them.
+int soundThreads() {
+    int count = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::ifstream(task.path() / "comm") >> name;
+        count += name.rfind("SDLAudio", 0) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// Nobody sees the game and nothing sounds: the device is let go, so no sound thread wakes for nothing; it is
+// back for the next sound or once the game is seen, and the sounds loaded before still play. Something
+// sounding keeps it.
+TEST_F(SdlMediaTest, UnseenAndSilentTheDeviceIsLetGoUntilASoundOrTheGameIsSeen) {
+    SdlMediaDevice media;
+    ASSERT_TRUE(media.audioReady());
+    ASSERT_TRUE(media.open(file(folder / "long click.wav"), "pressdown"));
+    ASSERT_TRUE(media.open(file(folder / "other.wav"), std::string(musicAlias)));
+    ASSERT_TRUE(waitFor([] { return soundThreads() > 0; }));  // a new thread names itself once it runs
+
+    media.unseen(true);
+    EXPECT_EQ(soundThreads(), 0) << "unseen and silent";
+    EXPECT_EQ(media.position("pressdown"), std::nullopt);
+    EXPECT_TRUE(media.stop("pressdown")) << "stopped while the device rests";
+    media.unseen(false);
+    EXPECT_TRUE(waitFor([] { return soundThreads() > 0; })) << "seen again";
+    ASSERT_TRUE(media.play("pressdown", Playback::Once));
+    EXPECT_TRUE(waitFor([&] { return media.position("pressdown").value_or(0) >= 20; })) << "an effect loaded before";
+
+    media.unseen(true);
+    EXPECT_GT(soundThreads(), 0) << "an effect still sounds";
+    ASSERT_TRUE(media.stop("pressdown"));
+    media.unseen(true);
+    ASSERT_EQ(soundThreads(), 0);
+    ASSERT_TRUE(media.play("bgmusic", Playback::Repeat)) << "a sound asked for while unseen";
+    EXPECT_TRUE(waitFor([&] { return media.position("bgmusic").value_or(0) >= 20; }));
+    media.unseen(true);
+    EXPECT_GT(soundThreads(), 0) << "the music plays on unseen";
+    EXPECT_TRUE(media.stop("bgmusic"));
+    media.unseen(true);
+    ASSERT_TRUE(media.open(file(folder / "short.wav"), "active")) << "a sound loaded while the device rests";
+    ASSERT_TRUE(media.play("active", Playback::Once));
+    EXPECT_TRUE(media.position("active").has_value());
+}
+
+// A device ended while it rests ends SDL's sound with it: the next one starts afresh and plays.
+TEST_F(SdlMediaTest, ADeviceEndedWhileItRestsLeavesNothingBehind) {
+    {
+        SdlMediaDevice resting;
+        ASSERT_TRUE(resting.open(file(folder / "short.wav"), "active"));
+        resting.unseen(true);
+        ASSERT_EQ(soundThreads(), 0);
+    }
+    SdlMediaDevice next;
+    ASSERT_TRUE(next.audioReady());
+    ASSERT_TRUE(next.open(file(folder / "long click.wav"), "pressdown"));
+    ASSERT_TRUE(next.play("pressdown", Playback::Once));
+    EXPECT_TRUE(waitFor([&] { return next.position("pressdown").value_or(0) >= 20; }));
+}
+
 // Music and effects as the player's desktop has them: Ogg Vorbis from Debian's sound theme.
 TEST_F(SdlMediaTest, PlaysTheDesktopsOggVorbisSoundsAsMusicAndAsEffect) {
     const fs::path sound = "/usr/share/sounds/freedesktop/stereo/complete.oga";
