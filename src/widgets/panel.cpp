@@ -36,14 +36,8 @@ void swingEdge(int& edge, int& step, int low, int high) {
 }
 
 void paintShadowAndBody(const ShadowAndBody& p) {
-    constexpr int o = panelShadowOffset;
-    const PanelLook& look = p.look;
-    blendLayers(*p.painting,
-                layerOf(p.painting->shapes, p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius, look.shadowBorder,
-                        shadowColour,
-                        look.shadowAlpha),
-                layerOf(p.painting->shapes, p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour,
-                        look.bodyAlpha));
+    const std::array<Layer, 2> layers = shadowAndBodyLayers(p);
+    blendLayers(*p.painting, layers[0], layers[1]);
 }
 
 // A panel that moved or changed its corners in the same look changes only where its outlines were and are:
@@ -52,15 +46,8 @@ class PanelStep : public StepOf<ShadowAndBody> {
 public:
     using StepOf<ShadowAndBody>::StepOf;
     void paintWithin(const std::vector<Clip>& clips) const override {
-        constexpr int o = panelShadowOffset;
-        const ShadowAndBody& p = values;
-        const PanelLook& look = p.look;
-        blendLayersWithin(*p.painting,
-                          layerOf(p.painting->shapes, p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius,
-                                  look.shadowBorder, shadowColour, look.shadowAlpha),
-                          layerOf(p.painting->shapes, p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour,
-                                  panelFillColour, look.bodyAlpha),
-                          clips);
+        const std::array<Layer, 2> layers = shadowAndBodyLayers(values);
+        blendLayersWithin(*values.painting, layers[0], layers[1], clips);
     }
     bool markChangeFrom(const PageStep& older, Damage& damage) const override {
         const auto* o = dynamic_cast<const PanelStep*>(&older);

@@ -87,20 +87,17 @@ std::array<Span, 2> rowChangeOf(const RowReach& now, const RowReach& before) {
     return {Span{from, innerFrom, keyColour}, Span{innerTo, to, keyColour}};
 }
 
-// The shadow and the body of a panel: one shape of the shapes' cache, as both have the same size and
-// radius. A change holds two such shapes at a time, which the cache keeps (eight boxes, many corners).
-struct PanelLayers {
-    std::array<Layer, 2> layers;
-    explicit PanelLayers(const ShadowAndBody& p) {
-        constexpr int o = panelShadowOffset;
-        layers[0] = layerOf(p.painting->shapes, p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius,
-                            p.look.shadowBorder, shadowColour, p.look.shadowAlpha);
-        layers[1] = layerOf(p.painting->shapes, p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour,
-                            panelFillColour, p.look.bodyAlpha);
-    }
-};
-
 }  // namespace
+
+// One shape of the shapes' cache serves both, as they have the same size and radius. A change holds two such
+// shapes at a time, which the cache keeps (eight boxes, many corners).
+std::array<Layer, 2> shadowAndBodyLayers(const ShadowAndBody& p) {
+    constexpr int o = panelShadowOffset;
+    return {layerOf(p.painting->shapes, p.x1 + o, p.y1 + o, p.x2 + o, p.y2 + o, p.radius, p.look.shadowBorder,
+                    shadowColour, p.look.shadowAlpha),
+            layerOf(p.painting->shapes, p.x1, p.y1, p.x2, p.y2, p.radius, panelBorderColour, panelFillColour,
+                    p.look.bodyAlpha)};
+}
 
 // Two pixels of the panels differ only where the shadow or the body over them differs, so the change is that
 // of the shadows joined with that of the bodies. The rows are walked in stretches where none of the four
@@ -109,15 +106,15 @@ struct PanelLayers {
 void markPanelChange(const ShadowAndBody& now, const ShadowAndBody& before, int y1, int y2, Damage& damage) {
     y1 = std::max(y1, 0);
     y2 = std::min(y2, pageHeight);
-    const PanelLayers layersNow(now);
-    const PanelLayers layersBefore(before);
+    const std::array<Layer, 2> layersNow = shadowAndBodyLayers(now);
+    const std::array<Layer, 2> layersBefore = shadowAndBodyLayers(before);
     for (int y = y1; y < y2;) {
         int next = y2;
         for (std::size_t l = 0; l < 2; ++l) {
-            next = std::min({next, nextRowClass(layersNow.layers[l], y), nextRowClass(layersBefore.layers[l], y)});
+            next = std::min({next, nextRowClass(layersNow[l], y), nextRowClass(layersBefore[l], y)});
         }
         for (std::size_t l = 0; l < 2; ++l) {
-            for (const Span& span : rowChangeOf(reachOf(layersNow.layers[l], y), reachOf(layersBefore.layers[l], y))) {
+            for (const Span& span : rowChangeOf(reachOf(layersNow[l], y), reachOf(layersBefore[l], y))) {
                 if (span.start < span.end) {
                     damage.add(Clip{span.start, y, span.end, next});
                 }

@@ -1,6 +1,7 @@
 // A panel's layers as rows of spans, shared by its drawing and by the frame's search for what changed.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/page_steps.h"
@@ -88,6 +89,9 @@ struct ShadowAndBody {
     PanelPainting* painting;
     bool operator==(const ShadowAndBody&) const = default;
 };
+
+// The panel's shadow, then its body, as the layers blended over each other.
+std::array<Layer, 2> shadowAndBodyLayers(const ShadowAndBody& p);
 
 // Marks, in rows y1 .. y2 - 1, where the panel now leaves pixels other than the panel before, both in the
 // same look: each blends a pixel by the colours of its shadow and its body there alone.
