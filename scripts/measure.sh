@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Prints the performance table for the current sources: CPU at rest on the main menu in a window and in full
 # screen on 1920 x 1080 and 3840 x 2160 desktops, on the play screen with a word shown and minimised in a
-# window, beside the floor: a bare SDL2 window sending a whole 640 x 480 page every 15 ms (noosle_sdl_floor);
+# window, beside the floor: a bare SDL2 window sending a whole 640 x 480 page every 15 ms (noosle_sdl_floor),
+# and what keeping that pace costs by itself: the same window only waking every 15 ms, and the game on the main
+# menu with its panels still (nothing changes, nothing is painted or sent);
 # time until the window is mapped, peak memory (also with the whole of /usr/share/dict/ngerman as one word
 # group), and the frame costs of noosle_bench. Each figure is the median of three runs under Xvfb with
 # openbox, speed 15. Not a test: the figures depend on the machine.
@@ -75,12 +77,12 @@ install_game() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# Starts the game (or another program whose window has the name $2); MAPPED becomes the milliseconds until
-# its window is viewable.
+# Starts the game (or another program whose window has the name $2, given the argument $3); MAPPED becomes
+# the milliseconds until its window is viewable.
 start_game() {
   local start name=${2:-Noosle}
   start=$(now_ms)
-  SDL_AUDIODRIVER=dummy "$1" > "$WORK/game.log" 2>&1 &
+  SDL_AUDIODRIVER=dummy "$1" ${3:+"$3"} > "$WORK/game.log" 2>&1 &
   GAME_PID=$!
   for _ in $(seq 2000); do
     if xwininfo -name "$name" 2> /dev/null | grep -q IsViewable; then
@@ -100,16 +102,21 @@ cpu_ns() { cat /proc/"$GAME_PID"/task/*/schedstat 2> /dev/null | awk '{ t += $1 
 peak_mb() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$GAME_PID/status"; }
 
 # One run at rest, added to RUN_LINES as "mapped-ms cpu-percent peak-MB". The scene: menu (the main menu),
-# play (a word shown: "Spiel Starten" clicked), minimised (the main menu minimised), floor (noosle_sdl_floor).
+# play (a word shown: "Spiel Starten" clicked), minimised (the main menu minimised), still (the main menu with
+# its panels still), floor (noosle_sdl_floor), idle (noosle_sdl_floor --idle).
 run_once() {  # desktop full-screen scene [word file]
   start_x "$1"
   local dir before after peak window
-  if [[ $3 == floor ]]; then
-    start_game "$BUILD/bench/noosle_sdl_floor" "Noosle floor"
+  if [[ $3 == floor || $3 == idle ]]; then
+    start_game "$BUILD/bench/noosle_sdl_floor" "Noosle floor" "$([[ $3 == idle ]] && echo --idle)"
     sleep 1
   else
     dir=$(install_game "$2" "${4:-}")
-    start_game "$dir/noosle"
+    if [[ $3 == still ]]; then
+      NOOSLE_STILL_PANELS=1 start_game "$dir/noosle"
+    else
+      start_game "$dir/noosle"
+    fi
     sleep 4  # the menu flies in and comes to rest
     window=""
     for _ in $(seq 50); do
@@ -156,6 +163,8 @@ WORDS=$WORK/ngerman-1252.txt
 { printf '[Alle]\r\n'; iconv -f UTF-8 -t CP1252//TRANSLIT /usr/share/dict/ngerman | sed 's/$/\r/'; } > "$WORDS"
 
 measure floor 1024x768 0 floor
+measure idle 1024x768 0 idle
+measure still 1024x768 0 still
 measure window 1024x768 0 menu
 measure play 1024x768 0 play
 measure minimised 1024x768 0 minimised
@@ -179,6 +188,8 @@ cat << TABLE
 | figure | measured |
 |---|---|
 | CPU, bare SDL2 window sending a whole 640 × 480 page every 15 ms (the floor) | $(field "$floor" 2) % |
+| CPU, the same window only waking every 15 ms, sending nothing | $(field "$idle" 2) % |
+| CPU, 640 × 480 window, main menu with its panels still (nothing painted or sent) | $(field "$still" 2) % |
 | CPU, 640 × 480 window | $(field "$window" 2) % |
 | CPU, 640 × 480 window, play screen with a word shown | $(field "$play" 2) % |
 | CPU, 640 × 480 window, minimised | $(field "$minimised" 2) % |

@@ -1,6 +1,8 @@
 // The floor under the game's CPU figures: a bare SDL2 window that copies a whole 640 x 480 page into its
 // surface and sends it every 15 ms, as a game drawing and sending whole frames at the game's speed would at
-// the least. scripts/measure.sh runs it beside the game in the same session. Ends on the window's close.
+// the least. With --idle it only wakes every 15 ms and reads its events, sending nothing: what any program
+// keeping the game's pace costs before it draws a pixel. scripts/measure.sh runs both beside the game in the
+// same session. Ends on the window's close.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
@@ -17,7 +19,8 @@ constexpr Uint32 frameMs = 15;
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const bool idle = argc > 1 && std::strcmp(argv[1], "--idle") == 0;
     // As the game does: the window's surface in shared memory, without a GL context behind it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -42,7 +45,7 @@ int main(int, char**) {
         while (SDL_PollEvent(&event) != 0) {
             running = running && event.type != SDL_QUIT;
         }
-        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        SDL_Surface* surface = idle ? nullptr : SDL_GetWindowSurface(window);
         if (surface != nullptr && surface->w >= pageWidth && surface->h >= pageHeight) {
             SDL_LockSurface(surface);
             for (int y = 0; y < pageHeight; ++y) {

@@ -3,8 +3,9 @@
 // all of headless chromium's processes at rest on the main menu, beside two floors: the same game with its
 // canvas redrawn whole every frame (each put widened to the whole page), and a bare page that draws a whole
 // new picture into such a canvas every frame. Also the game at rest with its panels held still (frames run,
-// nothing changes) and a blank page. Each figure is the median of the runs. Not a test: the figures depend on
-// the machine.
+// nothing changes), what any page keeping a frame's pace costs before it draws (a bare page whose frames
+// change a 16 x 16 patch of the canvas, and one whose frames change nothing) and a blank page. Each figure is
+// the median of the runs. Not a test: the figures depend on the machine.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -60,20 +61,25 @@ function putWhole() {
   };
 }
 
-// A bare page: its canvas, a whole new 640 x 480 picture put into it every frame.
-const floorPage = `<!doctype html><html><body style="margin:0;background:#000">
+// A bare page: its canvas, and every frame a new picture of w x h put into it at x, y (nothing when w is 0).
+const barePage = (x, y, w, h) => `<!doctype html><html><body style="margin:0;background:#000">
 <canvas id="noosle" width="640" height="480" style="image-rendering:pixelated"></canvas><script>
 const context = document.getElementById('noosle').getContext('2d', { alpha: false });
-const image = context.createImageData(640, 480);
-const pixels = new Uint32Array(image.data.buffer);
+const image = ${w} > 0 ? context.createImageData(${w}, ${h}) : null;
+const pixels = image ? new Uint32Array(image.data.buffer) : null;
 let frame = 0;
 (function draw() {
   ++frame;
-  for (let i = 0; i < pixels.length; ++i) pixels[i] = 0xFF000000 | ((i + frame) & 0xFFFFFF);
-  context.putImageData(image, 0, 0);
+  if (image) {
+    for (let i = 0; i < pixels.length; ++i) pixels[i] = 0xFF000000 | ((i + frame) & 0xFFFFFF);
+    context.putImageData(image, ${x}, ${y});
+  }
   requestAnimationFrame(draw);
 })();
 </script></body></html>`;
+const floorPage = barePage(0, 0, 640, 480);
+const patchPage = barePage(312, 232, 16, 16);  // fewer pixels than the menu's swing changes in a frame
+const pacePage = barePage(0, 0, 0, 0);
 
 lib.run('measure', async (t) => {
   const firstFrames = [];
@@ -82,6 +88,8 @@ lib.run('measure', async (t) => {
   const whole = [];
   const floor = [];
   const still = [];
+  const patch = [];
+  const pace = [];
   const blank = [];
   const url = `http://127.0.0.1:${t.server.address().port}/index.html`;
   for (let i = 0; i < runs; ++i) {
@@ -109,6 +117,12 @@ lib.run('measure', async (t) => {
     await other.setContent(floorPage);
     await lib.sleep(2000);
     floor.push(await cpuShare(browser));
+    await other.setContent(patchPage);
+    await lib.sleep(2000);
+    patch.push(await cpuShare(browser));
+    await other.setContent(pacePage);
+    await lib.sleep(2000);
+    pace.push(await cpuShare(browser));
     await browser.close();
     // A browser of its own: a page left behind would still be settling.
     const idle = await t.launch(lib.newProfile());
@@ -138,5 +152,7 @@ lib.run('measure', async (t) => {
   line('the game redrawing its canvas whole every frame', whole);
   line('a bare page drawing a whole new picture every frame', floor);
   line('main menu with still panels (frames run, nothing changes)', still);
+  line('a bare page changing a 16 x 16 patch of its canvas every frame', patch);
+  line('a bare page whose frames change nothing', pace);
   line('a blank page', blank);
 });
