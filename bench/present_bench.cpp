@@ -1,6 +1,7 @@
 // The cost of showing the page in the window, through the window's own surface on SDL's dummy video driver
 // (its surface is plain memory, so what is measured is the scaling, not a display): the whole page, as after
-// a resize or an expose, and a frame at rest whose few changed tiles are sent. Full screen on a 1366 × 768
+// a resize or an expose, a frame at rest whose few changed tiles are sent, and one whose tiles changed only in
+// a few columns, as a swinging panel's edges change them. Full screen on a 1366 × 768
 // laptop scales by 1.6, between whole multiples; beside it the whole multiples 1, 2 and 4 (a 4K desktop).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -56,6 +57,19 @@ public:
         window->present(page, restingRects);
     }
 
+    // The same rectangles as the frame's tiles name them when the panel swings: within each edge's 16 columns
+    // only the two the edge left and reached change, and the button's pulse changes its border.
+    void presentSwingFrame() {
+        ++step;
+        const int edge = 4 + step % 8;
+        const Colour c = (step & 1) != 0 ? 0x204060 : 0x604020;
+        fillBox(page, 150 + edge, 100, 151 + edge, 400, c);
+        fillBox(page, 474 + edge, 100, 475 + edge, 400, c);
+        fillBox(page, 240, 200, 399, 200, c ^ 0x101010);
+        fillBox(page, 240, 231, 399, 231, c ^ 0x101010);
+        window->present(page, restingRects);
+    }
+
 private:
     std::unique_ptr<SdlBackend> window;
     Image page;
@@ -76,6 +90,7 @@ void presentEach(benchmark::State& state, void (PresentBench::*present)()) {
 
 void BM_PresentWhole(benchmark::State& state) { presentEach(state, &PresentBench::presentWhole); }
 void BM_PresentRestingFrame(benchmark::State& state) { presentEach(state, &PresentBench::presentRestingFrame); }
+void BM_PresentSwingFrame(benchmark::State& state) { presentEach(state, &PresentBench::presentSwingFrame); }
 
 }  // namespace
 
@@ -86,3 +101,8 @@ BENCHMARK(BM_PresentWhole)
     ->Args({3840, 2160})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentRestingFrame)->Args({1366, 768})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentSwingFrame)
+    ->Args({640, 480})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond);

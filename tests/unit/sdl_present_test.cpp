@@ -135,10 +135,26 @@ protected:
     Colour random() { return static_cast<Colour>(engine()); }
     int randomBelow(int n) { return static_cast<int>(engine() % static_cast<unsigned>(n)); }
 
-    // A frame as the game makes them: mostly small changes, now and then a large one or none at all.
+    // A frame as the game makes them: mostly small changes, now and then a large one or none at all; and as
+    // its tiles name them, a rectangle wider than what changed in it: a few pixels here and there, among them
+    // its corners, or nothing at all.
     void changeSome() {
         changed.clear();
-        const int kind = randomBelow(6);
+        const int kind = randomBelow(8);
+        if (kind >= 6) {
+            const int x = randomBelow(pageWidth - 8);
+            const int y = randomBelow(pageHeight - 8);
+            const int w = 8 + randomBelow(pageWidth - x - 7);
+            const int h = 8 + randomBelow(pageHeight - y - 7);
+            changed.push_back(PageRect{x, y, w, h});
+            const int pixels = kind == 6 ? 1 + randomBelow(12) : 0;
+            for (int i = 0; i < pixels; ++i) {
+                const int px = i == 0 ? x : i == 1 ? x + w - 1 : x + randomBelow(w);
+                const int py = i == 0 ? y : i == 1 ? y + h - 1 : y + randomBelow(h);
+                page.at(px, py) = random() & rgbMask;
+            }
+            return;
+        }
         const int count = kind == 0 ? 0 : 1 + randomBelow(4);
         for (int i = 0; i < count; ++i) {
             const int x = randomBelow(pageWidth);
