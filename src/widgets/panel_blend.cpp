@@ -95,6 +95,17 @@ private:
     std::size_t count = 0;
 };
 
+// Blends the page's rows top .. end - 1, alike in both layers, with the spans each layer has in them.
+void blendRows(BlendPairs& pairs, Image& page, int top, int end, const std::vector<Span>& lower, int lowerAlpha,
+               const std::vector<Span>& upper, int upperAlpha) {
+    Colour* row = &page.pixels[static_cast<std::size_t>(top) * page.width];
+    forEachStretch(lower, lowerAlpha, upper, upperAlpha,
+                   [&](int from, int to, Colour first, int firstAlpha, Colour second, int secondAlpha) {
+                       pairs.blend(first, firstAlpha, second, secondAlpha, row + from, page.width, to - from,
+                                   end - top);
+                   });
+}
+
 // The spans of row that lie within the clip's columns.
 void clipSpans(const std::vector<Span>& row, const Clip& clip, std::vector<Span>& out) {
     out.clear();
@@ -139,12 +150,7 @@ void blendLayers(PanelPainting& painting, const Layer& lower, const Layer& upper
     BlendPairs pairs;
     int blockTop = box.y1;
     const auto paintBlock = [&](int blockEnd) {
-        Colour* row = &page.pixels[static_cast<std::size_t>(blockTop) * page.width];
-        forEachStretch(lowerRows.held(), lower.alpha, upperRows.held(), upper.alpha,
-                       [&](int from, int to, Colour first, int firstAlpha, Colour second, int secondAlpha) {
-                           pairs.blend(first, firstAlpha, second, secondAlpha, row + from, page.width, to - from,
-                                       blockEnd - blockTop);
-                       });
+        blendRows(pairs, page, blockTop, blockEnd, lowerRows.held(), lower.alpha, upperRows.held(), upper.alpha);
     };
     for (int y = box.y1; y <= lastRow;) {
         const int end = std::min({lastRow + 1, nextRowClass(lower, y), nextRowClass(upper, y)});
@@ -190,12 +196,7 @@ void blendLayersWithin(PanelPainting& painting, const Layer& lower, const Layer&
         if (!b.holding) {
             return;
         }
-        Colour* row = &page.pixels[static_cast<std::size_t>(b.top) * page.width];
-        forEachStretch(b.lower, lower.alpha, b.upper, upper.alpha,
-                       [&](int from, int to, Colour first, int firstAlpha, Colour second, int secondAlpha) {
-                           pairs.blend(first, firstAlpha, second, secondAlpha, row + from, page.width, to - from,
-                                       end - b.top);
-                       });
+        blendRows(pairs, page, b.top, end, b.lower, lower.alpha, b.upper, upper.alpha);
         b.holding = false;
     };
     const Clip rows{box.x1, 0, box.x2 + 1, pageHeight};

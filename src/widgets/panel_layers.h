@@ -77,7 +77,7 @@ struct PanelPainting {
     PanelShapes shapes;
     LayerRows lowerRows;
     LayerRows upperRows;
-    std::vector<ClipBlock> blocks;  // the first blockCount in use, the rest kept for their buffers
+    std::vector<ClipBlock> blocks;  // one for each clip a panel meets, the rest kept for their buffers
     std::vector<std::size_t> active;
     std::vector<Span> lowerRow, upperRow;
 };
