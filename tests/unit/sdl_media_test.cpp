@@ -174,8 +174,10 @@ TEST_F(SdlMediaTest, UnseenAndSilentTheDeviceIsLetGoUntilASoundOrTheGameIsSeen) 
     ASSERT_EQ(soundThreads(), 0);
     ASSERT_TRUE(media.play("bgmusic", Playback::Repeat)) << "a sound asked for while unseen";
     EXPECT_TRUE(waitFor([&] { return media.position("bgmusic").value_or(0) >= 20; }));
+    // The device taken back for the music has a new thread, which names itself only once a loaded machine
+    // lets it run; a device let go would never show one again.
     media.unseen(true);
-    EXPECT_GT(soundThreads(), 0) << "the music plays on unseen";
+    EXPECT_TRUE(waitFor([] { return soundThreads() > 0; })) << "the music plays on unseen";
     EXPECT_TRUE(media.stop("bgmusic"));
     media.unseen(true);
     ASSERT_TRUE(media.open(file(folder / "short.wav"), "active")) << "a sound loaded while the device rests";
