@@ -17,7 +17,8 @@ struct MouseReading {
     int x = -1;
     int y = -1;
     int wheel = -1;
-    int buttons = -1;  // bit 0: left button; all -1 when the pointer is outside or the window inactive
+    int buttons = -1;  // bit 0: left button; all -1 when the pointer is outside or the window inactive, but a
+                       // press into an inactive window, the one that brings it forward, is read to its release
 };
 
 // The wall clock's second of the day, as the player's desktop shows it.

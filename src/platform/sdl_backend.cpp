@@ -50,6 +50,9 @@ bool hasSoftwareFramebuffer(const char* videoDriver) {
 SdlBackend::SdlBackend() {
     std::signal(SIGTERM, onTerminateSignal);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The click that brings the window forward is the player's first click in the game: SDL would drop a
+    // press that comes right after the window got its focus, as a window manager's click-to-focus sends it.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     videoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -304,15 +307,19 @@ MouseReading SdlBackend::readMouse() {
     pumpEvents();
     int windowX = pointerX;
     int windowY = pointerY;
+    const bool releasing = releasePending;
     if (releasePending) {
         windowX = releaseX;
         windowY = releaseY;
         // A tap's press is read now and its release in the next frame, at the same place.
         releasePending = tapLatch != 0;
     }
+    // A press and its release count without the focus: the window may be told that it has it only after the
+    // click that gave it, or never (without a window manager). Only the hover waits for the focus.
+    const bool clicking = held != 0 || tapLatch != 0 || releasing;
     int x = -1;
     int y = -1;
-    if (!focused || !pointerInside || !pointerOnPage(windowX, windowY, x, y)) {
+    if ((!focused && !clicking) || !pointerInside || !pointerOnPage(windowX, windowY, x, y)) {
         tapLatch = 0;
         releasePending = false;
         return MouseReading{};

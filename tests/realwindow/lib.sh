@@ -221,6 +221,13 @@ wait_mode_screen() { wait_widget_home 240 340 game_mode_screen; }
 wait_highscore_screen() { wait_widget_home 240 375 highscore_screen; }
 wait_graphics_screen() { wait_widget_home 240 365 graphics_screen; }
 wait_dialog() { wait_widget_home 240 290 dialog_solved; }
+# From the main menu at rest through "Optionen" to "Sound".
+to_sound_screen() {
+  click_widget 240 240  # "Optionen"
+  wait_options_menu
+  click_widget 240 210  # "Sound"
+  wait_sound_screen
+}
 # The play screen: its exclusion joker, then in a timed game the time label, which comes ten frames later.
 wait_play_screen() {
   wait_widget_home 240 430 play_screen_start
@@ -286,8 +293,8 @@ expect_running() {
 }
 
 # Answers the desktop's file dialog (zenity) titled $1 with the path $2, typed into its location field, and
-# gives the keyboard back to the game, since no window manager does that here.
-choose_in_file_dialog() {
+# waits until it has gone.
+answer_file_dialog() {
   local title=$1 path=$2 dialog
   dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) ||
     fail "no file dialog \"$title\""
@@ -303,6 +310,12 @@ choose_in_file_dialog() {
     done
   done
   xdotool search --name "^$title\$" > /dev/null 2>&1 && fail "the file dialog \"$title\" stayed open"
+  return 0
+}
+
+# The same, and gives the keyboard back to the game, as no window manager does here.
+choose_in_file_dialog() {
+  answer_file_dialog "$@"
   xdotool windowfocus --sync "$WINDOW"
 }
 
@@ -320,9 +333,8 @@ write_score_file() {  # game folder, then five entries
   } > "$dir/data/score.dat"
 }
 
-# Waits until the widget at (x, y) lights up under the pointer: the game reads the mouse again. After another
-# window had the keyboard, SDL passes the focus back to the game only a moment later, and clicks before that
-# are not the game's.
+# Waits until the widget at (x, y) lights up under the pointer: the game has the focus back, which SDL tells it
+# only a moment after another window had the keyboard, and hovers again.
 wait_hover() {  # x y of the widget
   local box="150x28+$1+$2"
   pointer_away

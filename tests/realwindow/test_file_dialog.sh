@@ -45,10 +45,7 @@ WAITING_MASK="rectangle 240,330 389,358"
 
 start_game "$game"
 wait_main_menu
-click_widget 240 240  # "Optionen"
-wait_options_menu
-click_widget 240 210  # "Sound"
-wait_sound_screen
+to_sound_screen
 
 dialog=$(open_slow_dialog)
 # Another window covers the game and goes again: only a game that goes on drawing shows its page there again.
@@ -80,10 +77,7 @@ wait_main_menu
 [[ "$(file_line "$settings" 7)" == "\"$tune\"" ]] || fail "the chosen tune was not taken: $(file_line "$settings" 7)"
 
 # The close button while the dialog is open ends the game and the dialog.
-click_widget 240 240
-wait_options_menu
-click_widget 240 210
-wait_sound_screen
+to_sound_screen
 dialog=$(open_slow_dialog)
 "$CLOSE_WINDOW" "$WINDOW"
 expect_exit 0
@@ -101,10 +95,7 @@ start_wm
 sed -i '3s/.*/1\r/' "$settings"
 start_game "$game"
 wait_main_menu
-click_widget 240 240
-wait_options_menu
-click_widget 240 210
-wait_sound_screen
+to_sound_screen
 click_widget 240 330
 title="Hintergrundmusik wählen"
 chooser=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) || fail "no file dialog"

@@ -145,6 +145,51 @@ TEST_F(SdlInputTest, OutsideTheWindowOrInactiveReadsMinusOne) {
     EXPECT_EQ(window->readMouse().x, 639);
 }
 
+// A click into a window without the focus: the window manager gives the focus before the press, or SDL says so
+// only after the click, or nobody gives it (no window manager, a dialog just closed). Every way the one click
+// reaches the frames as a press and a release; only the hover waits for the focus.
+TEST_F(SdlInputTest, TheClickThatBringsTheWindowForwardCounts) {
+    const struct {
+        const char* events;  // g: the focus gained, p: press, r: release
+        int hoverAfter;      // the pointer's x once the click is read and the pointer moved on
+    } cases[] = {{"gpr", 300}, {"pgr", 300}, {"prg", 300}, {"pr", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.events);
+        windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        motion(100, 120);
+        EXPECT_EQ(window->readMouse().x, -1);  // no hover without the focus
+        for (const char* e = c.events; *e != '\0'; ++e) {
+            if (*e == 'g') {
+                windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+            } else {
+                button(*e == 'p' ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, 100, 120);
+            }
+        }
+        for (const int buttons : {1, 0}) {
+            const MouseReading r = window->readMouse();
+            EXPECT_EQ(r.buttons, buttons);
+            EXPECT_EQ(r.x, 100);
+            EXPECT_EQ(r.y, 120);
+        }
+        motion(300, 50);
+        EXPECT_EQ(window->readMouse().x, c.hoverAfter);
+    }
+}
+
+TEST_F(SdlInputTest, APressHeldWithoutTheFocusIsReadUntilItsRelease) {
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    motion(100, 120);
+    button(SDL_MOUSEBUTTONDOWN, 100, 120);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(window->readMouse().buttons, 1);
+    }
+    button(SDL_MOUSEBUTTONUP, 110, 120);
+    const MouseReading released = window->readMouse();
+    EXPECT_EQ(released.buttons, 0);
+    EXPECT_EQ(released.x, 110);
+    EXPECT_EQ(window->readMouse().buttons, -1);
+}
+
 TEST_F(SdlInputTest, KeysArriveTyped) {
     keyDown(SDLK_ESCAPE);
     keyDown(SDLK_RETURN);
