@@ -199,14 +199,14 @@ void saveScores(Scores& scores, const SaveFolder& folder) {
         return;
     }
     // Said once while saves keep failing: the name being typed would say it at every key.
-    if (!scores.failing && std::ranges::any_of(scores.own, waiting)) {
+    if (!scores.failing && std::any_of(scores.own.begin(), scores.own.end(), waiting)) {
         std::fputs(filled(utf8Text(Text::errorScoresNotSaved), {path, why}).c_str(), stderr);
         scores.failing = true;
     }
 }
 
 void saveUnsavedScores(Scores& scores, const SaveFolder& folder) {
-    if (std::ranges::any_of(scores.own, waiting)) {
+    if (std::any_of(scores.own.begin(), scores.own.end(), waiting)) {
         saveScores(scores, folder);
     }
 }
@@ -263,7 +263,7 @@ void releaseHeldScore(Scores& scores, const SaveFolder& folder) {
 }
 
 bool holdsScore(const Scores& scores) {
-    return std::ranges::any_of(scores.own, [](const OwnScore& result) { return result.held; });
+    return std::any_of(scores.own.begin(), scores.own.end(), [](const OwnScore& result) { return result.held; });
 }
 
 }  // namespace noosle
