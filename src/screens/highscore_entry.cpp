@@ -16,11 +16,10 @@ constexpr int firstLineY = 210;
 constexpr int lineGap = 20;
 constexpr int nameLimit = 190;
 
-// Whether the result enters the table, kept once the name is confirmed: the entry itself may push the last
-// place up to the result.
-void decideEntry(DialogState& dialog, bool qualifies) {
+// Whether the result entered the table, kept once the name is confirmed.
+void decideEntry(DialogState& dialog, bool entered) {
     if (dialog.choice != boxButton) {
-        setNameWanted(dialog, qualifies);
+        setNameWanted(dialog, entered);
     }
 }
 
@@ -70,10 +69,10 @@ HighscoreLines highscoreLines(bool entering, int points, bool timeUp) {
             shownText(Text::highscoreEnteredButton)};
 }
 
-void runHighscoreEntry(ScreenState& screen, GameState& game, bool qualifies, const Fonts& fonts, ClickSounds clicks,
+void runHighscoreEntry(ScreenState& screen, GameState& game, bool entered, const Fonts& fonts, ClickSounds clicks,
                        const KeyPress& key, bool timeUp, bool arrived) {
     DialogState& dialog = screen.dialog;
-    decideEntry(dialog, qualifies);
+    decideEntry(dialog, entered);
     const HighscoreLines shown = highscoreLines(dialog.nameWanted, game.score, timeUp);
     setDialogCaption(screen, shown.caption);
     if (dialog.nameWanted) {

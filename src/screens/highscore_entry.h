@@ -21,11 +21,11 @@ struct HighscoreLines {
 // that does not is consoled. The name line follows an entering result.
 HighscoreLines highscoreLines(bool entering, int points, bool timeUp);
 
-// One frame of the highscore part, under the box's text: qualifies, the result enters its table as the tables
-// stand now; timeUp, the clock ended the game; arrived, the box stood at home before this frame's flight.
+// One frame of the highscore part, under the box's text: entered, the result holds its place in its table (decided
+// once a game by the caller, which keeps the entry and its name in the table); timeUp, the clock ended the game; arrived, the box stood at home before this frame's flight.
 struct Fonts;
 struct ScreenState;
-void runHighscoreEntry(ScreenState& screen, GameState& game, bool qualifies, const Fonts& fonts, ClickSounds clicks,
+void runHighscoreEntry(ScreenState& screen, GameState& game, bool entered, const Fonts& fonts, ClickSounds clicks,
                        const KeyPress& key, bool timeUp, bool arrived);
 
 }  // namespace noosle

@@ -135,7 +135,6 @@ void endGame(Session& session, ScreenId nextScreen) {
 
 // Time up and DeathMatch lost: the game ends, with the highscore screen after a new entry.
 void gameEndClick(Session& session) {
-    const Game& game = session.game;
     ScreenState& screen = session.screen;
     DialogState& dialog = screen.dialog;
     PlayerFiles& files = session.files;
@@ -145,7 +144,7 @@ void gameEndClick(Session& session) {
     if (dialogClicked(dialog)) {
         startClosingDialog(dialog);
         if (dialog.nameWanted) {
-            insertScore(files.scores, files.folder, game.state.playerName, game.state.score, files.settings.gameMode);
+            releaseHeldScore(files.scores, files.folder);
             playActiveSound(clickSounds(session));
         }
         leaveAfterClosing(dialog);
@@ -155,6 +154,31 @@ void gameEndClick(Session& session) {
         } else if (!screen.leaving) {
             endGame(session, dialog.nameWanted ? ScreenId::Highscore : ScreenId::MainMenu);
         }
+    }
+}
+
+// The name the table gives the result: as typed so far, or the neutral one while only blanks are typed.
+std::string tableName(const std::string& typed) {
+    return typed.find_first_not_of(' ') != std::string::npos ? typed : std::string(shownText(Text::highscoreNoName));
+}
+
+// A result that enters its table is placed there and saved as soon as the box says so, and every change of
+// the name is saved as it is typed: no way the program ends, not even a crash, can lose it then. Decided once
+// a game; the table the file holds now decides, with what other games wrote into it meanwhile.
+bool enterResult(Session& session) {
+    PlayerFiles& files = session.files;
+    const GameState& game = session.game.state;
+    if (session.screen.dialog.nameWanted) {
+        return true;
+    }
+    return entersTable(files.scores.tables, game.score, files.settings.gameMode) &&
+           holdScore(files.scores, files.folder, tableName(game.playerName), game.score, files.settings.gameMode);
+}
+
+void keepTypedName(Session& session) {
+    PlayerFiles& files = session.files;
+    if (holdsScore(files.scores)) {
+        renameHeldScore(files.scores, files.folder, tableName(session.game.state.playerName));
     }
 }
 
@@ -201,8 +225,7 @@ void showRoundEndDialog(Session& session) {
     Game& game = session.game;
     ScreenState& screen = session.screen;
     closeNameField(screen.dialog);
-    const PlayerFiles& files = session.files;
-    const RoundEnd c = dueDialog(game.state, files.settings.gameMode);
+    const RoundEnd c = dueDialog(game.state, session.files.settings.gameMode);
     if (c == RoundEnd::None) {
         return;
     }
@@ -220,9 +243,10 @@ void showRoundEndDialog(Session& session) {
     if (screen.dialog.panel.fade > readableFade) {
         drawTexts(screen.dialog, resources.fonts, session.looks, c, game.state.word);
         if (endsGame(c)) {
-            const bool qualifies = entersTable(files.scores.tables, game.state.score, files.settings.gameMode);
-            runHighscoreEntry(screen, game.state, qualifies, resources.fonts, clickSounds(session),
+            const bool entered = enterResult(session);
+            runHighscoreEntry(screen, game.state, entered, resources.fonts, clickSounds(session),
                               session.input.key(), c == RoundEnd::TimeUp, arrived);
+            keepTypedName(session);
             gameEndClick(session);
         }
     }

@@ -1,5 +1,6 @@
 #include "screens/screens.h"
 
+#include "files/highscores.h"
 #include "files/settings.h"
 #include "widgets/screen_layout.h"
 #include "widgets/screen_state.h"
@@ -10,6 +11,10 @@ void enterScreen(Session& session, ScreenId screen) {
     buildScreen(session.screen, screen, isTimedMode(session.files.settings.gameMode));
     session.looks.startTextFade();
     session.focus.clear();  // a new screen starts with nothing focused, as the first one does
+    if (screen == ScreenId::Highscore) {
+        // Another game on the same folder may have entered results since this one read the file.
+        loadScores(session.files.scores, session.files.folder);
+    }
 }
 
 void dispatchScreen(Session& session) {

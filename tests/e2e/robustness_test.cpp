@@ -1,7 +1,6 @@
 // Nothing lost, nothing crashes: full disks and missing folders.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "files/safe_file.h"
 #include "files/settings.h"
 #include "files/word_file.h"
+#include "support/environment.h"
 #include "support/frame_driver.h"
 #include "widgets/screen_layout.h"
 
@@ -23,11 +23,6 @@ namespace fs = std::filesystem;
 using testing::FrameDriver;
 using testing::ProgramFolder;
 
-ssize_t diskFullWrite(int, const void*, std::size_t) {
-    errno = ENOSPC;
-    return -1;
-}
-
 TEST(Robustness, AFullDiskKeepsTheOldFilesAndTheValuesInMemory) {
     FrameDriver driver;
     driver.start();
@@ -35,7 +30,7 @@ TEST(Robustness, AFullDiskKeepsTheOldFilesAndTheValuesInMemory) {
     const std::string before = readWholeFile(driver.folder().file("data/settings.dat"));
     ASSERT_FALSE(before.empty());
     PlayerFiles& files = driver.files();
-    files.folder.calls.write = diskFullWrite;
+    files.folder.calls.write = testing::fullDiskWrite;
     files.settings.speed = 7;
     insertScore(files.scores, files.folder, "Voll", 42, 2);
     saveSettings(files);

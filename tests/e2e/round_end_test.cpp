@@ -4,6 +4,7 @@
 
 #include "e2e/game_session.h"
 #include "files/highscores.h"
+#include "platform/player_texts.h"
 #include "screens/round_end_dialog.h"
 #include "widgets/panel.h"
 
@@ -37,6 +38,10 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     EXPECT_TRUE(game.state().playerName.empty());  // the letter that lost the word is not in the name
     EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Nicht schlecht!");
     EXPECT_EQ(game.driver.screen().dialogWidgets[0].inactive, 1);  // no name yet
+    // The result is in the file from the moment the box asks for the name, under the neutral name, and every
+    // change of the name is saved as it is typed.
+    const std::string unnamed = "\"" + std::string(shownText(Text::highscoreNoName)) + "\",4";
+    EXPECT_EQ(scoreLine(game.read("data/score.dat"), 2, 3), unnamed);
 
     game.driver.key(testing::enter);  // an empty name is not confirmed
     game.driver.frame();
@@ -49,13 +54,22 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     // The backend knows a name is typed, and which (a phone's screen keyboard shows for it).
     EXPECT_TRUE(game.driver.backend().typingText);
     EXPECT_EQ(game.driver.backend().typedText, "Bo");
+    EXPECT_EQ(scoreLine(game.read("data/score.dat"), 2, 3), "\"Bo\",4");
     game.driver.key(testing::escape);  // empties the name instead of ending the program
     EXPECT_EQ(game.driver.frame(), FrameResult::Continue);
     EXPECT_TRUE(game.state().playerName.empty());
+    EXPECT_EQ(scoreLine(game.read("data/score.dat"), 2, 3), unnamed);
+    game.driver.type("  ");  // blanks are no name
+    game.driver.frames(3);
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].inactive, 1);
+    EXPECT_EQ(scoreLine(game.read("data/score.dat"), 2, 3), unnamed);
+    game.driver.key(testing::escape);
+    game.driver.frame();
 
     game.driver.type("Ada");
     game.driver.frames(4);
     EXPECT_EQ(game.driver.screen().dialogWidgets[0].inactive, 0);
+    EXPECT_EQ(scoreLine(game.read("data/score.dat"), 2, 3), "\"Ada\",4");
     game.driver.key(testing::enter);
     game.driver.frame();
     EXPECT_EQ(game.driver.screen().dialog.choice, boxButton);

@@ -15,6 +15,7 @@
 #include "files/highscores.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
+#include "platform/player_texts.h"
 #include "rules/game_state.h"
 #include "rules/rules.h"
 #include "e2e/game_session.h"
@@ -39,8 +40,9 @@ void writeDeathMatchSetup(const ProgramFolder& folder, const std::string& dataFo
         << "0\r\n0\r\n0\r\n1\r\n\"" << words << "\"\r\n\"Test\"\r\n\" \"\r\n2\r\n30\r\n";
 }
 
-// From the main menu to the name entry of a highscore, the name typed but not yet confirmed.
-bool playToNameEntry(FrameDriver& driver, const std::string& name) {
+// From the main menu to the name entry of a highscore: a word solved, the next lost, the box asking for the
+// name.
+bool playToNameEntry(FrameDriver& driver) {
     if (!driver.settle()) {
         return false;
     }
@@ -58,9 +60,11 @@ bool playToNameEntry(FrameDriver& driver, const std::string& name) {
     }
     testing::playWordByKeys(driver, false);
     // The name field takes keys once the message box has arrived.
-    if (!driver.runUntil([&] { return testing::dialogHome(driver); }, 300)) {
-        return false;
-    }
+    return driver.runUntil([&] { return testing::dialogHome(driver) && driver.screen().dialog.nameWanted; }, 300);
+}
+
+// The name typed, not yet confirmed.
+bool typeName(FrameDriver& driver, const std::string& name) {
     driver.type(name);
     return driver.runUntil([&] { return !driver.screen().dialogWidgets.empty() && driver.screen().dialogWidgets[0].inactive == 0 && driver.screen().dialog.opening == 0; },
                            300);
@@ -71,55 +75,64 @@ bool confirmName(FrameDriver& driver) {
     return driver.runUntil([&] { return driver.screen().id == ScreenId::Highscore; }, 400);
 }
 
-// One game in a process of its own: to the name entry, then it waits for its turn to confirm.
-[[noreturn]] void playInChild(FrameDriver& driver, const std::string& name, int ready, int go) {
-    driver.start();
-    const bool atEntry = playToNameEntry(driver, name);
-    char byte = atEntry ? 'r' : 'f';
-    if (::write(ready, &byte, 1) != 1 || ::read(go, &byte, 1) != 1) {
+// One game in a process of its own: at its first turn it plays to its name entry and says so; at its second
+// it types its name and confirms it.
+[[noreturn]] void playInChild(FrameDriver& driver, const std::string& name, int turn, int ready) {
+    char byte = 0;
+    if (::read(turn, &byte, 1) != 1) {
         ::_exit(3);
     }
-    ::_exit(atEntry && confirmName(driver) ? 0 : 2);
+    driver.start();
+    const bool atEntry = playToNameEntry(driver);
+    byte = atEntry ? 'r' : 'f';
+    if (::write(ready, &byte, 1) != 1 || ::read(turn, &byte, 1) != 1) {
+        ::_exit(3);
+    }
+    ::_exit(atEntry && typeName(driver, name) && confirmName(driver) ? 0 : 2);
 }
 
+// Two games reach their name entries with equal points, one after the other, so both hold an equal entry in
+// the file; the second then names and confirms its entry first. Each name must land on its own entry.
 TEST(ScoreSaving, TwoGamesSavingIntoOneScoreFileKeepBothEntries) {
     FrameDriver driver;
     writeDeathMatchSetup(driver.folder(), driver.folder().file("data"));
     int ready[2];
-    int goFirst[2];
-    int goSecond[2];
+    int firstTurn[2];
+    int secondTurn[2];
     ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(goFirst), 0);
-    ASSERT_EQ(::pipe(goSecond), 0);
+    ASSERT_EQ(::pipe(firstTurn), 0);
+    ASSERT_EQ(::pipe(secondTurn), 0);
     ::alarm(120);
     const pid_t first = ::fork();
     if (first == 0) {
-        playInChild(driver, "Ada", ready[1], goFirst[0]);
+        playInChild(driver, "Ada", firstTurn[0], ready[1]);
     }
     const pid_t second = ::fork();
     if (second == 0) {
-        playInChild(driver, "Bob", ready[1], goSecond[0]);
+        playInChild(driver, "Bob", secondTurn[0], ready[1]);
     }
     ::close(ready[1]);
-    // Both games have read the score file and wait at their name entry: the first saves, then the second.
-    char answers[2] = {0, 0};
-    ASSERT_EQ(::read(ready[0], &answers[0], 1), 1);
-    ASSERT_EQ(::read(ready[0], &answers[1], 1), 1);
-    EXPECT_EQ(std::string(answers, 2), "rr");
+    char answer = 0;
+    for (const int turn : {firstTurn[1], secondTurn[1]}) {
+        ASSERT_EQ(::write(turn, "g", 1), 1);
+        ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+        EXPECT_EQ(answer, 'r');
+    }
     int status = 0;
-    ASSERT_EQ(::write(goFirst[1], "g", 1), 1);
-    ASSERT_EQ(::waitpid(first, &status, 0), first);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_EQ(::write(goSecond[1], "g", 1), 1);
+    ASSERT_EQ(::write(secondTurn[1], "g", 1), 1);
     ASSERT_EQ(::waitpid(second, &status, 0), second);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(::write(firstTurn[1], "g", 1), 1);
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ::alarm(0);
 
     const ScoreTables stored = parseScores(readWholeFile(driver.folder().file("data/score.dat")));
-    EXPECT_EQ(stored[2][0].name, "Ada");
+    EXPECT_EQ(stored[2][0].name, "Ada");  // it entered first, and stands above its equal
     EXPECT_EQ(stored[2][1].name, "Bob");
     EXPECT_GT(stored[2][1].points, 0);
     EXPECT_EQ(stored[2][0].points, stored[2][1].points);
+    EXPECT_EQ(stored[2][2], ScoreEntry{});
 }
 
 // A way of making the player's folder refuse a save, and of giving it back.
@@ -151,8 +164,9 @@ const Blocker blockers[] = {
      [](const std::string& folder) { fs::remove_all(folder + "/score.dat"); }},
 };
 
-// The player's folder is a small disk of its own; each way of refusing a save is tried on it, and the
-// result must reach the file once the disk takes it again: at the next save, or at the shutdown.
+// The player's folder is a small disk of its own; each way of refusing a save is tried on it from before the
+// result qualifies, and the result must reach the file once the disk takes it again: at the next save, or at
+// the shutdown.
 TEST(ScoreSaving, AResultThatCannotBeWrittenIsKeptSaidAndWrittenLater) {
     if (!testing::privateMountsPossible()) {
         GTEST_SKIP() << "needs root to mount a small disk";
@@ -164,12 +178,14 @@ TEST(ScoreSaving, AResultThatCannotBeWrittenIsKeptSaidAndWrittenLater) {
             const std::string folder = driver.folder().file("home/noosle");
             ASSERT_TRUE(testing::mountSmallDisk(folder, 64));
             writeDeathMatchSetup(driver.folder(), folder);
-            driver.start();
-            ASSERT_TRUE(playToNameEntry(driver, "Ada"));
+            std::ofstream(folder + "/score.dat", std::ios::binary) << testing::scoreFile("\"Max\",1\r\n");
             const std::string before = readWholeFile(folder + "/score.dat");
+            driver.start();
             ASSERT_TRUE(blocker.block(folder));
 
             ::testing::internal::CaptureStderr();
+            ASSERT_TRUE(playToNameEntry(driver));
+            ASSERT_TRUE(typeName(driver, "Ada"));
             ASSERT_TRUE(confirmName(driver));
             const std::string said = ::testing::internal::GetCapturedStderr();
             EXPECT_NE(said.find(folder + "/score.dat"), std::string::npos) << said;
@@ -186,10 +202,101 @@ TEST(ScoreSaving, AResultThatCannotBeWrittenIsKeptSaidAndWrittenLater) {
             } else {
                 saveSettings(driver.files());
             }
-            EXPECT_EQ(parseScores(readWholeFile(folder + "/score.dat"))[2][0].name, "Ada");
+            const ScoreTables stored = parseScores(readWholeFile(folder + "/score.dat"));
+            EXPECT_EQ(stored[2][0].name, "Ada");
+            EXPECT_EQ(stored[2][1], (ScoreEntry{"Max", 1}));
             testing::unmount(folder);
         }
     }
+}
+
+// How a game can end while its name is typed: by the close key, which the window's close button, a window
+// manager's close and SIGTERM all send, or by a crash, after which nothing more of it runs.
+enum class End { CloseKey, Crash };
+
+TEST(ScoreSaving, EveryEndOfTheProgramWhileTheNameIsTypedKeepsTheResult) {
+    const std::string unnamed(shownText(Text::highscoreNoName));
+    const struct {
+        int mode;
+        End end;
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {3, End::CloseKey, "Ad", "Ad"},  // the clock ran out
+        {2, End::CloseKey, "", unnamed},
+        {2, End::Crash, "Ad", "Ad"},
+        {2, End::Crash, "  ", unnamed},  // blanks are no name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + (c.end == End::Crash ? ", a crash" : ", the close key") +
+                     ", typed \"" + c.typed + "\"");
+        testing::GameSession game(c.mode, testing::threeWords);
+        game.startFromMenu();
+        game.solveByKeys();
+        ASSERT_EQ(game.state().score, 4);
+        game.clickDialogWhenHome();
+        ASSERT_TRUE(game.driver.runUntil([&] { return game.state().won == Latch::Open; }, 200));
+        if (c.mode == 2) {
+            game.loseByKeys();
+        } else {
+            game.runOutOfTime();
+        }
+        ASSERT_TRUE(game.driver.runUntil([&] { return game.dialogHome(); }, 100));
+        game.driver.type(c.typed);
+        game.driver.frames(static_cast<int>(c.typed.size()) + 2);
+        ASSERT_EQ(game.state().playerName, c.typed);
+        if (c.end == End::CloseKey) {
+            game.driver.key(pressedKey(Key::Close));
+            ASSERT_EQ(game.driver.frame(), FrameResult::Shutdown);
+            EXPECT_EQ(game.driver.shutDownNow(), 0);
+        }
+        game.driver.restart();
+        EXPECT_EQ(testing::scoreLine(game.read("data/score.dat"), c.mode, 1), "\"" + c.kept + "\",4");
+        EXPECT_EQ(game.driver.files().scores.tables[c.mode][0], (ScoreEntry{c.kept, 4}));
+        EXPECT_EQ(game.driver.files().scores.tables[c.mode][1], ScoreEntry{});
+    }
+}
+
+// The highscore screen of a game, the table it shows once at rest.
+Image highscoreScreen(FrameDriver& driver) {
+    driver.screen().panels.still = true;
+    EXPECT_TRUE(driver.settle());
+    driver.clickWidget(3);  // "Highscore"
+    EXPECT_TRUE(driver.runUntil([&] { return driver.screen().id == ScreenId::Highscore; }, 300));
+    EXPECT_TRUE(driver.settle());
+    driver.pointAt(630, 470);
+    driver.frames(40);
+    return driver.capture();
+}
+
+// Two games on one folder: the highscore screen shows the table the file holds when the screen is entered,
+// with this game's own result that still waits for a save, just as a game started anew on that table shows it.
+TEST(ScoreSaving, TheHighscoreScreenShowsTheFileAsItIsWhenEntered) {
+    const std::string table = "\"Eva\",10\r\n\"Zoe\",9\r\n\"Jan\",8\r\n\"Ada\",5\r\n\"Kim\",3\r\n";
+    Image merged;
+    {
+        FrameDriver driver;
+        writeDeathMatchSetup(driver.folder(), driver.folder().file("data"));
+        std::ofstream(driver.folder().file("data/score.dat"), std::ios::binary) << testing::scoreFile(testing::rankedTable);
+        driver.start();
+        PlayerFiles& files = driver.files();
+        files.folder.calls.write = testing::fullDiskWrite;
+        ::testing::internal::CaptureStderr();
+        insertScore(files.scores, files.folder, "Ada", 5, 2);
+        ::testing::internal::GetCapturedStderr();
+        files.folder.calls = systemFileCalls();
+        Scores other;  // another game on the same folder enters its result meanwhile
+        loadScores(other, files.folder);
+        insertScore(other, files.folder, "Zoe", 9, 2);
+        merged = highscoreScreen(driver);
+        EXPECT_EQ(files.scores.tables[2], parseScores(testing::scoreFile(table))[2]);
+    }
+    FrameDriver fresh;
+    writeDeathMatchSetup(fresh.folder(), fresh.folder().file("data"));
+    std::ofstream(fresh.folder().file("data/score.dat"), std::ios::binary) << testing::scoreFile(table);
+    fresh.start();
+    ASSERT_FALSE(merged.empty());
+    EXPECT_TRUE(highscoreScreen(fresh).pixels == merged.pixels);
 }
 
 }  // namespace

@@ -376,6 +376,19 @@ miss_eleven() {
   type_text ijklmn
 }
 
+# From the main menu of a game set up by write_setup: a word solved, the next lost, and the round-end box
+# standing (in DeathMatch with 6 points, which enter an empty table or the one write_score_file writes).
+play_solved_then_lost() {
+  click_widget 240 200  # "Spiel Starten"
+  wait_play_screen
+  solve_abc
+  wait_dialog
+  click_dialog_button  # "Ist ja schon gut..."
+  wait_fresh_board
+  miss_eleven
+  wait_dialog
+}
+
 # --- Playing as an ordinary player ---
 
 # From here on the game runs as a player who is not root (a user made for it when the tests run as root,

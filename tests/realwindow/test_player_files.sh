@@ -15,14 +15,7 @@ chmod -R a-w "$game"
 
 start_game "$game"
 wait_main_menu
-click_widget 240 200  # "Spiel Starten"
-wait_play_screen
-solve_abc
-wait_dialog
-click_dialog_button
-wait_fresh_board
-miss_eleven
-wait_dialog
+play_solved_then_lost
 type_text Tester
 xdotool key Return
 wait_highscore_screen

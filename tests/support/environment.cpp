@@ -10,6 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +142,11 @@ bool setReadOnly(const std::string& folder, bool readOnly) {
 }
 
 void unmount(const std::string& folder) { ::umount2(folder.c_str(), MNT_DETACH); }
+
+ssize_t fullDiskWrite(int, const void*, std::size_t) {
+    errno = ENOSPC;
+    return -1;
+}
 
 std::string fillDisk(const std::string& folder) {
     const std::string filler = folder + "/filler";

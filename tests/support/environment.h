@@ -2,6 +2,9 @@
 // expects its files, root's power to read everything taken away for a while, a full or read-only disk.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -42,5 +45,7 @@ void unmount(const std::string& folder);
 
 // Fills the disk that holds folder until nothing more fits; returns the filler's path.
 std::string fillDisk(const std::string& folder);
+// A write as a full disk answers it, for a SaveFolder's calls: nothing written, ENOSPC.
+ssize_t fullDiskWrite(int fd, const void* data, std::size_t size);
 
 }  // namespace noosle::testing

@@ -475,7 +475,8 @@ TEST(ShippedFonts, ParserRejectsTruncatedAndOverlongFiles) {
 
 // The texts of the player's table with the room they have where the game draws them: the dialog lines
 // start at x = 120 in a panel that ends at 540, the dialog titles at their own x; menu captions are centred
-// on a 150-pixel button, titles on their panels. A counted text is measured with a three-digit number.
+// on a 150-pixel button, titles on their panels; the neutral name of a highscore stands where a typed one
+// does. A counted text is measured with a three-digit number.
 TEST(ShippedFonts, FixedTextsFitTheirRoom) {
     struct Case {
         const Font& font;
@@ -525,6 +526,7 @@ TEST(ShippedFonts, FixedTextsFitTheirRoom) {
         {comicBold(), Text::roundLostDeathMatchTitle, 540 - 275 - 5},
         {comicBold(), Text::roundLostTimedTitle, 540 - 265 - 5},
         {comicBold(), Text::lettersHeading, 345 - 110 - 5},
+        {comicBold(), Text::highscoreNoName, 190},  // no wider than a typed name may grow
     };
     ASSERT_GT(comic().height, 0);
     ASSERT_GT(comicBold().height, 0);

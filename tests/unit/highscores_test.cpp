@@ -23,10 +23,12 @@ protected:
         }
         return out;
     }
+    // The table as the game last read it from a file that is gone since.
     void setTable(int mode, const std::vector<std::pair<std::string, int>>& entries) {
         for (int rank = 0; rank < ranks; ++rank) {
-            scores.tables[mode][rank] = ScoreEntry{entries[rank].first, entries[rank].second};
+            scores.file[mode][rank] = ScoreEntry{entries[rank].first, entries[rank].second};
         }
+        scores.tables = scores.file;
     }
 
     testing::ProgramFolder folder{testing::ProgramFolder::Content::Full};
