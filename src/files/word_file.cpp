@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <ios>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "base/letters.h"
+#include "base/names.h"
 #include "draw/text.h"
 #include "files/safe_file.h"
 #include "files/word_lines.h"
@@ -68,23 +72,66 @@ std::string headerName(std::string_view line, bool lostCharacters) {
     return storableName(name);
 }
 
-void takeLine(WordLists& lists, std::string_view line, bool lostCharacters, const Fonts& fonts,
-              const ShownWidths& widths, std::string& currentGroup) {
+// A plain list (a dictionary, a teacher's list) has no group line: all of it is one group, named as the file
+// without its extension, as the screen shows a file's name.
+std::string plainGroupName(std::string_view fileName, const Fonts& fonts) {
+    if (fileName.empty()) {
+        return {};
+    }
+    const std::string stem = std::filesystem::path(fileName).stem().string();
+    std::string name = storableName(fileNameForDisplay(trimBlanks(stem).empty() ? fileName : stem));
+    if (trimBlanks(name).empty()) {
+        name = "?";
+    }
+    return fitText(fonts.regular, name, groupNameLimit);
+}
+
+// What a reading carries from line to line: the group the lines stand under and where its terms go, each
+// group by the name it compares by, and whether the file has a group line at all.
+struct Reading {
+    WordLists lists;
+    std::string group;
+    std::optional<std::size_t> groupAt;  // none until the group takes its first term
+    std::unordered_map<std::string, std::size_t> groupsByName;
+    bool grouped = false;
+};
+
+// A group named again, or in other capitals, is the same group: its terms join the first one's, under the
+// name as it first came.
+std::size_t groupIndex(Reading& r) {
+    if (!r.groupAt) {
+        const auto [found, added] = r.groupsByName.try_emplace(lowerAscii(trimBlanks(r.group)), r.lists.groups.size());
+        if (added) {
+            r.lists.groups.push_back(r.group);
+        }
+        r.groupAt = found->second;
+    }
+    return *r.groupAt;
+}
+
+void takeLine(Reading& r, std::string_view line, bool lostCharacters, const Fonts& fonts, const ShownWidths& widths) {
     if (isHeader(line)) {
-        currentGroup = fitText(fonts.regular, headerName(line, lostCharacters), groupNameLimit);
+        if (!r.grouped) {
+            // A file with group lines keeps no term above its first one: what was taken under the file's
+            // name goes.
+            r.grouped = true;
+            r.lists.words.clear();
+            r.lists.groups.clear();
+            r.groupsByName.clear();
+        }
+        r.group = fitText(fonts.regular, headerName(line, lostCharacters), groupNameLimit);
+        r.groupAt.reset();
         return;
     }
-    if (trimBlanks(currentGroup).empty() || textWidth(fonts.bold, line) >= wordWidthLimit) {
+    if (trimBlanks(r.group).empty() || textWidth(fonts.bold, line) >= wordWidthLimit) {
         return;
     }
     std::string word = foldWord(std::string(line));
     if (!playable(word, widths)) {
         return;
     }
-    if (lists.groups.empty() || lists.groups.back() != currentGroup) {
-        lists.groups.push_back(currentGroup);
-    }
-    lists.words.push_back(WordEntry{currentGroup, std::move(word)});
+    const std::size_t group = groupIndex(r);
+    r.lists.words.push_back(WordEntry{r.lists.groups[group], std::move(word)});
 }
 
 void appendFolded(std::string& out, unsigned char c) {
@@ -124,32 +171,32 @@ std::size_t lineCountOf(std::streambuf& source) {
 
 }  // namespace
 
-WordLists readWordLines(std::streambuf* source, const Fonts& fonts) {
-    WordLists lists;
+WordLists readWordLines(std::streambuf* source, const Fonts& fonts, std::string_view fileName) {
+    Reading r;
     // Made once at its size: a list that grows by doubling would hold the old and the new list at once,
     // half again the memory of a big dictionary.
     if (source != nullptr) {
-        lists.words.reserve(lineCountOf(*source));
+        r.lists.words.reserve(lineCountOf(*source));
     }
-    std::string currentGroup;
+    r.group = plainGroupName(fileName, fonts);
     const ShownWidths widths = widestShownWidths(fonts.bold);
     WordLineReader reader(source);
     WordFileLine line;
     while (reader.next(line)) {
         const std::string_view stripped = trimBlanks(line.text);
         if (!stripped.empty()) {
-            takeLine(lists, stripped, line.lostCharacters, fonts, widths, currentGroup);
+            takeLine(r, stripped, line.lostCharacters, fonts, widths);
         }
     }
-    if (lists.words.size() < lists.words.capacity() / 2) {
-        lists.words.shrink_to_fit();  // most lines were no words: headers, blanks, lines under no group
+    if (r.lists.words.size() < r.lists.words.capacity() / 2) {
+        r.lists.words.shrink_to_fit();  // most lines were no words: headers, blanks, lines under no group
     }
-    return lists;
+    return std::move(r.lists);
 }
 
-WordLists readWordBytes(std::string_view bytes, const Fonts& fonts) {
+WordLists readWordBytes(std::string_view bytes, const Fonts& fonts, std::string_view fileName) {
     MemorySource source(bytes);
-    return readWordLines(&source, fonts);
+    return readWordLines(&source, fonts, fileName);
 }
 
 bool mapWordGroup(WordLists& lists, std::string& wordGroup) {
@@ -205,7 +252,7 @@ std::string storedGroup(const WordLists& lists) {
 WordLists readWordFile(const std::string& path, const Fonts& fonts) {
     RegularFileBuffer file;
     // A file that cannot be opened, or is no file of words at all, reads as an empty one.
-    return readWordLines(file.open(path, largestWordFile) ? &file : nullptr, fonts);
+    return readWordLines(file.open(path, largestWordFile) ? &file : nullptr, fonts, fileNameOf(path));
 }
 
 std::string fileNameOf(const std::string& path) {

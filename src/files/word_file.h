@@ -45,15 +45,17 @@ constexpr int wordWidthLimit = 550;
 constexpr int groupNameLimit = 130;   // in the regular font
 
 // The file's lines, and nothing else. Only terms the board can play and the word bar holds are kept, and
-// only a group with such a term is a group (none chosen until mapWordGroup). Terms are measured in the fonts
-// the play screen shows them in.
+// only a group with such a term is a group (none chosen until mapWordGroup); a group named twice, also in
+// other capitals (A..Z) or with other blanks at its ends, is one, shown as first named. Terms are measured in
+// the fonts the play screen shows them in.
 WordLists readWordFile(const std::string& path, const Fonts& fonts);
 std::string fileNameOf(const std::string& path);
 std::string foldWord(const std::string& line);
 
-// A word file's lines. No source reads as an empty file.
-WordLists readWordLines(std::streambuf* source, const Fonts& fonts);
-WordLists readWordBytes(std::string_view bytes, const Fonts& fonts);
+// A word file's lines. No source reads as an empty file. A file without any group line is one group named
+// after the file (fileName without its extension); without a fileName its lines are no group's.
+WordLists readWordLines(std::streambuf* source, const Fonts& fonts, std::string_view fileName = {});
+WordLists readWordBytes(std::string_view bytes, const Fonts& fonts, std::string_view fileName = {});
 // Finds the stored group (wordGroup) in the lists; true when wordGroup had to be reset to the first group.
 bool mapWordGroup(WordLists& lists, std::string& wordGroup);
 // The choice after this one as the word file screen steps: each group in turn, all groups, a random group,

@@ -96,21 +96,44 @@ bool SdlMediaDevice::takeBack() {
     return true;
 }
 
+// The player cannot hear why the music stays silent: the file the settings name is said, once until another
+// file plays, since the game asks for it again at every save. No file named (a blank) is no music, not a fault.
+bool SdlMediaDevice::refuseMusic(const std::string& path, Text reason) {
+    if (path.find_first_not_of(' ') != std::string::npos && path != refusedMusic) {
+        refusedMusic = path;
+        std::fputs(filled(utf8Text(Text::errorMusicNotPlayed), {path, std::string(utf8Text(reason))}).c_str(), stderr);
+    }
+    return false;
+}
+
 bool SdlMediaDevice::open(const std::string& path, const std::string& alias) {
     std::error_code error;
     if (!takeBack() || alias.empty() || sounds.count(alias) != 0) {
         return false;  // an alias in use must be closed first
     }
+    const bool music = alias == musicAlias;
     if (!std::filesystem::is_regular_file(path, error)) {
-        return false;  // a named pipe would stall the loader, a folder cannot be played
+        // A named pipe would stall the loader, a folder cannot be played.
+        return music ? refuseMusic(path, Text::errorMusicMissing) : false;
     }
     Sound sound;
-    if (alias == musicAlias) {
+    if (music) {
         // Streamed while it plays: the source stays open with the music.
         SDL_RWops* source = openRegularRw(path, largestSoundFile);
-        sound.music = source != nullptr ? Mix_LoadMUS_RW(source, 1) : nullptr;
+        if (source == nullptr) {
+            return refuseMusic(path, Text::errorMusicUnreadable);
+        }
+        if (SDL_RWsize(source) == 0) {
+            SDL_RWclose(source);
+            return refuseMusic(path, Text::errorMusicEmpty);
+        }
+        sound.music = Mix_LoadMUS_RW(source, 1);
         if (sound.music == nullptr) {
-            return false;
+            return refuseMusic(path, Text::errorMusicNotMusic);
+        }
+        sound.path = path;
+        if (path != refusedMusic) {
+            refusedMusic.clear();  // another file: the one refused before is said again when it comes back
         }
     } else {
         SDL_RWops* source = openRegularRw(path, largestEffectFile);
@@ -155,8 +178,10 @@ bool SdlMediaDevice::play(const std::string& alias, Playback playback) {
         result = Mix_PlayChannel(sound.channel, sound.chunk, repeat ? loopForever : playOnce) < 0 ? -1 : 0;
     }
     if (result != 0) {
-        return false;
+        // A file cut after its first bytes loads, but has nothing to play.
+        return sound.music != nullptr ? refuseMusic(sound.path, Text::errorMusicNotMusic) : false;
     }
+    sound.repeat = repeat;
     sound.started = true;
     sound.startedAt = SDL_GetTicks();
     return true;
@@ -210,7 +235,15 @@ bool SdlMediaDevice::isPlaying(const Sound& sound) const {
 
 std::optional<int> SdlMediaDevice::position(const std::string& alias) {
     const auto found = sounds.find(alias);
-    if (found == sounds.end() || !isPlaying(found->second)) {
+    if (found == sounds.end()) {
+        return std::nullopt;
+    }
+    const Sound& sound = found->second;
+    if (!isPlaying(sound)) {
+        // Music that loops has ended only when there was nothing to play: a file cut after its header.
+        if (sound.music != nullptr && sound.started && sound.repeat && ready && !resting) {
+            refuseMusic(sound.path, Text::errorMusicNotMusic);
+        }
         return std::nullopt;
     }
     return static_cast<int>(SDL_GetTicks() - found->second.startedAt);

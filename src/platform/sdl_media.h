@@ -1,6 +1,6 @@
 // The media interface on SDL2_mixer. The music alias plays as the one piece of music; every other alias is
-// an effect on a mixer channel of its own, so effects sound over the music and over each other. Errors are
-// silent: a false result and no sound.
+// an effect on a mixer channel of its own, so effects sound over the music and over each other. Errors give
+// a false result and no sound; a music file that cannot be played is also said on standard error, once.
 #pragma once
 
 #include <map>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/media_device.h"
+#include "platform/player_texts.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -37,13 +38,16 @@ private:
         Mix_Chunk* chunk = nullptr;   // an effect
         Mix_Music* music = nullptr;   // the music
         int channel = -1;
+        std::string path;             // the music's file
         unsigned startedAt = 0;       // SDL ticks when play began
         bool started = false;
+        bool repeat = false;
     };
 
     bool isPlaying(const Sound& sound) const;
     int channelFor(const std::string& alias);
     bool takeBack();
+    bool refuseMusic(const std::string& path, Text reason);
 
     bool ready = false;
     bool audioStarted = false;  // SDL's sound and the mixer were started, and are ended with the device
@@ -54,6 +58,7 @@ private:
     int restChannels = 0;
     std::map<std::string, Sound> sounds;          // open aliases
     std::map<std::string, int> channels;          // an effect keeps its channel for the whole run
+    std::string refusedMusic;                     // the music file last said to be unplayable
 };
 
 }  // namespace noosle

@@ -138,10 +138,10 @@ void runSoundScreen(Session& session) {
                      onOff(settings.musicOn, Text::buttonMusicOn, Text::buttonMusicOff));
     setWidgetCaption(session.screen, soundWidget::effects,
                      onOff(settings.effectsOn, Text::buttonEffectsOn, Text::buttonEffectsOff));
-    // A cancelled dialog empties the music file, and saving then stops the music; a dialog that never
-    // opened keeps the old choice.
+    // A cancelled dialog, or one that never opened, keeps the old choice: only a chosen file is taken. The
+    // music goes with "Musik: AUS".
     if (const std::optional<FileChoice> choice = fileDialogAnswer(session.fileDialog, session.screen, session.input);
-        choice && (choice->kind == FileChoiceKind::Chosen || choice->kind == FileChoiceKind::Cancelled)) {
+        choice && choice->kind == FileChoiceKind::Chosen) {
         settings.musicFile = choice->path;
     }
     if (actChosen(session.screen, soundWidget::music)) {

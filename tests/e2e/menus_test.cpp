@@ -209,7 +209,7 @@ TEST_F(MenusTest, HighscoreIsRefusedInJustForFun) {
 }
 
 TEST_F(MenusTest, SpielStartenIsRefusedWithoutAGroupUntilAFileWithGroupsIsRead) {
-    writeFile(driver.folder().file("Begriffe/Begriffe.txt"), "Haus\r\nBaum\r\n");
+    writeFile(driver.folder().file("Begriffe/Begriffe.txt"), "[Jahre]\r\n1989\r\n2001\r\n");
     startWith(2);
     ASSERT_EQ(driver.game().session.files.words.group, GroupChoice{});
     media.clear();

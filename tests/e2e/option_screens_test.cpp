@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Toggle{ScreenId::Graphics, 0, &Settings::fullScreen, "Vollbildmodus", "Fenstermodus", 2},
                       Toggle{ScreenId::Graphics, 0, &Settings::fullScreen, "Vollbildmodus", "Fenstermodus", -7}));
 
-TEST_F(OptionScreensTest, ChoosingMusicTakesThePathAndCancellingEmptiesIt) {
+// A cancel keeps the music chosen before; every dialog and every way of cancelling is in cancelled_choice_test.
+TEST_F(OptionScreensTest, ChoosingMusicTakesThePathAndCancellingKeepsIt) {
     FakeDialog dialog;
     Settings s = defaults();
     s.musicOn = 1;
@@ -162,7 +163,7 @@ TEST_F(OptionScreensTest, ChoosingMusicTakesThePathAndCancellingEmptiesIt) {
     EXPECT_TRUE(media.startingWith("play bgmusic").empty());  // not played now
     dialog.cancel();
     choose(2);
-    EXPECT_EQ(driver.files().settings.musicFile, "");
+    EXPECT_EQ(driver.files().settings.musicFile, "/music/song.ogg");
     EXPECT_EQ(caption(0), "Musik: AN");
 }
 
@@ -281,7 +282,7 @@ TEST_F(OptionScreensTest, TheGroupButtonStepsThroughGroupsAllAndRandom) {
 }
 
 TEST_F(OptionScreensTest, WithoutGroupsTheGroupButtonRefusesFromTheFirstFrame) {
-    writeFile(driver.folder().file("Begriffe/Begriffe.txt"), "Hund\r\nBaum\r\n");
+    writeFile(driver.folder().file("Begriffe/Begriffe.txt"), "[Jahre]\r\n1989\r\n2001\r\n");
     Settings s = defaults();
     media.realFiles = true;
     writeFile(driver.folder().file("data/settings.dat"), formatSettings(s));

@@ -1,5 +1,6 @@
 // Every way a word file can leave nothing to deal: a group of terms without a letter A-Z, all groups so,
-// "Alle Gruppen" or "Zufällige Auswahl" over them, terms too wide for the word bar. The player is never
+// "Alle Gruppen" or "Zufällige Auswahl" over them, terms too wide for the word bar; and a plain list without
+// any group line, which is one group. The player is never
 // dealt a word with nothing to guess, never shown a message box for a word never seen, and "Zurück" and
 // the main menu always work.
 #include <gtest/gtest.h>
@@ -70,6 +71,10 @@ TEST(UnplayableGroups, NothingIsDealtThatCannotBeGuessedAndThePlayerNeverGetsStu
         {"a random group over nothing", signs + years, random, {}},
         {"every term too wide", tooWide, "Lang", {}},
         {"too wide and without a letter, all groups", tooWide + years, all, {}},
+        {"a plain list is one group named after its file", "Hund\r\n1989\r\nKatze\r\n", "Jahre", {"Eigene"}},
+        {"lines above the first group line stay out", "Baum\r\n" + animals, "Tiere", {"Tiere"}},
+        {"a group named again in other capitals is one", "[tiere]\r\nKatze\r\n" + years + animals, "Tiere",
+         {"tiere"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

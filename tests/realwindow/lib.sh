@@ -223,8 +223,7 @@ wait_graphics_screen() { wait_widget_home 240 365 graphics_screen; }
 wait_dialog() { wait_widget_home 240 290 dialog_solved; }
 # From the main menu at rest through "Optionen" to "Sound".
 to_sound_screen() {
-  click_widget 240 240  # "Optionen"
-  wait_options_menu
+  open_options
   click_widget 240 210  # "Sound"
   wait_sound_screen
 }
@@ -292,19 +291,17 @@ expect_running() {
   kill -0 "$GAME_PID" 2>/dev/null || { cat "$WORK/game.log" >&2; fail "the game ended: $*"; }
 }
 
-# Answers the desktop's file dialog (zenity) titled $1 with the path $2, typed into its location field, and
-# waits until it has gone.
-answer_file_dialog() {
-  local title=$1 path=$2 dialog
+# Acts in the desktop's file dialog (zenity) titled $1 until it has gone. Keys typed before the dialog has
+# filled its list are lost: the action is repeated until the dialog takes it.
+act_in_file_dialog() {  # title, then the command that acts
+  local title=$1 dialog
+  shift
   dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) ||
     fail "no file dialog \"$title\""
-  # Keys typed before the dialog has filled its list are lost: type the path again until the dialog takes it.
   for _ in $(seq 10); do
     xdotool windowfocus --sync "$dialog" 2> /dev/null || true
-    xdotool key ctrl+l ctrl+a
-    xdotool type --delay 20 -- "$path"
-    xdotool key Return
-    for _ in $(seq 40); do
+    "$@"
+    for _ in $(seq 100); do
       xdotool search --name "^$title\$" > /dev/null 2>&1 || break 2
       sleep 0.05
     done
@@ -312,11 +309,32 @@ answer_file_dialog() {
   xdotool search --name "^$title\$" > /dev/null 2>&1 && fail "the file dialog \"$title\" stayed open"
   return 0
 }
-
+type_path_into_dialog() {
+  xdotool key ctrl+l ctrl+a
+  xdotool type --delay 20 -- "$1"
+  xdotool key Return
+}
+# Answers the dialog titled $1 with the path $2, typed into its location field; the keyboard stays where the
+# dialog leaves it.
+answer_file_dialog() { act_in_file_dialog "$1" type_path_into_dialog "$2"; }
 # The same, and gives the keyboard back to the game, as no window manager does here.
 choose_in_file_dialog() {
   answer_file_dialog "$@"
   xdotool windowfocus --sync "$WINDOW"
+}
+# Cancels the dialog titled $1 with Escape in its own window, and gives the keyboard back to the game.
+cancel_file_dialog() {
+  act_in_file_dialog "$1" xdotool key Escape
+  xdotool windowfocus --sync "$WINDOW"
+}
+
+open_options() {
+  click_widget 240 240  # "Optionen"
+  wait_options_menu
+}
+save_options() {
+  click_widget 160 380  # "Speichern"
+  wait_main_menu
 }
 
 # A score file whose DeathMatch table holds the given entries (as the file writes them), the others empty.

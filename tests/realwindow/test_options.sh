@@ -13,15 +13,6 @@ settings="$game/data/settings.dat"
 start_game "$game"
 wait_main_menu
 
-open_options() {
-  click_widget 240 240  # "Optionen"
-  wait_options_menu
-}
-save_options() {
-  click_widget 160 380  # "Speichern"
-  wait_main_menu
-}
-
 open_options
 expect_golden options_menu
 click_widget 240 210  # "Sound"

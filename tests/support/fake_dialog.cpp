@@ -19,13 +19,14 @@ void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(p
 
 FakeDialog::FakeDialog() : folder(fs::temp_directory_path() / ("noosle-dialog-" + std::to_string(::getpid()))) {
     fs::create_directories(folder);
+    // Nothing but the shell's own commands and full paths: with kdialogOnly the PATH holds this folder alone.
     const std::string script = "#!/bin/sh\n"
-                               "d=$(dirname \"$0\")\n"
+                               "d=${0%/*}\n"
                                "printf '%s\\n' \"$@\" > \"$d/arguments\"\n"
                                "echo $$ > \"$d/process\"\n"
                                "while [ -f \"$d/hold\" ]; do /bin/sleep 0.01; done\n"
                                "[ -f \"$d/answer\" ] || exit 1\n"
-                               "cat \"$d/answer\"\n";
+                               "/bin/cat \"$d/answer\"\n";
     for (const char* name : {"zenity", "kdialog"}) {
         writeFile(folder / name, script);
         ::chmod((folder / name).c_str(), 0755);
@@ -44,6 +45,11 @@ FakeDialog::~FakeDialog() {
 void FakeDialog::answer(const std::string& path) { writeFile(folder / "answer", path + "\n"); }
 
 void FakeDialog::cancel() { fs::remove(folder / "answer"); }
+
+void FakeDialog::kdialogOnly() {
+    fs::remove(folder / "zenity");
+    ::setenv("PATH", folder.c_str(), 1);
+}
 
 void FakeDialog::hold() { writeFile(folder / "hold", ""); }
 

@@ -23,6 +23,8 @@ public:
     // The path as the dialog programs print it: followed by one line end.
     void answer(const std::string& path);
     void cancel();
+    // A desktop without zenity: the game finds kdialog alone.
+    void kdialogOnly();
     void hold();
     void letGo();
     void forgetProcess();

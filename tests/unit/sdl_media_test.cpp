@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -239,6 +240,67 @@ TEST_F(SdlMediaTest, RefusesWhatItCannotOpen) {
     EXPECT_FALSE(media.close("x")) << "no failed open left anything behind";
     EXPECT_FALSE(media.close("bgmusic"));
     EXPECT_TRUE(media.play("active", Playback::Once)) << "the open alias still works";
+}
+
+// What the player chose as music and cannot hear is said on standard error, with the file and why; once,
+// though the game asks for it again at every save. No file named (a blank) is no music and says nothing, and
+// the game's own effects are not the player's choice.
+TEST_F(SdlMediaTest, MusicThatCannotBePlayedIsSaidOnce) {
+    const fs::path tone = folder / "long click.wav";
+    fs::copy_file(tone, folder / "cut in its header.wav");
+    fs::resize_file(folder / "cut in its header.wav", 30);
+    fs::copy_file(tone, folder / "cut after its header.wav");
+    fs::resize_file(folder / "cut after its header.wav", 44);
+    std::ofstream(folder / "empty.ogg").close();
+    struct Case {
+        fs::path path;
+        bool opens;
+        const char* reason;  // words of the reason said, or nothing for a file that plays
+    };
+    const Case cases[] = {
+        {folder / "missing.ogg", false, "keine Datei"},
+        {folder, false, "keine Datei"},
+        {folder / "empty.ogg", false, "leer"},
+        {folder / "cut in its header.wav", false, "keine Musik"},
+        {folder / "cut after its header.wav", true, "keine Musik"},
+        {folder / "noise.wav", false, "keine Musik"},
+        {tone, true, nullptr},
+        {" ", false, nullptr},
+    };
+    SdlMediaDevice media;
+    const std::string music(musicAlias);
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStderr();
+        // As the game asks: at the start, and at each save while the music does not play.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            media.close(music);
+            ASSERT_EQ(media.open(file(c.path), music), c.opens) << c.path;
+            if (c.opens) {
+                ASSERT_TRUE(media.play(music, Playback::Repeat)) << c.path;
+                if (c.reason == nullptr) {
+                    EXPECT_TRUE(waitFor([&] { return media.position(music).value_or(0) >= 20; })) << c.path;
+                } else {
+                    EXPECT_TRUE(waitFor([&] { return !media.position(music).has_value(); })) << c.path;
+                }
+            }
+        }
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        if (c.reason == nullptr) {
+            EXPECT_EQ(said, "") << c.path;
+            continue;
+        }
+        EXPECT_NE(said.find("\"" + file(c.path) + "\""), std::string::npos) << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "said once: " << said;
+    }
+    // The tone played since: the unplayable file is said again when it comes back; as an effect it is not.
+    media.close(music);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(media.open(file(folder / "noise.wav"), music));
+    EXPECT_NE(::testing::internal::GetCapturedStderr(), "");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(media.open(file(folder / "noise.wav"), "active"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "an effect says nothing";
 }
 
 TEST_F(SdlMediaTest, WithoutAUsableAudioDriverItFallsBackToSilence) {

@@ -103,10 +103,15 @@ TEST_F(WordFileTest, LineRulesGroupsAndWords) {
         std::vector<std::pair<std::string, std::string>> words;
     } cases[] = {
         {"empty", "", {}, {}},
-        {"no header", "Hund\r\nKatze\r\n", {}, {}},
+        {"no header: one group named after the file", "Hund\r\nKatze\r\n", {"w"}, {{"w", "HUND"}, {"w", "KATZE"}}},
+        {"lines above the first header stay out", "Hund\r\n[Tiere]\r\nKatze", {"Tiere"}, {{"Tiere", "KATZE"}}},
+        {"an empty header is a header", "Hund\n[]\nKatze\n", {}, {}},
         {"header without words", "[Leer]\r\n[Tiere]\r\nHund", {"Tiere"}, {{"Tiere", "HUND"}}},
-        {"repeated headers", "[A]\nx\n[B]\ny\n[A]\nz\n", {"A", "B", "A"}, {{"A", "X"}, {"B", "Y"}, {"A", "Z"}}},
-        {"case differs", "[Tier]\nx\n[tier]\ny\n", {"Tier", "tier"}, {{"Tier", "X"}, {"tier", "Y"}}},
+        {"a header again is one group", "[A]\nx\n[B]\ny\n[A]\nz\n", {"A", "B"}, {{"A", "X"}, {"B", "Y"}, {"A", "Z"}}},
+        {"in other capitals and blanks, as first named", "[ Tier]\nx\n[B]\ny\n[tier ]\nz\n", {" Tier", "B"},
+         {{" Tier", "X"}, {"B", "Y"}, {" Tier", "Z"}}},
+        {"an umlaut's case is another name", "[\xC4pfel]\nx\n[\xE4pfel]\ny\n", {"\xC4pfel", "\xE4pfel"},
+         {{"\xC4pfel", "X"}, {"\xE4pfel", "Y"}}},
         {"empty header drops", "[  ]\nx\n[]\ny\n[G]\nz", {"G"}, {{"G", "Z"}}},
         {"blanks kept inside brackets", "  [ G ]  \r  ein Wort  \r", {" G "}, {{" G ", "EIN WORT"}}},
         {"half brackets are words", "[G]\n[x\ny]\n\t[z]\n", {"G"}, {{"G", "[X"}, {"G", "Y]"}, {"G", "\t[Z]"}}},
@@ -193,22 +198,20 @@ TEST_F(WordFileTest, Utf8FileGivesTheSameWordsAsItsCodePageTwin) {
     }
 }
 
-// Debian's German word list (UTF-8, one word a line, no group) with a group line put on top in an editor:
-// every word is read, its umlauts and ß folded as the game folds them.
-TEST_F(WordFileTest, TheDebianWordListReadsWithAGroupLineAdded) {
+// Debian's German word list (UTF-8, one word a line, no group line) as it comes: one group named after the
+// file, every word read, its umlauts and ß folded as the game folds them.
+TEST_F(WordFileTest, TheDebianWordListIsOneGroupAsItComes) {
     const std::string dictionary = "/usr/share/dict/ngerman";
     std::ifstream in(dictionary, std::ios::binary);
     if (!in) {
         GTEST_SKIP() << "wngerman is not installed (scripts/install-deps.sh test installs it)";
     }
-    std::string lines;
     std::size_t count = 0;
     for (std::string line; std::getline(in, line);) {
         count += line.find_first_not_of(" \t\r") != std::string::npos ? 1 : 0;
-        lines += line + "\n";
     }
-    loadWordFile(write("ngerman.txt", "[Wörterbuch]\n" + lines));
-    EXPECT_EQ(groupsRead(), std::vector<std::string>{"W\xF6rterbuch"});
+    loadWordFile(dictionary);
+    EXPECT_EQ(groupsRead(), std::vector<std::string>{"ngerman"});
     const auto words = wordsRead();
     EXPECT_EQ(words.size(), count);
     const auto has = [&](std::string_view word) {
@@ -370,6 +373,42 @@ TEST_F(WordFileTest, QuoteInAGroupNameStillFindsItsGroupAfterSaving) {
     EXPECT_EQ(files.words.groups[0], "Sag 'Hallo'");
     loadSettings(files, fonts, folder.path().string());
     EXPECT_EQ(files.settings.wordGroup, "Sag 'Hallo'");
+}
+
+// A list without any group line, as a dictionary or a teacher's editor writes it: all of it is one group,
+// named as the file without its extension, in any encoding and with any line ends.
+TEST_F(WordFileTest, APlainListIsOneGroupNamedAfterItsFile) {
+    const std::string wide(70, 'n');  // 140 px in Comic: cut as a header's name is
+    const struct {
+        std::string what;
+        std::string fileName;
+        std::string bytes;
+        std::vector<std::string> groups;
+        Words words;
+    } cases[] = {
+        {"CR LF", "Tiere.txt", "Hund\r\nKatze\r\n", {"Tiere"}, {{"Tiere", "HUND"}, {"Tiere", "KATZE"}}},
+        {"LF, lone CR, no end", "Tiere.txt", "Hund\nKatze\rMaus", {"Tiere"},
+         {{"Tiere", "HUND"}, {"Tiere", "KATZE"}, {"Tiere", "MAUS"}}},
+        {"no extension", "ngerman", "Aal\n", {"ngerman"}, {{"ngerman", "AAL"}}},
+        {"the last extension only", "Liste.2024.txt", "Aal\n", {"Liste.2024"}, {{"Liste.2024", "AAL"}}},
+        {"UTF-8 with its mark, a UTF-8 name", "W\xC3\xB6rter.txt", "\xEF\xBB\xBF" "B\xC3\xA4r\r\nS\xC3\xBC\xC3\x9F\r\n",
+         {"W\xF6rter"}, {{"W\xF6rter", "BAER"}, {"W\xF6rter", "SUESS"}}},
+        {"UTF-16", "Tiere.txt", utf16(u"L\u00f6we\r\nGnu\r\n", true), {"Tiere"},
+         {{"Tiere", "LOEWE"}, {"Tiere", "GNU"}}},
+        {"a quote in the name", "Sag \"Hallo\".txt", "Aal\n", {"Sag 'Hallo'"}, {{"Sag 'Hallo'", "AAL"}}},
+        {"a name the code page lacks", "\xF0\x9F\x98\x80.txt", "Aal\n", {"?"}, {{"?", "AAL"}}},
+        {"a wide name", wide + ".txt", "Aal\n", {std::string(62, 'n') + "..."}, {{std::string(62, 'n') + "...", "AAL"}}},
+        {"empty", "Tiere.txt", "", {}, {}},
+        {"only a mark and blank lines", "Tiere.txt", "\xEF\xBB\xBF\r\n  \r\n", {}, {}},
+        {"nothing to guess", "Jahre.txt", "1989\r\n2001\r\n", {}, {}},
+    };
+    for (const auto& c : cases) {
+        files.settings.wordGroup = "";
+        loadWordFile(write(c.fileName, c.bytes));
+        EXPECT_EQ(groupsRead(), c.groups) << c.what;
+        EXPECT_EQ(wordsRead(), c.words) << c.what;
+        EXPECT_EQ(files.settings.wordGroup, c.groups.empty() ? "" : c.groups[0]) << c.what;
+    }
 }
 
 TEST(FileNameOf, CutsAtTheLastSlashOrBackslash) {
