@@ -37,10 +37,9 @@ static_assert(wordWidthLimit < wordRight - wordLeft);
 constexpr int lettersLabelX = 110;
 constexpr int lettersLabelY = 180;
 
-void drawUsedJoker(const ScreenState& screen, const Pictures& pictures, const Looks& looks, int i) {
+void drawUsedJoker(const ScreenState& screen, const Resources& resources, const Looks& looks, int i) {
     if (i < widgetCount(screen.menuWidgets) && screen.menuWidgets[static_cast<std::size_t>(i)].inactive != 0) {
-        const Widget& w = screen.menuWidgets[static_cast<std::size_t>(i)];
-        drawPicture(w.x, w.y, pictures.menuButtonInactive, BlitMode::AlphaBlend, looks.pictureLevel());
+        drawInactiveCover(resources, screen.menuWidgets[static_cast<std::size_t>(i)], looks.pictureLevel());
     }
 }
 
@@ -94,8 +93,8 @@ void runPlayScreen(Session& session) {
     // A word that is over refuses the play screen's buttons.
     handleMenu(screen, resources, clickSounds(session), session.input, session.focus, looks.textColour(),
                roundOver(game.state) ? MenuInput::Refused : MenuInput::Taken);
-    drawUsedJoker(screen, resources.pictures, looks, letterJokerWidget);
-    drawUsedJoker(screen, resources.pictures, looks, exclusionJokerWidget);
+    drawUsedJoker(screen, resources, looks, letterJokerWidget);
+    drawUsedJoker(screen, resources, looks, exclusionJokerWidget);
     drawGallows(game.state, resources.pictures, looks);
     setWidgetCaption(screen, scoreWidget, formatPoints(game.state));
     if (isTimedMode(session.files.settings.gameMode)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/session.h"
+#include "widgets/menu.h"
 
 namespace noosle {
 
@@ -15,6 +16,11 @@ void runWordFileScreen(Session& session);
 void runGameModeScreen(Session& session);
 void runHighscoreScreen(Session& session);
 void runGraphicsScreen(Session& session);
+
+// The widgets of the standing screen that cannot act for what the player's files hold now: on the main menu
+// "Spiel Starten" while no group can be played and "Highscore" in a mode without a table. Asked anew every
+// frame, by the screen, which draws and refuses them, and by the keyboard focus, which passes them by.
+WidgetSet unableWidgets(const Session& session);
 
 // The frame of the screen that stands.
 void dispatchScreen(Session& session);

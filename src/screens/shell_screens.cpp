@@ -43,14 +43,24 @@ constexpr PlacedText quitTexts[] = {
 
 }  // namespace
 
+WidgetSet unableWidgets(const Session& session) {
+    WidgetSet unable;
+    if (session.screen.id != ScreenId::MainMenu) {
+        return unable;
+    }
+    if (session.files.words.group.kind == GroupChoice::Kind::None) {
+        unable = unable.with(mainMenuWidget::startGame);
+    }
+    const GameMode* mode = findGameMode(session.files.settings.gameMode);
+    if (mode != nullptr && !mode->hasTable()) {
+        unable = unable.with(mainMenuWidget::highscore);
+    }
+    return unable;
+}
+
 void runMainMenu(Session& session) {
     handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
-               session.looks.textColour());
-    // Set after handleMenu, so they govern the next frame's clicks.
-    setWidgetInactive(session.screen, mainMenuWidget::startGame,
-                      session.files.words.group.kind == GroupChoice::Kind::None);
-    const GameMode* mode = findGameMode(session.files.settings.gameMode);
-    setWidgetInactive(session.screen, mainMenuWidget::highscore, mode != nullptr && !mode->hasTable());
+               session.looks.textColour(), MenuInput::Taken, unableWidgets(session));
     if (leaveChosen(session.screen, mainMenuWidget::startGame)) {
         startRound(session.game, session.board, session.files.words, RoundStart::NewGame,
                    session.files.settings.timeLimit);

@@ -31,10 +31,10 @@ struct Stop {
 };
 
 void addWidgets(std::vector<Stop>& stops, const PointerState& pointer, FocusGroup group,
-                const std::vector<Widget>& widgets) {
+                const std::vector<Widget>& widgets, WidgetSet unable = {}) {
     for (int i = 0; i < widgetCount(widgets); ++i) {
         const Widget& w = widgets[static_cast<std::size_t>(i)];
-        stops.push_back({{group, i}, w.homeY, w.homeX, w.inactive == 0, widgetHovered(pointer, w),
+        stops.push_back({{group, i}, w.homeY, w.homeX, w.inactive == 0 && !unable.has(i), widgetHovered(pointer, w),
                          widgetReachable(w)});
     }
 }
@@ -49,7 +49,7 @@ void addLetters(std::vector<Stop>& stops, const PointerState& pointer, const Let
 // The widgets that take input now, in reading order: while a word ends only the message box's button;
 // otherwise the screen's widgets, and on the play screen the letter board among them.
 std::vector<Stop> currentStops(const PointerState& pointer, const ScreenState& screen, const LetterBoard& board,
-                               const GameState& game) {
+                               const GameState& game, WidgetSet unable) {
     std::vector<Stop> stops;
     if (screen.id == ScreenId::Play && roundOver(game)) {
         addWidgets(stops, pointer, FocusGroup::Dialog, screen.dialogWidgets);
@@ -58,7 +58,7 @@ std::vector<Stop> currentStops(const PointerState& pointer, const ScreenState& s
     if (screen.id == ScreenId::Play) {
         addLetters(stops, pointer, board);
     }
-    addWidgets(stops, pointer, FocusGroup::Menu, screen.menuWidgets);
+    addWidgets(stops, pointer, FocusGroup::Menu, screen.menuWidgets, unable);
     std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
         return a.top != b.top ? a.top < b.top : a.left < b.left;
     });
@@ -70,8 +70,8 @@ std::vector<Stop>::const_iterator findFocus(const std::vector<Stop>& stops, cons
 }
 
 // The next active stop after the focus (backwards for step -1), round the end; the first one when
-// nothing is focused yet.
-void moveFocus(KeyboardFocus& focus, const std::vector<Stop>& stops, int step) {
+// nothing is focused yet. False when no stop is active.
+bool moveFocus(KeyboardFocus& focus, const std::vector<Stop>& stops, int step) {
     const auto count = static_cast<int>(stops.size());
     const auto at = findFocus(stops, focus.target);
     int from = at == stops.end() ? -1 : static_cast<int>(at - stops.begin());
@@ -82,8 +82,18 @@ void moveFocus(KeyboardFocus& focus, const std::vector<Stop>& stops, int step) {
         const int i = ((from + step * n) % count + count) % count;
         if (stops[static_cast<std::size_t>(i)].active) {
             focus.target = stops[static_cast<std::size_t>(i)].target;
-            return;
+            return true;
         }
+    }
+    return false;
+}
+
+// The focus rests only where a press can act: a widget gone with its screen or its message box takes it
+// away, one that can no longer act (spent, guessed, refused by the state) hands it on as Tab would.
+void settleFocus(KeyboardFocus& focus, const std::vector<Stop>& stops) {
+    const auto at = findFocus(stops, focus.target);
+    if (at == stops.end() || (!at->active && !moveFocus(focus, stops, 1))) {
+        focus.target = {};
     }
 }
 
@@ -159,8 +169,15 @@ void pressWithKey(FrameInput& input, KeyboardFocus& focus, const std::vector<Sto
 
 }  // namespace
 
+void settleKeyboardFocus(const FrameInput& input, KeyboardFocus& focus, const ScreenState& screen,
+                         const LetterBoard& board, const GameState& game, WidgetSet unable) {
+    if (focus.target.group != FocusGroup::None) {
+        settleFocus(focus, currentStops(input.pointer(), screen, board, game, unable));
+    }
+}
+
 void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus, const ScreenState& screen, const LetterBoard& board,
-                         const GameState& game) {
+                         const GameState& game, WidgetSet unable) {
     focus.pressed = false;
     const PointerState& pointer = input.pointer();
     // Most frames have no focus and no key for it: the screen's widgets need not be gathered then.
@@ -168,10 +185,8 @@ void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus, const ScreenSt
         focus.rememberPointer(pointer.x, pointer.y);
         return;
     }
-    const std::vector<Stop> stops = currentStops(pointer, screen, board, game);
-    if (findFocus(stops, focus.target) == stops.end()) {
-        focus.target = {};  // the widget went with its screen or its message box
-    }
+    const std::vector<Stop> stops = currentStops(pointer, screen, board, game, unable);
+    settleFocus(focus, stops);
     followPointer(focus, stops, pointer);
     if (walkLetterBoard(input, focus, board)) {
         return;

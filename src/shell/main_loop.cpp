@@ -107,13 +107,14 @@ FrameResult runFrame(Program& program) {
     moveTitle(session.looks, screen);
     flyScreenOut(screen);
     fade(session.looks, screen);
-    updateKeyboardFocus(input, session.focus, screen, session.board, session.game.state);
+    updateKeyboardFocus(input, session.focus, screen, session.board, session.game.state, unableWidgets(session));
     rememberMenuChoice(screen);
     const ScreenId screenBefore = screen.id;
     dispatchScreen(session);
     if (screen.id != screenBefore) {
         dropPresses(session.board, screen);
     }
+    settleKeyboardFocus(input, session.focus, screen, session.board, session.game.state, unableWidgets(session));
     textEntry(nameEntryActive(screen), session.game.state.playerName);
     if (session.shutdownRequested) {
         dropFrameSteps();

@@ -88,7 +88,7 @@ void handleDialogButtons(ScreenState& screen, const Resources& resources, ClickS
             choice = i;
         }
         drawWidget(screen.panels.painting.shapes, resources, w, dialogShadowColour, dialogShadowColour, in,
-                   textColour);
+                   textColour, w.inactive == 0);
     }
     if (dialog.home == count) {
         finishOpeningDialog(dialog);

@@ -47,7 +47,7 @@ void flyIn(ScreenState& screen, Widget& w) {
 
 void pressOrRelease(ScreenState& screen, ClickSounds clicks, Widget& w, int index, const WidgetInput& in, bool refused) {
     if (in.down) {
-        if (w.inactive != 0 || refused) {
+        if (refused) {
             playInactiveSound(clicks);
         } else {
             w.pressed = 1;
@@ -77,11 +77,11 @@ bool widgetReachable(const Widget& w) {
 }
 
 void drawWidget(PanelShapes& shapes, const Resources& resources, const Widget& w, Colour shadowBorder,
-                Colour shadowFill, const WidgetInput& in, Colour textColour) {
+                Colour shadowFill, const WidgetInput& in, Colour textColour, bool canAct) {
     drawPanel(shapes, w.x + shadowLeft, w.y + shadowTop, w.x + shadowRight, w.y + shadowBottom, shadowRadius, shadowBorder,
               shadowFill, shadowAlpha);
     drawPicture(w.x, w.y, resources.pictures.menuButton, BlitMode::AlphaBlend, w.alpha);
-    const Colour colour = (w.inactive == 0 && in.lit) ? hoverColour : textColour;
+    const Colour colour = (canAct && in.lit) ? hoverColour : textColour;
     // A held button's caption moves a pixel right and down, whatever its width: the whole box moves, where
     // moving one edge alone would move the centre by half a pixel, which rounding often took back.
     drawTextCentered(resources.fonts.regular, w.x + w.pressed, w.x + w.pressed + captionRight, w.y + w.pressed,
@@ -89,6 +89,10 @@ void drawWidget(PanelShapes& shapes, const Resources& resources, const Widget& w
     if (in.focused) {
         drawFocusFrame(w.x, w.y, pictureWidth, pictureHeight, pictureRadius);
     }
+}
+
+void drawInactiveCover(const Resources& resources, const Widget& w, int alpha) {
+    drawPicture(w.x, w.y, resources.pictures.menuButtonInactive, BlitMode::AlphaBlend, alpha);
 }
 
 int stepToward(int& value, int target, int n) {
@@ -156,7 +160,7 @@ void rememberMenuChoice(ScreenState& screen) { screen.previousChoice = screen.me
 void clearMenuChoice(ScreenState& screen) { screen.menuChoice.reset(); }
 
 void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
-                const KeyboardFocus& focus, Colour textColour, MenuInput input) {
+                const KeyboardFocus& focus, Colour textColour, MenuInput input, WidgetSet unable) {
     if (screen.id != ScreenId::Play) {
         drawMenuPanel(screen.panels, screen.title, resources.fonts.bold, textColour);
     }
@@ -169,14 +173,19 @@ void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds cli
         const WidgetInput in = input != MenuInput::Ignored
                                    ? widgetInput(frame, focus, FocusGroup::Menu, i, widgetHovered(frame.pointer(), w))
                                    : WidgetInput{};
+        const bool canAct = w.inactive == 0 && !unable.has(i);
         if (in.over && !screen.leaving && !screen.entering) {
-            pressOrRelease(screen, clicks, w, i, in, input == MenuInput::Refused);
+            pressOrRelease(screen, clicks, w, i, in, !canAct || input == MenuInput::Refused);
         }
         if (in.up && w.pressed == 1) {
             w.pressed = 0;
             playPressSound(clicks);
         }
-        drawWidget(screen.panels.painting.shapes, resources, w, keyColour, buttonShadowColour, in, textColour);
+        drawWidget(screen.panels.painting.shapes, resources, w, keyColour, buttonShadowColour, in, textColour, canAct);
+        if (unable.has(i)) {
+            // It comes and goes with the button's own picture.
+            drawInactiveCover(resources, w, w.alpha);
+        }
     }
     if (screen.widgetsHome == widgetCount(screen.menuWidgets)) {
         finishEntering(screen);

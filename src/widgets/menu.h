@@ -1,6 +1,7 @@
 // Animated menu buttons: fly-in, hover, press, release, click sounds, and the reported choice.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -12,17 +13,38 @@ namespace noosle {
 
 constexpr Colour hoverColour = 0xC8C8C8;
 
+// Some of a screen's widgets, by their index from 0.
+class WidgetSet {
+public:
+    constexpr WidgetSet with(int widget) const {
+        WidgetSet s = *this;
+        if (widget >= 0 && widget < maxWidgets) {
+            s.bits |= std::uint32_t{1} << widget;
+        }
+        return s;
+    }
+    constexpr bool has(int widget) const {
+        return widget >= 0 && widget < maxWidgets && (bits & (std::uint32_t{1} << widget)) != 0;
+    }
+
+private:
+    static constexpr int maxWidgets = 32;
+    std::uint32_t bits = 0;
+};
+
 // One frame of the current screen's menu widgets: fly-in, hover, press, release, drawing; a completed click
 // becomes menuChoice; captions and the title are drawn in the text colour. While the screen waits for
 // something outside the game, its widgets take no input; while the word on the play screen is over, a press
-// on them is refused with its sound.
+// on them is refused with its sound. The unable widgets cannot act for a reason the screen reads from its
+// state in this frame: they refuse presses as an inactive widget does and wear the inactive picture.
 enum class MenuInput { Taken, Refused, Ignored };
 class FrameInput;
 struct KeyboardFocus;
 struct Resources;
 struct ScreenState;
 void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
-                const KeyboardFocus& focus, Colour textColour, MenuInput input = MenuInput::Taken);
+                const KeyboardFocus& focus, Colour textColour, MenuInput input = MenuInput::Taken,
+                WidgetSet unable = {});
 // At the start of a frame: a choice made from now on is new.
 void rememberMenuChoice(ScreenState& screen);
 // A choice that was acted on, or refused, is taken back.
@@ -37,10 +59,13 @@ struct PointerState;
 bool widgetHovered(const PointerState& pointer, const Widget& w);
 // Its hover area lies wholly on the page, where a pointer can reach it.
 bool widgetReachable(const Widget& w);
+// Only a widget that can act lights its caption.
 struct WidgetInput;
 struct PanelShapes;
 void drawWidget(PanelShapes& shapes, const Resources& resources, const Widget& w, Colour shadowBorder, Colour shadowFill,
-                const WidgetInput& in, Colour textColour);
+                const WidgetInput& in, Colour textColour, bool canAct);
+// The inactive button picture laid over a widget that cannot act, at the given strength.
+void drawInactiveCover(const Resources& resources, const Widget& w, int alpha);
 
 // A widget that leaves the screen: the frame it is chosen starts the fly-out (false); once the widgets
 // are all back at their starts it returns true once, with the choice taken back, and the action runs.

@@ -30,9 +30,9 @@ protected:
 
     // The same files as the real-window tests write: effects on, music off, speed 15, one group "Test",
     // so that their window can be compared with these pictures.
-    static void writeSetup(FrameDriver& driver, int mode, int limit) {
+    static void writeSetup(FrameDriver& driver, int mode, int limit, const std::string& wordFile = "[Test]\r\nABC\r\n") {
         const std::string words = driver.folder().file("Begriffe/test.txt");
-        GameSession::write(words, "[Test]\r\nABC\r\n");
+        GameSession::write(words, wordFile);
         GameSession::write(driver.folder().file("data/settings.dat"),
                            "1\r\n0\r\n0\r\n15\r\n\"" + words + "\"\r\n\"Test\"\r\n\" \"\r\n" +
                                std::to_string(mode) + "\r\n" + std::to_string(limit) + "\r\n");
@@ -66,7 +66,6 @@ TEST_F(Golden, ShellScreens) {
         std::vector<int> widgets;
         const char* picture;
     } screens[] = {
-        {{}, "main_menu"},
         {{1}, "options_menu"},
         {{1, 0}, "sound_screen"},
         {{1, 1}, "graphics_screen"},
@@ -86,11 +85,36 @@ TEST_F(Golden, ShellScreens) {
     }
 }
 
-// The keyboard's focus frame on a menu button, and a button held down by the pointer, its caption moved.
+// A button that cannot act wears the inactive picture: "Spiel Starten" while no group can be played,
+// "Highscore" in Just For Fun, the first start's mode.
+TEST_F(Golden, MainMenuByWhatItsButtonsCanDo) {
+    const struct {
+        int mode;
+        const char* words;
+        const char* picture;
+    } states[] = {
+        {1, "[Test]\r\nABC\r\n", "main_menu"},
+        {2, "[Test]\r\nABC\r\n", "main_menu_deathmatch"},
+        {1, "[Jahre]\r\n1989\r\n", "main_menu_no_group"},
+        {2, "[Jahre]\r\n1989\r\n", "main_menu_no_group_deathmatch"},
+    };
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.picture);
+        FrameDriver driver;
+        writeSetup(driver, state.mode, 30, state.words);
+        driver.start();
+        driver.screen().panels.still = true;
+        goThrough(driver, {});
+        EXPECT_TRUE(matchesGolden(driver.capture(), state.picture));
+    }
+}
+
+// The keyboard's focus frame on a menu button, and a button held down by the pointer, its caption moved; in
+// the first start's mode.
 TEST_F(Golden, MainMenuFocusedAndPressed) {
     {
         FrameDriver driver;
-        writeSetup(driver, 2, 30);
+        writeSetup(driver, 1, 30);
         driver.start();
         driver.screen().panels.still = true;
         goThrough(driver, {});
@@ -99,7 +123,7 @@ TEST_F(Golden, MainMenuFocusedAndPressed) {
         EXPECT_TRUE(matchesGolden(driver.capture(), "main_menu_focus"));
     }
     FrameDriver driver;
-    writeSetup(driver, 2, 30);
+    writeSetup(driver, 1, 30);
     driver.start();
     driver.screen().panels.still = true;
     goThrough(driver, {});

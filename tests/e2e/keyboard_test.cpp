@@ -191,32 +191,74 @@ TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
     ASSERT_EQ(clickSounds.size(), 3u);  // press, choice, release
     EXPECT_EQ(game->state().stage, 1);
 
+    focusOn("E");
     for (const KeyPress& key : {testing::enter, space}) {
         SCOPED_TRACE(key == space ? "Space" : "Enter");
-        focusOn(key == space ? "F" : "E");
         media.clear();
         game->driver.key(key);
         game->driver.frame();
         EXPECT_EQ(media.startingWith("play "), clickSounds);
     }
-    EXPECT_EQ(game->state().stage, 3);  // D, E and F missed
+    EXPECT_EQ(game->state().stage, 3);  // D, E and F missed: the focus went on from E to F by itself
     EXPECT_EQ(game->driver.board()[4].available, 0);
     EXPECT_EQ(game->driver.board()[5].available, 0);
 
-    media.clear();  // a used letter refuses the key as it refuses a click
-    game->driver.key(space);
-    game->driver.frame();
-    ASSERT_EQ(media.startingWith("play ").size(), 1u);
-    EXPECT_NE(media.startingWith("play ")[0].find("inactive"), std::string::npos);
-    EXPECT_EQ(game->state().stage, 3);
-
     pressByCaption("Buchstaben-Joker", space);
     EXPECT_EQ(game->driver.screen().menuWidgets[letterJokerWidget].inactive, 1);
-    EXPECT_EQ(focusedCaption(*game), "Buchstaben-Joker");
-    media.clear();
-    game->driver.key(testing::enter);  // a used joker stays where it is and refuses
-    game->driver.frame();
-    EXPECT_NE(media.startingWith("play ").at(0).find("inactive"), std::string::npos);
+}
+
+// A move that leaves the focused widget unable to act hands the focus on, in the same frame, to the next one
+// that can, in reading order as Tab would; the next frame draws the focus frame there and not on the spent one.
+TEST_F(Keyboard, TheFocusLeavesAWidgetThatCanNoLongerAct) {
+    const struct {
+        const char* move;
+        std::string typedFirst;  // letters guessed by typing before
+        std::string focused;     // where the focus rests when the move is made
+        bool byClick;
+        std::string next;
+    } cases[] = {
+        {"a letter by Enter", "", "D", false, "E"},
+        {"a letter by Enter, the letters after it used", "efg", "D", false, "H"},
+        {"the last letter by Enter", "", "Z", false, "Buchstaben-Joker"},
+        {"the letter joker by Enter", "", "Buchstaben-Joker", false, "Ausschluss-Joker"},
+        {"the exclusion joker by Enter", "", "Ausschluss-Joker", false, back},
+        {"the letter joker by a click", "", "Buchstaben-Joker", true, "Ausschluss-Joker"},
+        {"a letter by a click", "", "D", true, "E"},
+    };
+    // The picture of the widget with the caption: where the focus frame goes round it.
+    struct Box {
+        int x, y, width, height;
+    };
+    const auto boxOf = [&](const std::string& caption) {
+        for (const Widget& w : game->driver.screen().menuWidgets) {
+            if (w.caption == caption) {
+                return Box{w.x, w.y, 150, 28};
+            }
+        }
+        const LetterButton& b = game->driver.board().at(static_cast<std::size_t>(caption[0] - 'A'));
+        return Box{b.x, b.y, 28, 29};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.move);
+        start(2, "Abc\r\n");
+        game->startFromMenu();
+        for (const char letter : c.typedFirst) {
+            game->typeLetter(letter);
+        }
+        focusOn(c.focused);
+        const Box spent = boxOf(c.focused);
+        if (c.byClick) {
+            game->driver.click(spent.x + spent.width / 2, spent.y + spent.height / 2);
+        } else {
+            game->driver.key(testing::enter);
+            game->driver.frame();
+        }
+        EXPECT_EQ(focusedCaption(*game), c.next);
+        game->driver.frame();
+        EXPECT_EQ(framePixels(*game, spent.x, spent.y, spent.width, spent.height), 0u);
+        const Box next = boxOf(c.next);
+        EXPECT_GT(framePixels(*game, next.x, next.y, next.width, next.height), 100u);
+    }
 }
 
 TEST_F(Keyboard, TheFocusedWidgetLooksAsItDoesUnderThePointerAndWearsTheFrame) {
@@ -305,11 +347,11 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     ASSERT_TRUE(game->driver.runUntil([&] { return game->driver.screen().id == ScreenId::Play; }, 200));
     ASSERT_TRUE(game->driver.settle());
 
-    // A by the focus and Enter, B one step to the right and Space.
+    // A by the focus and Enter, then B, where the focus went on to, by Space.
     EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "A");
     game->driver.key(testing::enter);
     game->driver.frame();
-    EXPECT_EQ(after(*game, pressedKey(Key::Right)), "B");
+    EXPECT_EQ(focusedCaption(*game), "B");
     game->driver.key(space);
     game->driver.frames(2);
     ASSERT_EQ(game->state().won, Latch::Held);
@@ -322,15 +364,15 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     game->driver.key(testing::enter);
     ASSERT_TRUE(game->driver.runUntil([&] { return game->state().won == Latch::Open; }, 200));
 
-    // Eleven misses, each a Tab to the next letter not in the word and Enter.
+    // Eleven misses, each Enter on a letter not in the word, with Tab past the letters in it.
+    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "A");
     for (int keys = 0; game->state().lost == Latch::Open; ++keys) {
         ASSERT_LT(keys, 60);
-        ASSERT_NE(after(*game, pressedKey(Key::Tab)), "(none)");
         const std::string letter = focusedCaption(*game);
-        if (letter.size() == 1 && !containsLetter(game->state().word, letter[0])) {
-            game->driver.key(testing::enter);
-            game->driver.frame();
-        }
+        ASSERT_EQ(letter.size(), 1u);
+        const bool miss = !containsLetter(game->state().word, letter[0]);
+        game->driver.key(miss ? testing::enter : pressedKey(Key::Tab));
+        game->driver.frame();
     }
     ASSERT_TRUE(game->driver.runUntil([&] { return nameEntryActive(game->driver.screen()); }, 100));
 

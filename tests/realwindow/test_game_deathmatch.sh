@@ -8,7 +8,7 @@ write_setup "$game" 2
 write_score_file "$game" '"Eva",10' '"Jan",8' '"Kim",3' '"Lea",2' '"Max",1'
 start_game "$game"
 wait_main_menu
-expect_golden main_menu
+expect_golden main_menu_deathmatch
 
 click_widget 240 200  # "Spiel Starten"
 wait_play_screen
@@ -38,7 +38,7 @@ expect_golden highscore_screen
 
 click_widget 240 375  # "Zurück"
 wait_main_menu
-expect_golden main_menu
+expect_golden main_menu_deathmatch
 xdotool key Escape
 expect_exit 0
 echo "deathmatch: all passed"

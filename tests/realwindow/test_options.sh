@@ -69,7 +69,7 @@ expect_lines "$settings" 0 0 0 16 "\"$words\"" '"Farben"' "\"$tune\"" 3 30
 open_options
 save_options
 expect_lines "$settings" 0 0 0 16 "\"$words\"" '"Farben"' "\"$tune\"" 3 30
-expect_golden main_menu
+expect_golden main_menu_deathmatch  # a timed mode keeps a table, as DeathMatch does
 xdotool key Escape
 expect_exit 0
 echo "options: all passed"

@@ -36,7 +36,7 @@ for case in 1024x768:640x480 1920x1080:1280x960 3840x2160:2560x1920; do
   start_game "$game"
   scale=$((${want%%x*} / 640))
   xdotool mousemove 0 0
-  expect_scaled_golden main_menu "$scale"
+  expect_scaled_golden main_menu_deathmatch "$scale"
   [[ "$(window_size)" == "$want" ]] || fail "on $desktop the window is $(window_size), wanted $want"
   echo "desktop $desktop: window $want"
   if [[ "$desktop" == 3840x2160 ]]; then

@@ -67,14 +67,14 @@ lib.run('keyboard game', async (t) => {
   await keys(page, 'Enter');
   await lib.waits.playScreen(page);
 
-  await keys(page, 'Tab', 'Enter', 'ArrowRight', 'Space', 'ArrowRight', 'Enter');  // A, B and C of "ABC"
+  await keys(page, 'Tab', 'Enter', 'Space', 'Enter');  // A, B and C of "ABC": the focus goes on from a letter chosen
   await lib.waits.dialog(page);
   await lib.expectGolden(page, 'dialog_solved');
   await keys(page, 'Enter');  // "Ist ja schon gut..."
   await lib.waits.freshBoard(page);
-  // Eleven misses: four Tabs reach D, then each Tab steps to the next letter still offered.
+  // Eleven misses: four Tabs reach D, then the focus goes on by itself to the next letter still offered.
   await keys(page, 'Tab', 'Tab', 'Tab', 'Tab', 'Enter');
-  for (let i = 0; i < 10; ++i) await keys(page, 'Tab', 'Enter');
+  for (let i = 0; i < 10; ++i) await keys(page, 'Enter');
   await lib.waits.dialog(page);
   await lib.expectGolden(page, 'dialog_name_empty');
 

@@ -17,10 +17,10 @@ lib.run('mouse game', async (t) => {
   const shownHidden = await page.evaluate(() => Module.noosleFramesShown);
   if (shownHidden !== shownBefore) lib.fail(`${shownHidden - shownBefore} frames went into a hidden tab's canvas`);
   await page.evaluate(() => { delete document.visibilityState; });
-  await lib.expectGolden(page, 'main_menu');
+  await lib.expectGolden(page, 'main_menu_deathmatch');
 
   await lib.waits.mainMenu(page);
-  await lib.expectGolden(page, 'main_menu');
+  await lib.expectGolden(page, 'main_menu_deathmatch');
 
   await lib.clickWidget(page, 240, 200);  // "Spiel Starten"
   await lib.waits.playScreen(page);
@@ -55,5 +55,5 @@ lib.run('mouse game', async (t) => {
   await lib.clickAt(page, 315, 254);  // "Ja": a page cannot close its tab; the game starts again
   await lib.waits.mainMenu(page);
   await lib.pointerAway(page);
-  await lib.expectGolden(page, 'main_menu');
+  await lib.expectGolden(page, 'main_menu_deathmatch');
 });

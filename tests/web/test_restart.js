@@ -37,7 +37,7 @@ lib.run('restart', async (t) => {
   browser = await t.launch(profile);
   page = await lib.openGame(browser, t.server);
   await lib.waits.mainMenu(page);
-  await lib.expectGolden(page, 'main_menu');
+  await lib.expectGolden(page, 'main_menu_deathmatch');
   await lib.clickWidget(page, 240, 320);  // "Highscore"
   await lib.waits.highscoreScreen(page);
   await lib.expectGolden(page, 'highscore_screen');  // "Tester" with 6 points among the five
