@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 
+#include "files/failure_reason.h"
 #include "files/safe_file.h"
 #include "platform/player_texts.h"
 #include "platform/regular_file.h"
@@ -56,7 +56,7 @@ std::string refusalOf(const std::string& path, const struct stat& status) {
     }
     const int fd = openRegularFile(path, largestStoredFile);
     if (fd < 0) {
-        return std::strerror(errno);
+        return failureReason(errno);
     }
     ::close(fd);
     return {};
@@ -115,7 +115,7 @@ bool makeWay(const std::string& path, std::string& why) {
     std::string aside;
     if (!keepAside(path, aside)) {
         const int failure = errno;
-        why = filled(utf8Text(Text::fileNeitherReadNorAside), {refusal, std::strerror(failure)});
+        why = filled(utf8Text(Text::fileNeitherReadNorAside), {refusal, failureReason(failure)});
         return false;
     }
     std::fputs(filled(utf8Text(Text::errorFileKeptAside), {path, refusal, aside}).c_str(), stderr);
@@ -131,7 +131,7 @@ bool saveStoredFile(const std::string& path, const std::string& bytes, std::stri
     }
     int failure = 0;
     if (!writeFileSafely(path, bytes, failure, calls)) {
-        why = std::strerror(failure);
+        why = failureReason(failure);
         return false;
     }
     return true;

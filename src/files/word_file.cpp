@@ -140,7 +140,7 @@ void appendFolded(std::string& out, unsigned char c) {
         case 0xD6: case 0xF6: out += "OE"; break;
         case 0xDC: case 0xFC: out += "UE"; break;
         case 0xDF: out += "SS"; break;
-        default: out.push_back(static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)); break;
+        default: out.push_back(upperCp1252(static_cast<char>(c))); break;
     }
 }
 

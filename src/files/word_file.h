@@ -50,6 +50,8 @@ constexpr int groupNameLimit = 130;   // in the regular font
 // the fonts the play screen shows them in.
 WordLists readWordFile(const std::string& path, const Fonts& fonts);
 std::string fileNameOf(const std::string& path);
+// The term as the play screen shows it: umlauts and ß spelt out as the board's letters (Ä → AE, ß → SS),
+// every other small letter in capitals, accented ones too (é → É), so that the word bar is all capitals.
 std::string foldWord(const std::string& line);
 
 // A word file's lines. No source reads as an empty file. A file without any group line is one group named

@@ -143,4 +143,20 @@ bool isCp1252Letter(unsigned char c) {
     return others.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
+char upperCp1252(char c) {
+    constexpr unsigned char caseDistance = 0x20;  // à..þ lie this far above À..Þ, as a..z above A..Z
+    constexpr unsigned char divide = 0xF7;        // ÷ sits where a small letter would, above ×
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != divide)) {
+        return static_cast<char>(u - caseDistance);
+    }
+    switch (u) {
+        case 0x9A: return '\x8A';  // š Š
+        case 0x9C: return '\x8C';  // œ Œ
+        case 0x9E: return '\x8E';  // ž Ž
+        case 0xFF: return '\x9F';  // ÿ Ÿ
+        default: return c;
+    }
+}
+
 }  // namespace noosle

@@ -144,4 +144,8 @@ bool isCp1252Character(unsigned char c);
 // True for a letter of code page 1252: A-Z, a-z and the accented letters.
 bool isCp1252Letter(unsigned char c);
 
+// The capital of a small letter of code page 1252 where the code page has one (a → A, é → É, ÿ → Ÿ, š → Š);
+// every other byte as it is (ß, µ, ª and º have no capital there).
+char upperCp1252(char c);
+
 }  // namespace noosle

@@ -33,6 +33,30 @@ void collectAll(WordDeck& deck, const WordLists& source) {
     }
 }
 
+// The place about to be dealt gets a term other than the one just played where the deck has one further
+// on: it changes places with one of those, drawn at random. False when every place from there on holds the
+// term just played. A deck that deals no repeat is left exactly as it was shuffled, and nothing is drawn.
+bool avoidRepeat(WordDeck& deck, const std::vector<WordEntry>& words, std::size_t place, std::string_view played) {
+    if (deckWord(deck, words, place) != played) {
+        return true;
+    }
+    int others = 0;
+    for (std::size_t later = place + 1; later < deck.entries.size(); ++later) {
+        others += deckWord(deck, words, later) != played ? 1 : 0;
+    }
+    if (others == 0) {
+        return false;
+    }
+    int chosen = randomBelow(others);
+    for (std::size_t later = place + 1; later < deck.entries.size(); ++later) {
+        if (deckWord(deck, words, later) != played && chosen-- == 0) {
+            std::swap(deck.entries[place], deck.entries[later]);
+            break;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 WordDeck shuffledDeck(const WordLists& source) {
@@ -72,11 +96,21 @@ std::string dealWord(WordDeck& deck, const WordLists& source, std::string_view c
     }
     if (trimBlanks(currentWord).empty() || !deck.dealt) {
         deck.dealt = 0;
-    } else if (*deck.dealt + 1 < n) {
-        ++*deck.dealt;
-    } else {
+        return deckWord(deck, source.words, 0);
+    }
+    const bool passEnds = *deck.dealt + 1 >= n;
+    if (passEnds) {
         deck = shuffledDeck(source);
         deck.dealt = 0;
+    } else {
+        ++*deck.dealt;
+    }
+    // Where the rest of a pass holds only the term just played, the next pass begins at once; a group with no
+    // other term deals it again.
+    if (!avoidRepeat(deck, source.words, *deck.dealt, currentWord) && !passEnds) {
+        deck = shuffledDeck(source);
+        deck.dealt = 0;
+        avoidRepeat(deck, source.words, 0, currentWord);
     }
     return deckWord(deck, source.words, *deck.dealt);
 }

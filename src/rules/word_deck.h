@@ -21,7 +21,9 @@ struct WordDeck {
 // A fresh deck of the chosen group (of every group, or of one drawn at random), shuffled.
 WordDeck shuffledDeck(const WordLists& source);
 // Deals the next place of the deck, each place once a pass (a word standing twice comes twice), the top
-// place when the current word is blank; after the last place the deck is shuffled anew.
+// place when the current word is blank; after the last place the deck is shuffled anew. The current word is
+// never dealt again straight away while the group has another term: a later place of another term takes its
+// turn, and where the pass has none left, the next pass begins.
 std::string dealWord(WordDeck& deck, const WordLists& source, std::string_view currentWord);
 // The word at a place, empty outside the deck.
 std::string deckWord(const WordDeck& deck, const std::vector<WordEntry>& words, std::size_t place);

@@ -138,7 +138,7 @@ TEST(ScoreSaving, TwoGamesSavingIntoOneScoreFileKeepBothEntries) {
 // A way of making the player's folder refuse a save, and of giving it back.
 struct Blocker {
     const char* what;
-    const char* reason;  // as the message on standard error gives it
+    std::string (*reason)();  // as the message on standard error gives it
     std::function<bool(const std::string& folder)> block;
     std::function<void(const std::string& folder)> unblock;
 };
@@ -146,16 +146,17 @@ struct Blocker {
 std::string fillerPath;
 
 const Blocker blockers[] = {
-    {"full disk", "No space left on device",
+    {"full disk", [] { return std::string(utf8Text(Text::reasonNoSpace)); },
      [](const std::string& folder) {
          fillerPath = testing::fillDisk(folder);
          return true;
      },
      [](const std::string&) { fs::remove(fillerPath); }},
-    {"read-only folder", "Read-only file system",
+    {"read-only folder", [] { return std::string(utf8Text(Text::reasonReadOnly)); },
      [](const std::string& folder) { return testing::setReadOnly(folder, true); },
      [](const std::string& folder) { testing::setReadOnly(folder, false); }},
-    {"score file replaced by a directory", "dort steht ein Ordner",
+    {"score file replaced by a directory",
+     [] { return filled(utf8Text(Text::fileLeftStanding), {utf8Text(Text::fileKindFolder)}); },
      [](const std::string& folder) {
          fs::remove(folder + "/score.dat");
          fs::create_directory(folder + "/score.dat");
@@ -189,7 +190,7 @@ TEST(ScoreSaving, AResultThatCannotBeWrittenIsKeptSaidAndWrittenLater) {
             ASSERT_TRUE(confirmName(driver));
             const std::string said = ::testing::internal::GetCapturedStderr();
             EXPECT_NE(said.find(folder + "/score.dat"), std::string::npos) << said;
-            EXPECT_NE(said.find(blocker.reason), std::string::npos) << said;
+            EXPECT_NE(said.find(blocker.reason()), std::string::npos) << said;
             EXPECT_EQ(driver.files().scores.tables[2][0].name, "Ada");
             if (fs::is_regular_file(folder + "/score.dat")) {
                 EXPECT_EQ(readWholeFile(folder + "/score.dat"), before);  // the old file stays whole

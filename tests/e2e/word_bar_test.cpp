@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/resources.h"
+#include "e2e/game_session.h"
 #include "draw/text.h"
 #include "files/game_files.h"
 #include "files/word_file.h"
@@ -151,6 +152,54 @@ TEST(WordBar, CompoundsThatFitStayAndTheOneThatRanOverIsGone) {
     }
     EXPECT_GT(drawnOnTheBar, 10);
     EXPECT_FALSE(overlong);
+}
+
+// The default list is measured as it is shown, in capitals: none of its terms is too wide for the bar.
+TEST(WordBar, TheReaderKeepsEveryTermOfTheDefaultList) {
+    testing::FrameDriver driver;
+    driver.start();
+    std::ifstream in(driver.folder().file("Begriffe/Begriffe.txt"), std::ios::binary);
+    std::size_t terms = 0;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t end = line.find_last_not_of(" \r");
+        terms += end != std::string::npos && !(line.front() == '[' && line[end] == ']') ? 1 : 0;
+    }
+    ASSERT_GT(terms, 1000u);
+    EXPECT_EQ(driver.files().words.words.size(), terms);
+}
+
+// A term read with small accented letters stands in the word bar exactly as the same term written in
+// capitals: hidden, partly guessed and with its umlauts spelt out.
+TEST(WordBar, AccentedLettersShowAsCapitalsAmongCapitals) {
+    const struct {
+        std::string_view small;
+        std::string_view capitals;
+        std::string guessed;
+    } cases[] = {
+        {"Café au lait"_cp, "CAFÉ AU LAIT"_cp, "cafe"},
+        {"crème"_cp, "CRÈME"_cp, ""},
+        {"Señor Smørrebrød"_cp, "SEÑOR SMØRREBRØD"_cp, "sr"},
+        {"sœur Šárka Žižkov"_cp, "SŒUR ŠÁRKA ŽIŽKOV"_cp, "k"},
+        {"L'Haÿ-les-Roses"_cp, "L'HAŸ-LES-ROSES"_cp, "l"},
+        {"Crème brûlée à la Müller"_cp, "CRÈME BRÛLÉE À LA MUELLER"_cp, "e"},
+    };
+    const auto playScreen = [](std::string_view term, const std::string& guessed) {
+        testing::GameSession game(1, std::string(term) + "\r\n");
+        game.driver.screen().panels.still = true;
+        game.startFromMenu();
+        for (const char c : guessed) {
+            game.typeLetter(c);
+        }
+        game.driver.pointAt(630, 470);
+        game.driver.frames(60);
+        return game.driver.capture();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.capitals));
+        const Image read = playScreen(c.small, c.guessed);
+        const Image written = playScreen(c.capitals, c.guessed);
+        EXPECT_TRUE(read.pixels == written.pixels);
+    }
 }
 
 }  // namespace

@@ -313,7 +313,10 @@ TEST(ShippedFonts, ParseByTheFormatWithTheirCellHeights) {
         EXPECT_EQ(*std::max_element(font->widths.begin(), font->widths.end()), font->maxWidth);
         EXPECT_EQ(font->inkCount(' '), 0);
         EXPECT_GT(font->width(' '), 0);
-        for (unsigned char letter : cp1252("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzÄÖÜäöüß0123456789_.!?")) {
+        // The capitals of the accented letters too (Ÿ Š Œ Ž lie below 0xA0): the word bar shows every term in
+        // capitals.
+        for (unsigned char letter : cp1252("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzÄÖÜäöüß0123456789_.!?"
+                                           "ÀÁÂÃÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕØÙÚÛÝÞ") + "\x9F\x8A\x8C\x8E") {
             EXPECT_GT(font->inkCount(letter), 0) << "no ink for code " << int(letter);
         }
         // Codes the code page leaves undefined still show something (a box), never garbage widths.

@@ -244,6 +244,93 @@ TEST_F(WordDeckTest, GroupOfOneWordDealsItForever) {
     }
 }
 
+// The deals of a game as they were before a term just played was kept from coming again: each place of the
+// deck in turn, and a fresh shuffle after the last.
+std::vector<std::string> dealtByPlace(const WordLists& lists, unsigned seed, std::size_t count) {
+    seedRandom(seed);
+    std::vector<std::string> dealt;
+    while (dealt.size() < count) {
+        const WordDeck deck = shuffledDeck(lists);
+        for (std::size_t place = 0; place < deck.entries.size() && dealt.size() < count; ++place) {
+            dealt.push_back(lists.words[deck.entries[place]].word);
+        }
+    }
+    return dealt;
+}
+
+std::vector<std::string> dealtInAGame(const WordLists& lists, unsigned seed, std::size_t count) {
+    seedRandom(seed);
+    WordDeck deck = shuffledDeck(lists);
+    std::vector<std::string> dealt;
+    std::string current;
+    while (dealt.size() < count) {
+        current = dealWord(deck, lists, current);
+        dealt.push_back(current);
+    }
+    return dealt;
+}
+
+WordLists oneGroup(const std::vector<std::string>& terms) {
+    WordLists lists;
+    lists.groups = {"G"};
+    for (const std::string& term : terms) {
+        lists.words.push_back({"G", term});
+    }
+    lists.group = {GroupChoice::Kind::One, 0};
+    return lists;
+}
+
+// The same term never comes twice in a row while the group has another, also across a reshuffle and where a
+// term stands in the group twice; a group of one term deals it again. Up to the first repeat the old walk
+// would have dealt, a game deals exactly as it did, so seeded games and their pictures stay as they were.
+TEST(WordDeckRepeats, TheTermJustPlayedComesAgainOnlyInAGroupOfOne) {
+    std::vector<std::string> many;
+    for (int i = 0; i < 200; ++i) {
+        many.push_back("W" + std::to_string(i));
+    }
+    const struct {
+        const char* name;
+        std::vector<std::string> terms;
+    } groups[] = {
+        {"one term", {"HUND"}},
+        {"one term twice", {"HUND", "HUND"}},
+        {"two terms", {"HUND", "KATZE"}},
+        {"three terms", {"HUND", "KATZE", "MAUS"}},
+        {"a term twice", {"HUND", "HUND", "KATZE"}},
+        {"a term three times of five", {"HUND", "ESEL", "HUND", "KATZE", "HUND"}},
+        {"200 terms", many},
+    };
+    int oldWalksThatRepeated = 0;
+    for (const auto& group : groups) {
+        const WordLists lists = oneGroup(group.terms);
+        const std::set<std::string> distinct(group.terms.begin(), group.terms.end());
+        const std::size_t count = 6 * group.terms.size() + 10;
+        for (const unsigned seed : {1u, 2u, 7u, 42u, 1000u, 31337u}) {
+            SCOPED_TRACE(std::string(group.name) + ", seed " + std::to_string(seed));
+            const std::vector<std::string> before = dealtByPlace(lists, seed, count);
+            const std::vector<std::string> now = dealtInAGame(lists, seed, count);
+            const auto firstRepeat = std::adjacent_find(before.begin(), before.end());
+            oldWalksThatRepeated += firstRepeat != before.end() && distinct.size() > 1 ? 1 : 0;
+            const auto unchanged = static_cast<std::size_t>(firstRepeat - before.begin()) + 1;
+            EXPECT_TRUE(std::equal(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(std::min(unchanged, count)),
+                                   before.begin()));
+            for (std::size_t i = 1; i < now.size(); ++i) {
+                ASSERT_TRUE(now[i] != now[i - 1] || distinct.size() == 1) << "deal " << i << ": " << now[i];
+                ASSERT_EQ(distinct.count(now[i]), 1u) << now[i];
+            }
+            if (distinct.size() == group.terms.size() && distinct.size() > 1) {
+                // Without a term standing twice every pass still deals every term once.
+                for (std::size_t start = 0; start + group.terms.size() <= now.size(); start += group.terms.size()) {
+                    const std::set<std::string> pass(now.begin() + static_cast<std::ptrdiff_t>(start),
+                                                     now.begin() + static_cast<std::ptrdiff_t>(start + group.terms.size()));
+                    EXPECT_EQ(pass, distinct) << "pass from deal " << start;
+                }
+            }
+        }
+    }
+    EXPECT_GT(oldWalksThatRepeated, 10) << "the table hardly meets the case it is for";
+}
+
 // Our own list under "Alle Gruppen", dealt round after round as a game deals it: some of its words stand in
 // two groups, and a search for the current word kept coming back to the first of them.
 TEST(ShippedWordList, AllGroupsDealsEveryEntryOncePerPass) {

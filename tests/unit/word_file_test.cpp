@@ -84,12 +84,17 @@ protected:
     testing::ProgramFolder folder{testing::ProgramFolder::Content::Full};
 };
 
-TEST(FoldWord, ReplacesUmlautsAndUpperCasesOnlyAToZ) {
+// Umlauts and ß become the board's letters; every other small letter of the code page becomes its capital,
+// so that the word bar shows no small letter among capitals. Signs and letters without a capital stay.
+TEST(FoldWord, SpellsOutUmlautsAndCapitalisesEverySmallLetter) {
     const struct {
         std::string_view line;
         std::string_view folded;
     } cases[] = {{"Größe"_cp, "GROESSE"}, {"Fußball"_cp, "FUSSBALL"}, {"Äpfelsüß"_cp, "AEPFELSUESS"},
-                 {"Café"_cp, "CAFé"_cp}, {"Öl-Ära 2 Ü"_cp, "OEL-AERA 2 UE"}, {"", ""}};
+                 {"Café au lait"_cp, "CAFÉ AU LAIT"_cp}, {"Öl-Ära 2 Ü"_cp, "OEL-AERA 2 UE"}, {"", ""},
+                 {"àáâãåæçèéêëìíîïðñòóôõøùúûýþÿšœž"_cp, "ÀÁÂÃÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕØÙÚÛÝÞŸŠŒŽ"_cp},
+                 {"ÀÉŸŠ already capitals"_cp, "ÀÉŸŠ ALREADY CAPITALS"_cp},
+                 {"µ ª º ÷ × ƒ € 1-2?"_cp, "µ ª º ÷ × ƒ € 1-2?"_cp}};
     for (const auto& c : cases) {
         EXPECT_EQ(foldWord(std::string(c.line)), c.folded) << c.line;
     }
@@ -117,7 +122,7 @@ TEST_F(WordFileTest, LineRulesGroupsAndWords) {
         {"half brackets are words", "[G]\n[x\ny]\n\t[z]\n", {"G"}, {{"G", "[X"}, {"G", "Y]"}, {"G", "\t[Z]"}}},
         {"named like entry 0", "[- nicht gefunden -]\nx\n", {"- nicht gefunden -"}, {{"- nicht gefunden -", "X"}}},
         {"blank lines skipped", "[G]\r\n\r\n   \r\n\n\rx\r\n", {"G"}, {{"G", "X"}}},
-        {"terms without a letter A-Z are no terms", "[G]\n2024\n-- ?!\n\xE9\xE9\nCaf\xE9\n", {"G"}, {{"G", "CAF\xE9"}}},
+        {"terms without a letter A-Z are no terms", "[G]\n2024\n-- ?!\n\xE9\xE9\nCaf\xE9\n", {"G"}, {{"G", "CAF\xC9"}}},
         {"a group of them is no group", "[Jahre]\n1989\n2001\n[Tiere]\nHund\n", {"Tiere"}, {{"Tiere", "HUND"}}},
         {"nor are two", "[Jahre]\n1989\n[Zeichen]\n?!\n", {}, {}},
         {"its name comes back with a term", "[A]\n1\n[B]\nx\n[A]\ny\n", {"B", "A"}, {{"B", "X"}, {"A", "Y"}}},
@@ -219,7 +224,7 @@ TEST_F(WordFileTest, TheDebianWordListIsOneGroupAsItComes) {
     };
     EXPECT_TRUE(has("AEPFEL"));
     EXPECT_TRUE(has("STRASSE"));
-    EXPECT_TRUE(has("CAF\xE9")) << "a letter without a button stays as the code page has it";
+    EXPECT_TRUE(has("CAF\xC9")) << "a letter without a button stays the code page's own, in capitals";
     // A lead byte followed by a continuation byte would be UTF-8 the reader left undecoded.
     const auto undecoded = [](const std::string& word) {
         for (std::size_t i = 0; i + 1 < word.size(); ++i) {
@@ -252,7 +257,7 @@ using Words = std::vector<std::pair<std::string, std::string>>;
 TEST_F(WordFileTest, Utf16FilesReadLikeTheirUtf8Twins) {
     const std::u16string text = u"[Städte Łódź]\r\nŁódź\r\nKöln\r[Tiere 🦊]\nFuchs 🦊\n\n[Käse]\r\nGouda";
     const std::string cities = "St\xE4" "dte L\xF3" "dz";
-    const Words words{{cities, "L\xF3" "DZ"}, {cities, "KOELN"}, {"Tiere ", "FUCHS"}, {"K\xE4se", "GOUDA"}};
+    const Words words{{cities, "L\xD3" "DZ"}, {cities, "KOELN"}, {"Tiere ", "FUCHS"}, {"K\xE4se", "GOUDA"}};
     for (const bool little : {true, false}) {
         loadWordFile(write("w16.txt", utf16(text, little)));
         EXPECT_EQ(groupsRead(), (std::vector<std::string>{cities, "Tiere ", "K\xE4se"})) << little;
