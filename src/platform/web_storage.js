@@ -41,7 +41,11 @@ Module.noosleStorage = (function () {
     note.style.cssText = 'position:fixed;left:0;right:0;bottom:0;padding:6px 10px;background:rgba(0,0,0,.85);' +
                          'color:#fff;font:14px sans-serif;text-align:center;z-index:1';
     note.addEventListener('click', function () { note.remove(); });
-    document.body.appendChild(note);
+    if (document.body) {
+      document.body.appendChild(note);
+    } else {
+      document.addEventListener('DOMContentLoaded', function () { document.body.appendChild(note); });
+    }
   }
 
   function fail(what, error) {
