@@ -93,6 +93,8 @@ Module.noosleStorage = (function () {
 
   // Into this tab's folder, as the storage holds it.
   function place(path, value) {
+    var dir = path.slice(0, path.lastIndexOf('/'));
+    if (!FS.analyzePath(dir).exists) FS.mkdirTree(dir);
     if (value.contents) {
       FS.writeFile(path, value.contents);
     } else if (!FS.analyzePath(path).exists) {
@@ -200,8 +202,6 @@ Module.noosleStorage = (function () {
         if (broken || !read.result || inFlight[path]) return;
         var exists = FS.analyzePath(path).exists;
         if (exists && signature(path) != marks[path]) return;
-        var dir = path.slice(0, path.lastIndexOf('/'));
-        if (!FS.analyzePath(dir).exists) FS.mkdirTree(dir);
         place(path, read.result);
       };
     } catch (error) {
@@ -241,7 +241,12 @@ Module.noosleStorage = (function () {
     };
     transaction.oncomplete = function () {
       Object.keys(found).sort().forEach(function (path) {
-        if (path.indexOf(folder + '/') == 0) place(path, found[path]);
+        if (path.indexOf(folder + '/') != 0) return;
+        try {
+          place(path, found[path]);
+        } catch (error) {
+          say('a stored file could not be read back: ' + path, error);  // the others are still read
+        }
       });
       ready(null);
     };
