@@ -31,24 +31,25 @@ add_library(noosle_web_core STATIC ${NOOSLE_WEB_SOURCES} ${NOOSLE_GENERATED_DIR}
 target_include_directories(noosle_web_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${NOOSLE_GENERATED_DIR})
 target_compile_options(noosle_web_core PUBLIC ${noosle_web_flags})
 # The page's files are the system's: the game's data lie in /noosle, the player's files in the browser's
-# storage (platform/web_storage).
+# storage (platform/web_storage.js).
 target_compile_definitions(noosle_web_core PRIVATE NOOSLE_VERSION="${PROJECT_VERSION}"
                            NOOSLE_SYSTEM_INSTALL_BUILD NOOSLE_DATA_DIR="/noosle")
 
-add_executable(noosle src/web_main.cpp)
+add_executable(noosle src/web_main.cpp src/web_score_merge.cpp)
 set_target_properties(noosle PROPERTIES SUFFIX ".js")
 target_link_libraries(noosle PRIVATE noosle_web_core)
 set(noosle_page_js ${CMAKE_SOURCE_DIR}/src/platform/web_page.js)
 target_link_options(noosle PRIVATE ${noosle_web_flags}
-  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
   "SHELL:--js-library ${noosle_page_js}"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/web_storage.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/web_pre.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/runtime/data@/noosle/data"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/runtime/Begriffe@/noosle/Begriffe"
   "SHELL:--exclude-file *settings.dat" "SHELL:--exclude-file *score.dat")
 set_property(TARGET noosle APPEND PROPERTY LINK_DEPENDS ${noosle_page_js}
-             ${CMAKE_SOURCE_DIR}/src/platform/web_pre.js)
+             ${CMAKE_SOURCE_DIR}/src/platform/web_storage.js ${CMAKE_SOURCE_DIR}/src/platform/web_pre.js)
 add_custom_command(TARGET noosle POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/src/platform/web_index.html
           ${CMAKE_BINARY_DIR}/index.html VERBATIM)

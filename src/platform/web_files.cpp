@@ -1,5 +1,5 @@
-// The browser build's files: the player's folder lies in the browser's storage (mounted and read back by
-// web_pre.js before the game starts), pictures are read without SDL, and no helper program can run.
+// The browser build's files: the player's folder lies in the browser's storage (read back by web_storage.js
+// before the game starts), pictures are read without SDL, and no helper program can run.
 #include <string>
 
 #include "platform/file_dialog.h"

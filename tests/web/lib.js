@@ -203,6 +203,38 @@ const waits = {
   freshBoard: (page) => expectGolden(page, 'play_screen_start', [56, 235, 268, 29]),
 };
 
+// A DeathMatch game of the setup files' one word, ABC, played to the box asking for the highscore's name:
+// solved once (6 points), then lost.
+async function playToHighscoreName(page) {
+  await page.bringToFront();
+  await clickWidget(page, 240, 200);  // "Spiel Starten"
+  await waits.playScreen(page);
+  await page.keyboard.type('abc', { delay: 40 });
+  await waits.dialog(page);
+  await page.keyboard.press('Enter');
+  await waits.freshBoard(page);
+  await page.keyboard.type('defghijklmn', { delay: 40 });
+  await waits.dialog(page);
+}
+
+// The word file screen's "Datei auswählen": the file chosen, or the choice cancelled (file null).
+async function chooseFile(page, file) {
+  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }),
+                                       clickWidget(page, 170, 260)]);  // "Datei auswählen"
+  if (file) {
+    await chooser.accept([file]);
+  } else {
+    await chooser.cancel();
+  }
+  // The button's caption back from "Dateiauswahl …": the game has the answer.
+  await expectGolden(page, 'word_file_screen', [170, 260, 150, 28]);
+}
+
+// Until every file the game saved is in the browser's storage (or the storage is given up).
+async function storageSettled(page) {
+  await page.waitForFunction(() => Module.noosleStorage.settled(), { timeout: 20000 });
+}
+
 // Runs one test body with a server and closes everything after it; a failure exits non-zero.
 function run(name, body) {
   (async () => {
@@ -231,5 +263,6 @@ function run(name, body) {
 
 module.exports = {
   run, newProfile, rankedScores, playerFile, openGame, setupFiles, expectGolden, goldenDifference, saveCanvas, clickAt, clickWidget,
-  tapWidget, clickLetter, pointerAway, waits, sleep, fail, buildDir,
+  tapWidget, clickLetter, pointerAway, waits, sleep, fail, buildDir, playToHighscoreName, storageSettled,
+  chooseFile,
 };

@@ -7,18 +7,6 @@ const os = require('os');
 const path = require('path');
 const lib = require('./lib');
 
-async function chooseFile(page, file) {
-  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }),
-                                       lib.clickWidget(page, 170, 260)]);  // "Datei auswählen"
-  if (file) {
-    await chooser.accept([file]);
-  } else {
-    await chooser.cancel();
-  }
-  // The button's caption back from "Dateiauswahl …": the game has the answer.
-  await lib.expectGolden(page, 'word_file_screen', [170, 260, 150, 28]);
-}
-
 // Solves the three-letter word typed; the round-end box shows only when the word was that one.
 async function solveWord(page, letters) {
   await lib.clickWidget(page, 240, 200);  // "Spiel Starten"
@@ -40,9 +28,9 @@ lib.run('word file', async (t) => {
   await lib.waits.wordFileScreen(page);
   await lib.expectGolden(page, 'word_file_screen');
 
-  await chooseFile(page, null);
+  await lib.chooseFile(page, null);
   await lib.expectGolden(page, 'word_file_screen');  // the button's caption back, the list as it was
-  await chooseFile(page, words);
+  await lib.chooseFile(page, words);
   await lib.clickWidget(page, 320, 330);  // the group: "Tiere" -> "Farben"
   await lib.clickWidget(page, 240, 390);  // "OK"
   await lib.waits.optionsMenu(page);
