@@ -13,6 +13,7 @@ namespace noosle {
 class HeadlessBackend : public Backend {
 public:
     bool openScreen(bool fullScreen) override;
+    void screenChoiceSaved(bool fullScreen) override { savedScreenChoice = fullScreen ? 1 : 0; }
     void present(const Image& page, const std::vector<PageRect>& changed) override;
     bool showing() override { return !hidden; }
     KeyPress pollKey() override;
@@ -44,6 +45,7 @@ public:
     // Observations.
     bool screenOpened = false;
     bool fullScreenRequested = false;
+    int savedScreenChoice = -1;  // full screen (1) or window (0) as last saved, -1 before any save
     int framesPresented = 0;
     bool typingText = false;  // the game last said a text is being typed
     std::string typedText;    // and what it holds

@@ -29,6 +29,7 @@ Backend& backend() {
 }
 
 bool openScreen(int fullScreen) { return backend().openScreen(fullScreen != 0); }
+void screenChoiceSaved(int fullScreen) { backend().screenChoiceSaved(fullScreen != 0); }
 
 void showFrame() {
     if (MediaDevice* media = mediaDevice()) {

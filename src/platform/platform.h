@@ -33,6 +33,9 @@ class Backend {
 public:
     virtual ~Backend() = default;
     virtual bool openScreen(bool fullScreen) = 0;
+    // The player saved full screen or window. The desktop's window takes it at the next start; the browser's
+    // page at once (full screen at the player's next click or key, the only moment a browser grants it).
+    virtual void screenChoiceSaved(bool fullScreen) { (void)fullScreen; }
     // Shows the page, of which only the rectangles in changed (page pixels) differ from the page shown before.
     virtual void present(const Image& page, const std::vector<PageRect>& changed) = 0;
     // False while nobody can see the window (minimised or hidden): frames then paint and send nothing.
@@ -62,6 +65,7 @@ void setBackend(Backend* backend);
 Backend& backend();
 
 bool openScreen(int fullScreen);
+void screenChoiceSaved(int fullScreen);
 // The frame's steps are painted where they changed, the work page becomes the visible page and what
 // changed is presented; while the window is not showing, nothing is painted or sent.
 void showFrame();

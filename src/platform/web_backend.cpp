@@ -17,6 +17,7 @@ void noosle_page_detach();
 void noosle_canvas_put(const void* rgba, const int* rects, int count);
 int noosle_page_visible();
 void noosle_page_want_full_screen(int wanted);
+void noosle_page_screen_saved(int fullScreen);
 int noosle_storage_settle();
 int noosle_page_text_entry(int active, const char* utf8);
 }
@@ -59,6 +60,8 @@ bool WebBackend::openScreen(bool fullScreen) {
     rgba.assign(static_cast<std::size_t>(pageWidth) * pageHeight, 0xFF000000u);
     return true;
 }
+
+void WebBackend::screenChoiceSaved(bool fullScreen) { noosle_page_screen_saved(fullScreen ? 1 : 0); }
 
 void WebBackend::present(const Image& page, const std::vector<PageRect>& changed) {
     if (page.empty()) {

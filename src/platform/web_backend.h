@@ -22,6 +22,7 @@ public:
     WebBackend& operator=(const WebBackend&) = delete;
 
     bool openScreen(bool fullScreen) override;
+    void screenChoiceSaved(bool fullScreen) override;
     void present(const Image& page, const std::vector<PageRect>& changed) override;
     bool showing() override;
     KeyPress pollKey() override;

@@ -212,6 +212,16 @@ mergeInto(LibraryManager.library, {
   noosle_page_want_full_screen__deps: ['$NooslePage'],
   noosle_page_want_full_screen: function (wanted) { NooslePage.wantsFullScreen = wanted != 0; },
 
+  // The player saved full screen or window: full screen is asked for at the next click or key (the browser
+  // grants it only then), a window is gone back to at once.
+  noosle_page_screen_saved__deps: ['$NooslePage'],
+  noosle_page_screen_saved: function (fullScreen) {
+    NooslePage.wantsFullScreen = fullScreen != 0 && !document.fullscreenElement;
+    if (!fullScreen && document.fullscreenElement && document.exitFullscreen) {
+      document.exitFullscreen().catch(function () {});
+    }
+  },
+
   // 1 while the player's files are on their way into the browser's storage (a save just made starts that).
   noosle_storage_settle: function () { return Module.noosleStorage.settle() ? 1 : 0; },
 
