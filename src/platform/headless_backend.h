@@ -22,6 +22,7 @@ public:
     void sleepMs(int milliseconds) override;
     double timerSeconds() override;
     TimeOfDay timeOfDay() override;
+    double secondsAway() override { return away; }
     unsigned long dialogParent() override { return parentWindow; }
     bool adoptDialog(long processId) override {
         adoptedProcess = processId;
@@ -41,6 +42,7 @@ public:
     long adoptedProcess = 0;         // the dialog process last adopted
     void setTimeOfDay(int secondsSinceMidnight) { dayOffset = secondsSinceMidnight - clockSeconds; }
     bool hidden = false;  // minimised: nothing is presented
+    double away = 0;      // the frames stood still unseen this long before the next one (a browser's hidden tab)
 
     // Observations.
     bool screenOpened = false;

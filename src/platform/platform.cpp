@@ -65,6 +65,7 @@ MouseReading readMouse() { return backend().readMouse(); }
 void sleepMs(int milliseconds) { backend().sleepMs(milliseconds); }
 double timerSeconds() { return backend().timerSeconds(); }
 TimeOfDay timeOfDay() { return backend().timeOfDay(); }
+double secondsAway() { return backend().secondsAway(); }
 
 TimeOfDay localTimeOfDay() {
     const std::time_t now = std::time(nullptr);

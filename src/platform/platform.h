@@ -46,6 +46,10 @@ public:
     virtual void sleepMs(int milliseconds) = 0;
     virtual double timerSeconds() = 0;
     virtual TimeOfDay timeOfDay() = 0;
+    // In the first frame after frames that the machine did not run because nobody could see the game (a
+    // browser tab behind another), the seconds they stood still; else 0. A desktop window runs its frames
+    // also while minimised.
+    virtual double secondsAway() { return 0; }
     // The X11 id of the game's window, for a dialog to stay above it; 0 where the window has none (Wayland).
     virtual unsigned long dialogParent() = 0;
     // Makes the window of the dialog program with this process a dialog of the game's window, which the window
@@ -76,6 +80,7 @@ MouseReading readMouse();
 void sleepMs(int milliseconds);
 double timerSeconds();
 TimeOfDay timeOfDay();
+double secondsAway();
 // The machine's own wall clock, in the player's time zone: what a real backend answers for timeOfDay.
 TimeOfDay localTimeOfDay();
 

@@ -16,6 +16,7 @@ void noosle_page_attach(void* backend);
 void noosle_page_detach();
 void noosle_canvas_put(const void* rgba, const int* rects, int count);
 int noosle_page_visible();
+int noosle_page_back_from_hidden();
 void noosle_page_want_full_screen(int wanted);
 void noosle_page_screen_saved(int fullScreen);
 int noosle_storage_settle();
@@ -30,6 +31,7 @@ constexpr int longPauseMs = 100;  // a pause this long ends early when a key com
 // The browser calls for a frame about every 16.7 ms: a pause a little shorter than that waits for none.
 constexpr double frameSlackMs = 4;
 constexpr int rectFields = 4;
+constexpr double msPerSecond = 1000;
 
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* self) {
     const KeyPress key = keyFromBrowser(
@@ -145,6 +147,9 @@ bool WebBackend::frameDue() {
     if (paused && !(pauseMs >= longPauseMs && !keys.empty())) {
         return false;
     }
+    // A hidden tab gets no frames: the first one back is told how long they stood still.
+    const bool ranBefore = lastFrameMs >= 0;
+    awaySeconds = noosle_page_back_from_hidden() != 0 && ranBefore ? (now - lastFrameMs) / msPerSecond : 0;
     lastFrameMs = now;
     return true;
 }
@@ -176,7 +181,7 @@ void WebBackend::textTyped(const char* utf8) {
     fieldText = utf8;
 }
 
-double WebBackend::timerSeconds() { return emscripten_get_now() / 1000.0; }
+double WebBackend::timerSeconds() { return emscripten_get_now() / msPerSecond; }
 
 TimeOfDay WebBackend::timeOfDay() { return localTimeOfDay(); }
 

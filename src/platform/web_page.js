@@ -11,6 +11,7 @@ mergeInto(LibraryManager.library, {
     sounds: {},
     file: { input: null, state: 0, path: '' },
     text: { field: null, active: false, composing: false },
+    wasHidden: false,  // the tab was hidden since the last frame: the browser ran none meanwhile
 
     canvas: function () { return document.getElementById('noosle'); },
 
@@ -75,6 +76,10 @@ mergeInto(LibraryManager.library, {
       var field = NooslePage.textField();
       field.blur();
       field.focus({ preventScroll: true });
+    },
+
+    noteHidden: function () {
+      if (document.visibilityState == 'hidden') NooslePage.wasHidden = true;
     },
 
     listen: function (target, type, handler, options) {
@@ -151,6 +156,7 @@ mergeInto(LibraryManager.library, {
     NooslePage.listen(canvas, 'touchcancel', lift, { passive: false });
     NooslePage.listen(window, 'keydown', function () { NooslePage.gesture(); }, true);
     NooslePage.listen(window, 'blur', function () { _noosle_pointer(NooslePage.backend, -1, -1, -1, 0); });
+    NooslePage.listen(document, 'visibilitychange', NooslePage.noteHidden);
   },
 
   noosle_page_detach__deps: ['$NooslePage', 'noosle_page_text_entry'],
@@ -204,6 +210,14 @@ mergeInto(LibraryManager.library, {
   },
 
   noosle_page_visible: function () { return document.visibilityState != 'hidden' ? 1 : 0; },
+
+  // 1 in the first frame seen again after the tab was hidden, once.
+  noosle_page_back_from_hidden__deps: ['$NooslePage'],
+  noosle_page_back_from_hidden: function () {
+    if (!NooslePage.wasHidden || document.visibilityState == 'hidden') return 0;
+    NooslePage.wasHidden = false;
+    return 1;
+  },
 
   noosle_page_still_panels: function () {
     return new URLSearchParams(window.location.search).get('still') == '1' ? 1 : 0;
