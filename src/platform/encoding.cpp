@@ -113,6 +113,21 @@ bool appendAsCp1252(std::string& out, char32_t c) {
     return true;
 }
 
+std::string foldUtf8ToCp1252(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = 0;
+        const std::size_t length = decodeUtf8(utf8, i, c);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        appendAsCp1252(out, c);
+        i += length;
+    }
+    return out;
+}
+
 std::string fileNameForDisplay(std::string_view name) {
     std::string out;
     if (!looksLikeUtf8(name)) {

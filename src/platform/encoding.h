@@ -134,6 +134,11 @@ int cp1252OrPlainLetter(char32_t c);
 // had to be left out.
 bool appendAsCp1252(std::string& out, char32_t c);
 
+// Text the player typed (UTF-8) in the code page, folded as the word files are: a letter the code page
+// lacks becomes its plain letter (Ł → L); what has no form there (emoji, a combining accent, bytes that are
+// not UTF-8) is left out.
+std::string foldUtf8ToCp1252(std::string_view utf8);
+
 // A name from the file system (UTF-8) for the screen: a character the code page lacks shows as "?".
 // Bytes that are not UTF-8 are taken as code page 1252, as older settings files hold them.
 std::string fileNameForDisplay(std::string_view name);

@@ -13,6 +13,7 @@ namespace noosle {
 class HeadlessBackend : public Backend {
 public:
     bool openScreen(bool fullScreen) override;
+    void screenChoiceSaved(bool fullScreen) override { savedScreenChoice = fullScreen ? 1 : 0; }
     void present(const Image& page, const std::vector<PageRect>& changed) override;
     bool showing() override { return !hidden; }
     KeyPress pollKey() override;
@@ -21,6 +22,7 @@ public:
     void sleepMs(int milliseconds) override;
     double timerSeconds() override;
     TimeOfDay timeOfDay() override;
+    double secondsAway() override { return away; }
     unsigned long dialogParent() override { return parentWindow; }
     bool adoptDialog(long processId) override {
         adoptedProcess = processId;
@@ -40,10 +42,12 @@ public:
     long adoptedProcess = 0;         // the dialog process last adopted
     void setTimeOfDay(int secondsSinceMidnight) { dayOffset = secondsSinceMidnight - clockSeconds; }
     bool hidden = false;  // minimised: nothing is presented
+    double away = 0;      // the frames stood still unseen this long before the next one (a browser's hidden tab)
 
     // Observations.
     bool screenOpened = false;
     bool fullScreenRequested = false;
+    int savedScreenChoice = -1;  // full screen (1) or window (0) as last saved, -1 before any save
     int framesPresented = 0;
     bool typingText = false;  // the game last said a text is being typed
     std::string typedText;    // and what it holds

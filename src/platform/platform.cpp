@@ -29,6 +29,7 @@ Backend& backend() {
 }
 
 bool openScreen(int fullScreen) { return backend().openScreen(fullScreen != 0); }
+void screenChoiceSaved(int fullScreen) { backend().screenChoiceSaved(fullScreen != 0); }
 
 void showFrame() {
     if (MediaDevice* media = mediaDevice()) {
@@ -64,6 +65,7 @@ MouseReading readMouse() { return backend().readMouse(); }
 void sleepMs(int milliseconds) { backend().sleepMs(milliseconds); }
 double timerSeconds() { return backend().timerSeconds(); }
 TimeOfDay timeOfDay() { return backend().timeOfDay(); }
+double secondsAway() { return backend().secondsAway(); }
 
 TimeOfDay localTimeOfDay() {
     const std::time_t now = std::time(nullptr);

@@ -34,6 +34,9 @@ class Backend {
 public:
     virtual ~Backend() = default;
     virtual bool openScreen(bool fullScreen) = 0;
+    // The player saved full screen or window. The desktop's window takes it at the next start; the browser's
+    // page at once (full screen at the player's next click or key, the only moment a browser grants it).
+    virtual void screenChoiceSaved(bool fullScreen) { (void)fullScreen; }
     // Shows the page, of which only the rectangles in changed (page pixels) differ from the page shown before.
     virtual void present(const Image& page, const std::vector<PageRect>& changed) = 0;
     // False while nobody can see the window (minimised or hidden): frames then paint and send nothing.
@@ -44,6 +47,10 @@ public:
     virtual void sleepMs(int milliseconds) = 0;
     virtual double timerSeconds() = 0;
     virtual TimeOfDay timeOfDay() = 0;
+    // In the first frame after frames that the machine did not run because nobody could see the game (a
+    // browser tab behind another), the seconds they stood still; else 0. A desktop window runs its frames
+    // also while minimised.
+    virtual double secondsAway() { return 0; }
     // The X11 id of the game's window, for a dialog to stay above it; 0 where the window has none (Wayland).
     virtual unsigned long dialogParent() = 0;
     // Makes the window of the dialog program with this process a dialog of the game's window, which the window
@@ -63,6 +70,7 @@ void setBackend(Backend* backend);
 Backend& backend();
 
 bool openScreen(int fullScreen);
+void screenChoiceSaved(int fullScreen);
 // The frame's steps are painted where they changed, the work page becomes the visible page and what
 // changed is presented; while the window is not showing, nothing is painted or sent.
 void showFrame();
@@ -73,6 +81,7 @@ MouseReading readMouse();
 void sleepMs(int milliseconds);
 double timerSeconds();
 TimeOfDay timeOfDay();
+double secondsAway();
 // The machine's own wall clock, in the player's time zone: what a real backend answers for timeOfDay.
 TimeOfDay localTimeOfDay();
 

@@ -208,12 +208,10 @@ void SdlBackend::pumpEvents() {
     }
 }
 
+// A letter the fonts lack comes as its plain letter (Ł as L); a character with no form at all is no key, and
+// the rest of the text still counts.
 void SdlBackend::queueText(const char* utf8) {
-    std::string bytes;
-    if (!utf8ToCp1252(utf8, bytes)) {
-        return;  // a character the game cannot show is not a key for it
-    }
-    for (const char b : bytes) {
+    for (const char b : foldUtf8ToCp1252(utf8)) {
         keys.push_back(typedKey(b));
     }
 }

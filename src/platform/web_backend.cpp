@@ -16,7 +16,9 @@ void noosle_page_attach(void* backend);
 void noosle_page_detach();
 void noosle_canvas_put(const void* rgba, const int* rects, int count);
 int noosle_page_visible();
+int noosle_page_back_from_hidden();
 void noosle_page_want_full_screen(int wanted);
+void noosle_page_screen_saved(int fullScreen);
 int noosle_storage_settle();
 int noosle_page_text_entry(int active, const char* utf8);
 }
@@ -29,6 +31,7 @@ constexpr int longPauseMs = 100;  // a pause this long ends early when a key com
 // The browser calls for a frame about every 16.7 ms: a pause a little shorter than that waits for none.
 constexpr double frameSlackMs = 4;
 constexpr int rectFields = 4;
+constexpr double msPerSecond = 1000;
 
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* self) {
     const KeyPress key = keyFromBrowser(
@@ -59,6 +62,8 @@ bool WebBackend::openScreen(bool fullScreen) {
     rgba.assign(static_cast<std::size_t>(pageWidth) * pageHeight, 0xFF000000u);
     return true;
 }
+
+void WebBackend::screenChoiceSaved(bool fullScreen) { noosle_page_screen_saved(fullScreen ? 1 : 0); }
 
 void WebBackend::present(const Image& page, const std::vector<PageRect>& changed) {
     if (page.empty()) {
@@ -142,6 +147,9 @@ bool WebBackend::frameDue() {
     if (paused && !(pauseMs >= longPauseMs && !keys.empty())) {
         return false;
     }
+    // A hidden tab gets no frames: the first one back is told how long they stood still.
+    const bool ranBefore = lastFrameMs >= 0;
+    awaySeconds = noosle_page_back_from_hidden() != 0 && ranBefore ? (now - lastFrameMs) / msPerSecond : 0;
     lastFrameMs = now;
     return true;
 }
@@ -173,7 +181,7 @@ void WebBackend::textTyped(const char* utf8) {
     fieldText = utf8;
 }
 
-double WebBackend::timerSeconds() { return emscripten_get_now() / 1000.0; }
+double WebBackend::timerSeconds() { return emscripten_get_now() / msPerSecond; }
 
 TimeOfDay WebBackend::timeOfDay() { return localTimeOfDay(); }
 

@@ -22,6 +22,7 @@ public:
     WebBackend& operator=(const WebBackend&) = delete;
 
     bool openScreen(bool fullScreen) override;
+    void screenChoiceSaved(bool fullScreen) override;
     void present(const Image& page, const std::vector<PageRect>& changed) override;
     bool showing() override;
     KeyPress pollKey() override;
@@ -31,6 +32,7 @@ public:
     void sleepMs(int milliseconds) override;
     double timerSeconds() override;
     TimeOfDay timeOfDay() override;
+    double secondsAway() override { return awaySeconds; }
     unsigned long dialogParent() override { return 0; }
     bool adoptDialog(long) override { return false; }
     // A phone's screen keyboard shows only for a text field with the focus: while a name is typed, the page
@@ -57,6 +59,7 @@ private:
     bool typing = false;
     std::string fieldText;  // what the page's text field holds (UTF-8), as far as the game knows
     double lastFrameMs = -1e9;
+    double awaySeconds = 0;  // in the first frame back in a tab that was hidden: how long its frames stood still
     int pauseMs = 0;
 };
 

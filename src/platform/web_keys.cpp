@@ -26,10 +26,10 @@ constexpr std::array<std::pair<std::string_view, Key>, 13> namedKeys{{
     {"Esc", Key::Escape},
 }};
 
-// One printable character of code page 1252, or nothing.
+// One printable character of code page 1252 (a letter it lacks folded to its plain letter), or nothing.
 KeyPress typedCharacter(std::string_view utf8) {
-    std::string bytes;
-    if (!utf8ToCp1252(utf8, bytes) || bytes.size() != 1) {
+    const std::string bytes = foldUtf8ToCp1252(utf8);
+    if (bytes.size() != 1) {
         return {};
     }
     const auto c = static_cast<unsigned char>(bytes[0]);

@@ -19,13 +19,14 @@ struct BrowserKey {
 };
 
 // What the key means to the game; Key::None for a key the game leaves to the browser (its shortcuts, function
-// keys, a dead key, a character code page 1252 lacks). The page keeps the browser's own use of every key
-// that means something here.
+// keys, a dead key, a character with no form in code page 1252; a letter it lacks comes as its plain letter,
+// Ł as L). The page keeps the browser's own use of every key that means something here.
 KeyPress keyFromBrowser(const BrowserKey& event);
 
 // A text field's change (UTF-8) as the keys that make it: a Backspace for each character after the part both
 // share, then each new character. A screen's keyboard types into a field and names no keys: a letter, a word
-// its suggestion put in place of another, a character taken back. A character code page 1252 lacks is no key.
+// its suggestion put in place of another, a character taken back. Characters fold as in keyFromBrowser: one
+// with no form in code page 1252 is no key.
 std::vector<KeyPress> keysFromTyping(std::string_view before, std::string_view after);
 
 }  // namespace noosle

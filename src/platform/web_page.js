@@ -11,6 +11,7 @@ mergeInto(LibraryManager.library, {
     sounds: {},
     file: { input: null, state: 0, path: '' },
     text: { field: null, active: false, composing: false },
+    wasHidden: false,  // the tab was hidden since the last frame: the browser ran none meanwhile
 
     canvas: function () { return document.getElementById('noosle'); },
 
@@ -75,6 +76,10 @@ mergeInto(LibraryManager.library, {
       var field = NooslePage.textField();
       field.blur();
       field.focus({ preventScroll: true });
+    },
+
+    noteHidden: function () {
+      if (document.visibilityState == 'hidden') NooslePage.wasHidden = true;
     },
 
     listen: function (target, type, handler, options) {
@@ -151,6 +156,7 @@ mergeInto(LibraryManager.library, {
     NooslePage.listen(canvas, 'touchcancel', lift, { passive: false });
     NooslePage.listen(window, 'keydown', function () { NooslePage.gesture(); }, true);
     NooslePage.listen(window, 'blur', function () { _noosle_pointer(NooslePage.backend, -1, -1, -1, 0); });
+    NooslePage.listen(document, 'visibilitychange', NooslePage.noteHidden);
   },
 
   noosle_page_detach__deps: ['$NooslePage', 'noosle_page_text_entry'],
@@ -205,12 +211,30 @@ mergeInto(LibraryManager.library, {
 
   noosle_page_visible: function () { return document.visibilityState != 'hidden' ? 1 : 0; },
 
+  // 1 in the first frame seen again after the tab was hidden, once.
+  noosle_page_back_from_hidden__deps: ['$NooslePage'],
+  noosle_page_back_from_hidden: function () {
+    if (!NooslePage.wasHidden || document.visibilityState == 'hidden') return 0;
+    NooslePage.wasHidden = false;
+    return 1;
+  },
+
   noosle_page_still_panels: function () {
     return new URLSearchParams(window.location.search).get('still') == '1' ? 1 : 0;
   },
 
   noosle_page_want_full_screen__deps: ['$NooslePage'],
   noosle_page_want_full_screen: function (wanted) { NooslePage.wantsFullScreen = wanted != 0; },
+
+  // The player saved full screen or window: full screen is asked for at the next click or key (the browser
+  // grants it only then), a window is gone back to at once.
+  noosle_page_screen_saved__deps: ['$NooslePage'],
+  noosle_page_screen_saved: function (fullScreen) {
+    NooslePage.wantsFullScreen = fullScreen != 0 && !document.fullscreenElement;
+    if (!fullScreen && document.fullscreenElement && document.exitFullscreen) {
+      document.exitFullscreen().catch(function () {});
+    }
+  },
 
   // 1 while the player's files are on their way into the browser's storage (a save just made starts that).
   noosle_storage_settle: function () { return Module.noosleStorage.settle() ? 1 : 0; },

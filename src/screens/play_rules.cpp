@@ -61,7 +61,7 @@ void useExclusionJoker(const GameState& game, LetterBoard& board, ScreenState& s
 void advanceClock(Game& game, LetterBoard& board, ScreenState& screen) {
     const bool wasUp = game.state.timeUp;
     const bool counting = !screen.entering && !screen.leaving && !roundOver(game.state);
-    if (countClock(game.clock, timeOfDay(), counting)) {
+    if (countClock(game.clock, timeOfDay(), counting, secondsAway())) {
         game.state.timeUp = true;
     }
     if (!wasUp && game.state.timeUp) {

@@ -41,6 +41,13 @@ constexpr PlacedText quitTexts[] = {
     {220, 200, Text::quitQuestion},
 };
 
+// The options saved as the player chose them; a choice of full screen or window goes to the machine, which
+// takes it when it can.
+void saveChoices(PlayerFiles& files) {
+    saveSettings(files);
+    screenChoiceSaved(files.settings.fullScreen);
+}
+
 }  // namespace
 
 WidgetSet unableWidgets(const Session& session) {
@@ -83,15 +90,15 @@ void runOptionsMenu(Session& session) {
     if (leaveChosen(session.screen, optionsWidget::sound)) {
         enterScreen(session, ScreenId::Sound);
     } else if (leaveChosen(session.screen, optionsWidget::graphics)) {
-        saveSettings(session.files);
+        saveChoices(session.files);
         enterScreen(session, ScreenId::Graphics);
     } else if (leaveChosen(session.screen, optionsWidget::wordFile)) {
-        saveSettings(session.files);
+        saveChoices(session.files);
         enterScreen(session, ScreenId::WordFile);
     } else if (leaveChosen(session.screen, optionsWidget::gameMode)) {
         enterScreen(session, ScreenId::GameMode);
     } else if (leaveChosen(session.screen, optionsWidget::save)) {
-        saveSettings(session.files);
+        saveChoices(session.files);
         enterScreen(session, ScreenId::MainMenu);
     } else if (leaveChosen(session.screen, optionsWidget::back)) {
         // Reading the file back drops every change not yet saved.

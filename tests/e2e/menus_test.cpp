@@ -197,6 +197,28 @@ TEST_F(MenusTest, GrafikAndBegriffeSaveOnEntering) {
     EXPECT_EQ(written.timeLimit, 90);
 }
 
+// Full screen or window reaches the machine when the player saves it (the browser then asks at the next
+// click), not while it is only chosen, nor after "Zurück" dropped it.
+TEST_F(MenusTest, TheScreenChoiceReachesTheMachineWhenSaved) {
+    startWith(2);
+    HeadlessBackend& machine = driver.backend();
+    go(1, ScreenId::OptionsMenu);
+    go(1, ScreenId::Graphics);
+    EXPECT_EQ(machine.savedScreenChoice, 0);  // entering "Grafik" saves the window as it stands
+    driver.clickWidget(0);
+    go(2, ScreenId::OptionsMenu);
+    EXPECT_EQ(machine.savedScreenChoice, 0);
+    go(5, ScreenId::MainMenu);  // "Zurück"
+    EXPECT_EQ(machine.savedScreenChoice, 0);
+    go(1, ScreenId::OptionsMenu);
+    go(1, ScreenId::Graphics);
+    driver.clickWidget(0);
+    go(2, ScreenId::OptionsMenu);
+    go(4, ScreenId::MainMenu);  // "Speichern"
+    EXPECT_EQ(machine.savedScreenChoice, 1);
+    EXPECT_FALSE(machine.fullScreenRequested);  // the desktop's window switches at the next start
+}
+
 TEST_F(MenusTest, HighscoreIsRefusedInJustForFun) {
     startWith(1);
     media.clear();

@@ -169,6 +169,23 @@ TEST(Play, ClockCountsTheLimitDownOnlyWhileTheWordIsPlayed) {
     EXPECT_EQ(game.clock().secondsLeft, atSolve);  // the dialog's time is not counted
 }
 
+// A browser tab hidden mid-word for longer than the time left: no frames meanwhile, and the first frame back
+// shows the clock at 00:00 and brings the time-up box.
+TEST(Play, BackFromAHiddenTabTheClockHasRunOutAndTheTimeUpBoxFollows) {
+    GameSession game(3, threeWords);
+    game.startFromMenu();
+    game.typeLetter('x');
+    ASSERT_GT(game.clock().secondsLeft, 0);
+    game.backend().advanceClock(41.0);
+    game.backend().away = 41.0;
+    game.driver.frame();
+    game.backend().away = 0;
+    EXPECT_EQ(game.clock().secondsLeft, 0);
+    EXPECT_TRUE(game.state().timeUp);
+    EXPECT_EQ(game.driver.screen().menuWidgets[timeWidget].caption, "00:00");
+    EXPECT_TRUE(game.driver.runUntil([&] { return game.dialogHome(); }, 400));
+}
+
 TEST(Play, AGameInProgressShowsItsGallows) {
     GameSession game(3, "Bunte Blumenwiese\r\n");
     game.startFromMenu();

@@ -34,5 +34,26 @@ TEST(PlainLetters, LettersTheCodePageLacksLoseOnlyTheirMarks) {
     }
 }
 
+// What the player types keeps every character it can: a letter the fonts lack as its plain letter, as in the
+// word files, and only what has no form at all left out, the rest of the text kept around it.
+TEST(FoldTypedText, LettersTheCodePageLacksFoldAndOnlyWhatHasNoFormIsLeftOut) {
+    const struct {
+        std::string typed;
+        std::string folded;
+        const char* what;
+    } cases[] = {
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "L\xF3" "dz", "Łódź: Ł and ź fold, ó is the code page's"},
+        {"Zo\xC3\xAB\xF0\x9F\x98\x80!", "Zo\xEB!", "an emoji left out"},
+        {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "", "an emoji with its skin tone: nothing"},
+        {"e\xCC\x81", "e", "a combining accent has no form of its own"},
+        {"\xE2\x82\xAC" "5", "\x80" "5", "the euro sign has its byte"},
+        {"a\xC3" "b\x80", "ab", "bytes that are not UTF-8"},
+        {"", "", "nothing typed"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(foldUtf8ToCp1252(c.typed), c.folded) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace noosle

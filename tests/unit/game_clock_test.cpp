@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/frame_state.h"
 #include "platform/headless_backend.h"
 #include "platform/platform_reset.h"
@@ -87,6 +89,55 @@ TEST_F(GameClockTest, TimeRunsOutAtZeroAndNeverGoesBelow) {
     EXPECT_EQ(game.clock.secondsLeft, 0);
     EXPECT_TRUE(game.state.timeUp);
     EXPECT_EQ(screen.menuWidgets[timeWidget].caption, "00:00");
+}
+
+// Back in a browser tab that was hidden: its frames stood still while the word went on being played, and
+// the first frame back counts all that the wall clock moved, bounded by the time away on the steady timer.
+TEST_F(GameClockTest, BackFromUnseenFramesEverySecondOwedIsCountedAtOnce) {
+    constexpr int noon = 12 * 3600;
+    const struct {
+        int from;             // the wall clock's second at the last count
+        int to;               // and now
+        double away;          // how long the frames stood still
+        int left;             // seconds left before
+        int wanted;           // and after
+        const char* what;
+    } cases[] = {
+        {noon, noon + 5, 5.2, 25, 20, "five seconds away"},
+        {noon, noon + 41, 41.0, 29, 0, "longer than the time left: none below zero"},
+        {noon, noon + 1, 0.3, 25, 24, "a short look away"},
+        {24 * 3600 - 2, 1, 3.0, 25, 22, "across midnight"},
+        {noon, noon - 3595, 5.0, 25, 20, "the wall clock put back an hour meanwhile"},
+        {noon, noon + 3605, 5.0, 25, 20, "or forward"},
+        {noon, noon + 3, 0.0, 25, 24, "frames the player saw stall: one second"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clock.setTimeOfDay(c.from);
+        game.clock.lastCounted = clock.timeOfDay();
+        game.clock.secondsLeft = c.left;
+        game.state.timeUp = false;
+        clock.setTimeOfDay(c.to);
+        clock.away = c.away;
+        advanceClock(game, board, screen);
+        EXPECT_EQ(game.clock.secondsLeft, c.wanted);
+        EXPECT_EQ(game.state.timeUp, c.wanted == 0);
+        EXPECT_EQ(screen.menuWidgets[timeWidget].caption, formatTime(c.wanted));
+        clock.away = 0;  // the next frame is an ordinary one again
+        clock.advanceClock(1.0);
+        advanceClock(game, board, screen);
+        EXPECT_EQ(game.clock.secondsLeft, std::max(c.wanted - 1, 0));
+    }
+}
+
+TEST_F(GameClockTest, TimeAwayWhileNoWordIsPlayedIsNotCounted) {
+    advanceClock(game, board, screen);
+    const int start = game.clock.secondsLeft;
+    game.state.won = Latch::Held;  // the box of a solved word stood open while the tab was hidden
+    clock.advanceClock(20.0);
+    clock.away = 20.0;
+    advanceClock(game, board, screen);
+    EXPECT_EQ(game.clock.secondsLeft, start);
 }
 
 TEST_F(GameClockTest, ATimeLabelThatDoesNotExistIsLeftAlone) {

@@ -135,11 +135,11 @@ TEST(GameClock, AGameStartsASecondOverItsLimitAndAHeldClockWaitsForTheNextSecond
     }
     startClock(clock, 30);
     holdClock(clock, {12, 0, 5});
-    EXPECT_FALSE(countClock(clock, {12, 0, 5}, true));
+    EXPECT_FALSE(countClock(clock, {12, 0, 5}, true, 0));
     EXPECT_EQ(clock.secondsLeft, 31);  // the held second is not counted
-    countClock(clock, {12, 0, 6}, true);
+    countClock(clock, {12, 0, 6}, true, 0);
     EXPECT_EQ(clock.secondsLeft, 30);
-    countClock(clock, {12, 0, 7}, false);
+    countClock(clock, {12, 0, 7}, false, 0);
     EXPECT_EQ(clock.secondsLeft, 30);  // not counting: the second passes uncounted
 }
 

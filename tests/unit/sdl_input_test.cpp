@@ -198,6 +198,7 @@ TEST_F(SdlInputTest, KeysArriveTyped) {
     text("aÄ");
     text("€");
     text("\xE2\x98\x83");  // a snowman: the code page lacks it, so it is no key
+    text("\xC5\x81\xF0\x9F\x98\x80x");  // Ł folds to L, the emoji has no form, the x still counts
     keyDown(SDLK_a);        // letters come as text input, not twice
     windowEvent(SDL_WINDOWEVENT_CLOSE);
     SDL_Event quit{};
@@ -205,6 +206,7 @@ TEST_F(SdlInputTest, KeysArriveTyped) {
     push(quit);
     const KeyPress expected[] = {pressedKey(Key::Escape), pressedKey(Key::Enter), pressedKey(Key::Enter),
                                  pressedKey(Key::Backspace), typedKey('a'), typedKey('\xC4'), typedKey('\x80'),
+                                 typedKey('L'), typedKey('x'),
                                  pressedKey(Key::Close), pressedKey(Key::Close)};
     for (const KeyPress& key : expected) {
         EXPECT_EQ(window->pollKey(), key);

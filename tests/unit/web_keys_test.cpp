@@ -35,6 +35,8 @@ TEST(WebKeys, CharactersArriveAsTypedInCodePage1252) {
         {plain("Unidentified", "KeyQ"), typedKey('q'), "a virtual keyboard naming no key"},
         {shifted("Unidentified", "KeyQ"), typedKey('Q'), "the same, shifted"},
         {plain("", "Digit3"), typedKey('3'), "no key name at all"},
+        {altGr("\xC5\x81", "KeyL"), typedKey('L'), "a Polish Ł, which the fonts lack, as its plain letter"},
+        {plain("\xC5\x91", "BracketLeft"), typedKey('o'), "a Hungarian ő likewise"},
     };
     for (const KeyCase& c : cases) {
         EXPECT_EQ(keyFromBrowser(c.event), c.wanted) << c.what;
@@ -104,6 +106,9 @@ TEST(WebKeys, ATextFieldsChangeBecomesTheKeysThatMakeIt) {
         {"Bo", "Bo", {}, "no change"},
         {"Bo", "Bo\xF0\x9F\x98\x80!", {typedKey('!')}, "an emoji is no key, the rest still is"},
         {"Bo\xF0\x9F\x98\x80", "Bo", {}, "a character the game never took is not taken back"},
+        {"Bo", "Bo\xC5\x81\xC5\x82", {typedKey('L'), typedKey('l')}, "letters the fonts lack fold"},
+        {"Bo\xC5\x81", "Bo", {back}, "a folded letter was taken, and is taken back"},
+        {"Bo", "Boe\xCC\x81", {typedKey('e')}, "a combining accent is left out, its letter kept"},
         {"", "\xC3", {}, "broken UTF-8"},
     };
     for (const TypingCase& c : cases) {

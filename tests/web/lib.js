@@ -100,9 +100,10 @@ function goldenDataUrl(name) {
   return 'data:image/png;base64,' + fs.readFileSync(path.join(goldens, name + '.png')).toString('base64');
 }
 
-// Pixels of the canvas that differ from the golden picture, in the part x y w h or whole.
-async function goldenDifference(page, name, part) {
-  return page.evaluate(async (url, box) => {
+// Pixels of the canvas (the game's, or another of the page by its id) that differ from the golden picture,
+// in the part x y w h or whole.
+async function goldenDifference(page, name, part, canvasId = 'noosle') {
+  return page.evaluate(async (url, box, id) => {
     const image = new Image();
     image.src = url;
     await image.decode();
@@ -113,17 +114,17 @@ async function goldenDifference(page, name, part) {
     context.drawImage(image, 0, 0);
     const [x, y, w, h] = box || [0, 0, 640, 480];
     const want = context.getImageData(x, y, w, h).data;
-    const got = document.getElementById('noosle').getContext('2d').getImageData(x, y, w, h).data;
+    const got = document.getElementById(id).getContext('2d').getImageData(x, y, w, h).data;
     let differing = 0;
     for (let i = 0; i < want.length; i += 4) {
       if (want[i] !== got[i] || want[i + 1] !== got[i + 1] || want[i + 2] !== got[i + 2]) ++differing;
     }
     return differing;
-  }, goldenDataUrl(name), part || null);
+  }, goldenDataUrl(name), part || null, canvasId);
 }
 
-async function saveCanvas(page, file) {
-  const url = await page.evaluate(() => document.getElementById('noosle').toDataURL('image/png'));
+async function saveCanvas(page, file, canvasId = 'noosle') {
+  const url = await page.evaluate((id) => document.getElementById(id).toDataURL('image/png'), canvasId);
   fs.mkdirSync(artifacts, { recursive: true });
   fs.writeFileSync(path.join(artifacts, file), Buffer.from(url.split(',')[1], 'base64'));
   return path.join(artifacts, file);
@@ -203,9 +204,10 @@ const waits = {
   freshBoard: (page) => expectGolden(page, 'play_screen_start', [56, 235, 268, 29]),
 };
 
-// A DeathMatch game of the setup files' one word, ABC, played to the box asking for the highscore's name:
-// solved once (6 points), then lost.
-async function playToHighscoreName(page) {
+// From the main menu, the game of the setup files by keys, in the tab brought to the front: "Spiel Starten",
+// ABC solved (6 points) and its box closed with Enter, then eleven misses, up to the box they bring (in
+// DeathMatch, the one asking for the highscore's name).
+async function solveThenLose(page) {
   await page.bringToFront();
   await clickWidget(page, 240, 200);  // "Spiel Starten"
   await waits.playScreen(page);
@@ -263,6 +265,5 @@ function run(name, body) {
 
 module.exports = {
   run, newProfile, rankedScores, playerFile, openGame, setupFiles, expectGolden, goldenDifference, saveCanvas, clickAt, clickWidget,
-  tapWidget, clickLetter, pointerAway, waits, sleep, fail, buildDir, playToHighscoreName, storageSettled,
-  chooseFile,
+  tapWidget, clickLetter, pointerAway, waits, solveThenLose, sleep, fail, buildDir, storageSettled, chooseFile,
 };

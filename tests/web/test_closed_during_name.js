@@ -7,7 +7,7 @@ lib.run('closed during the name', async (t) => {
   const browser = await t.launch(lib.newProfile());
   const page = await lib.openGame(browser, t.server, { ...lib.setupFiles(2), 'score.dat': lib.rankedScores });
   await lib.waits.mainMenu(page);
-  await lib.playToHighscoreName(page);
+  await lib.solveThenLose(page);
   await page.keyboard.type('Te', { delay: 40 });
   await page.waitForFunction(
     () => /"Te",6/.test(new TextDecoder('latin1').decode(Module.FS.readFile('/player/score.dat'))), { timeout: 10000 });

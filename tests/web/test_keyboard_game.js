@@ -1,6 +1,7 @@
 // A whole DeathMatch game in the browser by the keyboard alone, set to full screen, the pointer off the canvas: Tab and Shift+Tab
 // walk the main menu, Enter starts, the focus walks the letter board (Enter and Space press), Enter closes the
-// round-end box, a name with an umlaut and a blank is typed as a German keyboard sends it and confirmed, and
+// round-end box, a name with an umlaut and a blank is typed as a German keyboard sends it (with letters the
+// fonts lack, folded, and an emoji, left out) and confirmed, and
 // the arrow and Space lead back. The browser's own use of Tab, Space and Backspace stays off meanwhile.
 'use strict';
 const lib = require('./lib');
@@ -79,9 +80,17 @@ lib.run('keyboard game', async (t) => {
   await lib.expectGolden(page, 'dialog_name_empty');
 
   const session = await page.createCDPSession();
-  for (const [character, code] of [['J', 'KeyJ'], ['ö', 'Semicolon'], [' ', 'Space'], ['ß', 'Minus']]) {
-    await germanKey(session, character, code);
+  await germanKey(session, 'J', 'KeyJ');
+  await germanKey(session, 'ö', 'Semicolon');
+  // A Polish key's Ł, then a ł and an emoji put into the text field as a character picker does: the letters
+  // the fonts lack fold to L and l as in the word files, the emoji has no form and is left out.
+  await germanKey(session, 'Ł', 'KeyL');
+  for (const character of ['ł', '\u{1F600}']) {
+    await page.keyboard.sendCharacter(character);
+    await lib.sleep(60);
   }
+  await germanKey(session, ' ', 'Space');
+  await germanKey(session, 'ß', 'Minus');
   await keys(page, 'Backspace');  // "ß" taken back
   await page.keyboard.type('J', { delay: 30 });
   await keys(page, 'Tab');  // the button takes the focus once a name is there; Tab types nothing
@@ -89,7 +98,7 @@ lib.run('keyboard game', async (t) => {
   await keys(page, 'Enter');
   await lib.waits.highscoreScreen(page);
   const text = await lib.playerFile(page, 'score.dat');
-  if (!text.startsWith('[SpielModus = 2]\r\n"J\xF6 J",6\r\n"",0\r\n')) lib.fail('score file: ' + JSON.stringify(text));
+  if (!text.startsWith('[SpielModus = 2]\r\n"J\xF6Ll J",6\r\n"",0\r\n')) lib.fail('score file: ' + JSON.stringify(text));
 
   await keys(page, 'ArrowUp');
   await waitFocus(page, 240, 375);  // "Zurück"

@@ -8,7 +8,7 @@ lib.run('restart', async (t) => {
   let browser = await t.launch(profile);
   let page = await lib.openGame(browser, t.server, { ...lib.setupFiles(2), 'score.dat': lib.rankedScores });
   await lib.waits.mainMenu(page);
-  await lib.playToHighscoreName(page);
+  await lib.solveThenLose(page);
   await page.keyboard.type('Tester', { delay: 40 });
   await page.keyboard.press('Enter');
   await lib.waits.highscoreScreen(page);

@@ -9,7 +9,7 @@ const path = require('path');
 const lib = require('./lib');
 
 async function enterHighscore(page, name) {
-  await lib.playToHighscoreName(page);
+  await lib.solveThenLose(page);
   await page.keyboard.type(name, { delay: 40 });
   await page.keyboard.press('Enter');
   await lib.waits.highscoreScreen(page);
