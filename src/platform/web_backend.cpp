@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "platform/encoding.h"
+#include "platform/player_texts.h"
 #include "platform/web_keys.h"
 
 // The page's side (web_page.js).
@@ -20,6 +21,7 @@ int noosle_page_back_from_hidden();
 void noosle_page_want_full_screen(int wanted);
 void noosle_page_screen_saved(int fullScreen);
 int noosle_storage_settle();
+void noosle_storage_note_text(const char* utf8);
 int noosle_page_text_entry(int active, const char* utf8);
 }
 
@@ -48,6 +50,7 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* self) {
 
 WebBackend::WebBackend() {
     noosle_page_attach(this);
+    noosle_storage_note_text(std::string(utf8Text(Text::webStorageNotKept)).c_str());
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
 }
 

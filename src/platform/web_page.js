@@ -239,6 +239,8 @@ mergeInto(LibraryManager.library, {
   // 1 while the player's files are on their way into the browser's storage (a save just made starts that).
   noosle_storage_settle: function () { return Module.noosleStorage.settle() ? 1 : 0; },
 
+  noosle_storage_note_text: function (utf8) { Module.noosleStorage.useNoteText(UTF8ToString(utf8)); },
+
   noosle_sound_open__deps: ['$NooslePage'],
   noosle_sound_open: function (alias, bytes, size) {
     var audio = NooslePage.audioContext();

@@ -28,16 +28,17 @@ Module.noosleStorage = (function () {
     console.error('Noosle: ' + what + ': ' + error);
   }
 
-  // Once, on the page: a player does not read the console.
-  function tellPage() {
-    if (told || typeof document != 'object') return;
+  // Once, on the page: a player does not read the console. The words are the game's, in the player's language:
+  // the game hands them over when it starts, so a storage that failed before that is told then.
+  var noteText = null;
+  var noteWanted = false;
+  function showNote() {
+    if (told || !noteWanted || noteText === null || typeof document != 'object') return;
     told = true;
     var note = document.createElement('div');
     note.id = 'noosle-storage-note';
     note.setAttribute('role', 'alert');
-    note.textContent = 'Dieser Browser behält Noosles Einstellungen, Highscores und Dateien nicht: ' +
-                       'das Spiel läuft weiter, doch was es speichert, ist mit dem Schließen der Seite verloren. ' +
-                       '(Klicken schließt diesen Hinweis.)';
+    note.textContent = noteText;
     note.style.cssText = 'position:fixed;left:0;right:0;bottom:0;padding:6px 10px;background:rgba(0,0,0,.85);' +
                          'color:#fff;font:14px sans-serif;text-align:center;z-index:1';
     note.addEventListener('click', function () { note.remove(); });
@@ -46,6 +47,10 @@ Module.noosleStorage = (function () {
     } else {
       document.addEventListener('DOMContentLoaded', function () { document.body.appendChild(note); });
     }
+  }
+  function tellPage() {
+    noteWanted = true;
+    showNote();
   }
 
   function fail(what, error) {
@@ -269,6 +274,11 @@ Module.noosleStorage = (function () {
     // Every save is in the storage or the storage is given up (for tests: the next frame is safe to leave).
     settled: function () { return broken || (putting == 0 && files().every(function (p) { return signature(p) == marks[p]; })); },
     broken: function () { return broken; },
+    // The game's words for the note, once it runs.
+    useNoteText: function (text) {
+      noteText = text;
+      showNote();
+    },
     // A file the player chose, kept in the player's folder (and put into the storage at the next frame); its
     // path there, or '' when it could not be written.
     keep: function (name, bytes) {

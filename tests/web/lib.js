@@ -237,6 +237,28 @@ async function storageSettled(page) {
   await page.waitForFunction(() => Module.noosleStorage.settled(), { timeout: 20000 });
 }
 
+// The player's text of a key as the game's table holds it (UTF-8): the translation of the build's language
+// (NOOSLE_LANGUAGE, German by default), the German text where it has none.
+function playerText(key) {
+  const entry = (language) => {
+    const file = path.join(source, 'po', `${language}.po`);
+    if (!fs.existsSync(file)) return '';
+    const block = fs.readFileSync(file, 'utf8').split(/\n\s*\n/)
+      .find((b) => b.split('\n').some((line) => line === `msgctxt "${key}"`));
+    if (!block) return '';
+    const field = (name) => {
+      const lines = block.split('\n');
+      const at = lines.findIndex((line) => line.startsWith(`${name} "`));
+      if (at < 0) return '';
+      let text = JSON.parse(lines[at].slice(name.length + 1));
+      for (let i = at + 1; i < lines.length && lines[i].startsWith('"'); ++i) text += JSON.parse(lines[i]);
+      return text;
+    };
+    return field('msgstr') || (language === 'de' ? field('msgid') : '');
+  };
+  return entry(process.env.NOOSLE_LANGUAGE || 'de') || entry('de');
+}
+
 // Runs one test body with a server and closes everything after it; a failure exits non-zero.
 function run(name, body) {
   (async () => {
@@ -266,4 +288,5 @@ function run(name, body) {
 module.exports = {
   run, newProfile, rankedScores, playerFile, openGame, setupFiles, expectGolden, goldenDifference, saveCanvas, clickAt, clickWidget,
   tapWidget, clickLetter, pointerAway, waits, solveThenLose, sleep, fail, buildDir, storageSettled, chooseFile,
+  playerText,
 };

@@ -20,6 +20,9 @@ async function expectNoteOnce(page) {
   await page.waitForFunction(() => document.querySelectorAll('#noosle-storage-note').length > 0, { timeout: 20000 });
   const notes = await page.evaluate(() => document.querySelectorAll('#noosle-storage-note').length);
   if (notes !== 1) lib.fail(`the page says ${notes} times that it cannot keep the files`);
+  const said = await page.evaluate(() => document.querySelector('#noosle-storage-note').textContent);
+  const wanted = lib.playerText('webStorageNotKept');
+  if (!wanted || said !== wanted) lib.fail(`the note says "${said}", not the text of its key "${wanted}"`);
 }
 
 // Options saved twice and a word solved: the frames go on, the saved settings lie in the folder.
