@@ -37,15 +37,27 @@ int firstTie(const ScoreTable& table, int points) {
     return rank;
 }
 
-// Where the file holds this game's result as its last save there left it. None when it is not there: pushed
-// out by better results, or the file was replaced since.
-std::optional<int> findInFile(const ScoreTable& table, const OwnScore& result) {
+// Where the file holds this game's result as its last save there left it: by its place among its equals,
+// else by its name among them, since a save that crossed this game's without knowing of it (another browser
+// tab's, merged with it) may have placed equal results above it. None when it is not there: pushed out by
+// better results, or the file was replaced since. A place another of this game's results holds is not its.
+std::optional<int> findInFile(const ScoreTable& table, const OwnScore& result, const std::vector<int>& taken) {
     if (!result.stored) {
         return std::nullopt;
     }
-    const int rank = firstTie(table, result.points) + result.tiesAbove;
-    if (rank < ranks && table[rank].points == result.points && table[rank].name == *result.stored) {
+    const auto holds = [&](int rank) {
+        return table[rank].points == result.points && table[rank].name == *result.stored &&
+               std::find(taken.begin(), taken.end(), rank) == taken.end();
+    };
+    const int first = firstTie(table, result.points);
+    const int rank = first + result.tiesAbove;
+    if (rank < ranks && holds(rank)) {
         return rank;
+    }
+    for (int tie = first; tie < ranks && table[tie].points == result.points; ++tie) {
+        if (holds(tie)) {
+            return tie;
+        }
     }
     return std::nullopt;
 }
@@ -79,9 +91,12 @@ void placeOwn(ScoreTables& tables, std::vector<OwnScore>& own, OwnScore& result)
 // others are placed, in the order they were reached.
 ScoreTables withOwn(const ScoreTables& file, std::vector<OwnScore>& own) {
     ScoreTables tables = file;
+    std::vector<std::vector<int>> taken(tables.size());
     for (OwnScore& result : own) {
-        result.rank = findInFile(tableOf(file, result.mode), result);
+        std::vector<int>& takenHere = taken[findGameMode(result.mode)->scoreTable];
+        result.rank = findInFile(tableOf(file, result.mode), result, takenHere);
         if (result.rank) {
+            takenHere.push_back(*result.rank);
             tableOf(tables, result.mode)[*result.rank].name = result.name;
         }
     }

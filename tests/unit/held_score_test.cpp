@@ -103,6 +103,21 @@ TEST_F(HeldScoreTest, AHeldEntryIsFoundAmongEqualsAfterOtherGamesSavedAndLeavesW
     EXPECT_EQ(fileTable(), pushedOut);
 }
 
+// A save that crossed this game's without knowing of it, merged with it as browser tabs' saves are, may stand
+// an equal result above the held one: it is found by its name among its equals and never placed twice.
+TEST_F(HeldScoreTest, AnEqualResultACrossedSavePlacedAboveTheHeldOneLeavesItFoundByName) {
+    writeTable({{"Eva", 10}, {"Kim", 6}});
+    Scores held = game();
+    ASSERT_TRUE(holdScore(held, saveFolder, "Namenlos", 6, deathMatch));
+    writeTable({{"Eva", 10}, {"Kim", 6}, {"Anna", 6}, {"Namenlos", 6}});
+    renameHeldScore(held, saveFolder, "B");
+    renameHeldScore(held, saveFolder, "Bert");
+    const Table renamed = {{"Eva", 10}, {"Kim", 6}, {"Anna", 6}, {"Bert", 6}, {}};
+    EXPECT_EQ(fileTable(), renamed);
+    releaseHeldScore(held, saveFolder);
+    EXPECT_EQ(fileTable(), renamed);
+}
+
 // Another game (or the player) may remove or replace the file while the name is typed: the result is placed
 // again where it still has room.
 TEST_F(HeldScoreTest, AFileRemovedOrReplacedMeanwhileGetsTheHeldEntryBack) {
