@@ -394,6 +394,19 @@ miss_eleven() {
   type_text ijklmn
 }
 
+# From the main menu, the first word of the setup files: "Spiel Starten", ABC solved as the golden pictures
+# show it, and its box closed, up to the fresh board of the next word.
+play_first_word() {
+  click_widget 240 200  # "Spiel Starten"
+  wait_play_screen
+  expect_golden play_screen_start
+  solve_abc
+  wait_dialog
+  expect_golden dialog_solved
+  click_dialog_button  # "Ist ja schon gut..."
+  wait_fresh_board
+}
+
 # From the main menu of a game set up by write_setup: a word solved, the next lost, and the round-end box
 # standing (in DeathMatch with 6 points, which enter an empty table or the one write_score_file writes).
 play_solved_then_lost() {

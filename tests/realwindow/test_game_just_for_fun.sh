@@ -7,14 +7,7 @@ game=$(install_game)
 write_setup "$game" 1
 start_game "$game"
 wait_main_menu
-click_widget 240 200  # "Spiel Starten"
-wait_play_screen
-expect_golden play_screen_start
-solve_abc
-wait_dialog
-expect_golden dialog_solved
-click_dialog_button  # "Ist ja schon gut..."
-wait_fresh_board
+play_first_word
 miss_eleven
 wait_dialog
 expect_golden dialog_lost

@@ -37,14 +37,7 @@ click_widget 240 390  # "OK"
 wait_options_menu
 save_options
 expect_lines "$settings" 1 1 0 15 "\"$list\"" '"Klasse 3b"' "\"$tune\"" 1 30
-click_widget 240 200  # "Spiel Starten"
-wait_play_screen
-expect_golden play_screen_start
-solve_abc
-wait_dialog
-expect_golden dialog_solved
-click_dialog_button
-wait_fresh_board
+play_first_word
 xdotool key Escape
 expect_exit 0
 echo "a plain list: one group named after its file, and a game played from it"

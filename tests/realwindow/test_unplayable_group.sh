@@ -26,14 +26,7 @@ start_game "$game"
 wait_main_menu
 [[ "$(file_line "$game/data/settings.dat" 6)" == '"Test"' ]] ||
   fail "a group without a letter stayed chosen: $(file_line "$game/data/settings.dat" 6)"
-click_widget 240 200  # "Spiel Starten"
-wait_play_screen
-expect_golden play_screen_start
-solve_abc
-wait_dialog
-expect_golden dialog_solved
-click_dialog_button
-wait_fresh_board
+play_first_word
 wait_golden_part "the next word hidden on the bar" play_screen_start 30 100 580 50  # the score differs
 click_widget 450 430  # "Zurück"
 wait_main_menu
