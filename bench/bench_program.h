@@ -7,12 +7,13 @@
 #include <filesystem>
 #include <string>
 
-#include "base/frame_state.h"
-#include "base/resources.h"
+#include "draw/frame_state.h"
+#include "draw/pictures.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/platform_reset.h"
 #include "rules/game.h"
+#include "rules/moves.h"
 #include "screens/round.h"
 #include "shell/main_loop.h"
 #include "widgets/dialog.h"
@@ -74,22 +75,25 @@ inline bool settleOnPlay(BenchProgram& program, bool withDialog) {
     if (!startUp(program.game)) {
         return false;
     }
-    seedRandom(1);
     Session& session = program.game.session;
-    startRound(session.game, session.board, session.files.words, RoundStart::NewGame, session.files.settings.timeLimit);
+    session.game.random = RandomSequence(1);
+    startGame(session.game, session.board, session.files.words, session.files.settings.gameMode,
+              session.files.settings.timeLimit);
     enterScreen(program.game.session, ScreenId::Play);
     program.headless.setMouse(600, 20, 0);
     for (int i = 0; i < 100; ++i) {
         runFrame(program.game);
     }
     if (withDialog) {
-        GameState& game = session.game.state;
-        game.guessed = game.word;  // the word is solved: its dialog opens
+        Game& game = session.game;
+        for (const char letter : std::string(game.word)) {
+            apply(game, GuessLetter{letter});  // the word is solved: its dialog opens
+        }
         for (int i = 0; i < 60 && (session.screen.dialog.opening != 0 || game.won == Latch::Open); ++i) {
             runFrame(program.game);
         }
     }
-    return !withDialog || session.game.state.won != Latch::Open;
+    return !withDialog || session.game.won != Latch::Open;
 }
 
 }  // namespace noosle::bench

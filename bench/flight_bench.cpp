@@ -2,7 +2,7 @@
 // texts fading in, one screen after the other. Compare with BM_PageCopy of the same run.
 #include <benchmark/benchmark.h>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "bench_program.h"
 #include "shell/main_loop.h"
 #include "widgets/screen_layout.h"

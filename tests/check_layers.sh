@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The floors of src/ (docs/architecture.md): a folder includes only its own headers and those of the floors
-# below it, the rules include no drawing, and no source file is longer than 400 lines.
+# below it, the rules stand alone on base/, and no source file is longer than 400 lines.
 # Usage: check_layers.sh [src folder]
 set -uo pipefail
 src=${1:-$(dirname "$0")/../src}
 maxLines=400
 
 # Bottom up; the files directly in src/ (main.cpp) stand on top of all.
-floors=(platform base draw sound files rules widgets screens shell)
-# Pairs "includer included" that the order alone would allow but that must not be.
-forbidden=("rules draw")
+floors=(base platform draw sound files rules widgets screens shell)
+# Floors that stand alone: they include only the folders named here, whatever lies below them. The game's
+# rules are one value changed by moves, and reach nothing but themselves and base/.
+declare -A only=([base]="base" [rules]="rules base")
 
 declare -A rank
 for i in "${!floors[@]}"; do
@@ -66,11 +67,9 @@ while IFS= read -r -d '' file; do
         if ((toRank > fromRank)); then
             fail "$rel: $from includes \"$included\" from the floor above, $to"
         fi
-        for pair in "${forbidden[@]}"; do
-            if [[ "$from $to" == "$pair" ]]; then
-                fail "$rel: $from must not include $to (\"$included\")"
-            fi
-        done
+        if [[ -n ${only[$from]:-} && " ${only[$from]} " != *" $to "* ]]; then
+            fail "$rel: $from stands alone on ${only[$from]} and must not include $to (\"$included\")"
+        fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
 done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
 

@@ -3,7 +3,7 @@
 # its own, apart from the machine's device-level state in platform/ and the few listed in the allow-list
 # (tests/ownership_allowed.txt, each with why). Anonymous and function-local statics count as much as exported
 # ones: they are program-wide all the same.
-# Usage: check_ownership.sh <src folder> <object folder of the game library (mirrors src/)> <allow-list>
+# Usage: check_ownership.sh <src folder> <object folders of the game's libraries, joined by ":"> <allow-list>
 set -uo pipefail
 src=$1
 objects=$2

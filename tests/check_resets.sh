@@ -6,7 +6,7 @@
 # follows every function whose name starts with "reset", and within a file the helpers and tables such a
 # function names. A record that belongs to the host rather than to the machine (the backend, the media device
 # installed into the program) says so beside its definition with "outlives resetPlatformFloor".
-# Usage: check_resets.sh <src folder> <object folder of the game library (mirrors src/)>
+# Usage: check_resets.sh <src folder> <object folders of the game's libraries, joined by ":">
 set -uo pipefail
 src=$1
 objects=$2

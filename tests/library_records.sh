@@ -3,29 +3,33 @@
 # "<source under src/> <symbol>" each, anonymous and function-local ones included. Constants built at
 # start-up lie among the writable objects too and are left out by their declaration. Shared by
 # check_ownership.sh and check_resets.sh.
-# Usage: library_records.sh <src folder> <object folder of the game library (mirrors src/)>
+# Usage: library_records.sh <src folder> <object folders of the game's libraries (each mirrors src/), joined by ":">
 set -uo pipefail
 src=$1
-objects=$2
+IFS=: read -r -a folders <<<"$2"
 
-if [[ -z $(find "$objects" -name '*.cpp.o' -print -quit) ]]; then
-    echo "no objects under $objects" >&2
-    exit 1
-fi
-while IFS= read -r -d '' object; do
-    rel=${object#"$objects"/}
-    source=$src/${rel%.o}
-    if [[ ! -f $source ]]; then
-        continue  # left from a source that is gone
+for objects in "${folders[@]}"; do
+    if [[ -z $(find "$objects" -name '*.cpp.o' -print -quit) ]]; then
+        echo "no objects under $objects" >&2
+        exit 1
     fi
-    nm -C --defined-only "$object" | awk '$2 ~ /^[bBdDu]$/ { $1 = ""; $2 = ""; sub(/^  /, ""); print }' |
-        grep '^noosle::' | grep -v 'guard variable' | sed 's/\[abi:cxx11\]//g; s/(anonymous namespace):://' |
-        while IFS= read -r symbol; do
-            name=${symbol##*::}
-            if grep -Eqh "\b(const|constexpr)\b[^;()]*\b$name\b *(=|;|\{|\[)" "$source" "$src"/*/*.h; then
-                continue
-            fi
-            echo "${rel%.o} $symbol"
-        done
-done < <(find "$objects" -name '*.cpp.o' -print0) | sort -u
+done
+for objects in "${folders[@]}"; do
+    while IFS= read -r -d '' object; do
+        rel=${object#"$objects"/}
+        source=$src/${rel%.o}
+        if [[ ! -f $source ]]; then
+            continue  # left from a source that is gone
+        fi
+        nm -C --defined-only "$object" | awk '$2 ~ /^[bBdDu]$/ { $1 = ""; $2 = ""; sub(/^  /, ""); print }' |
+            grep '^noosle::' | grep -v 'guard variable' | sed 's/\[abi:cxx11\]//g; s/(anonymous namespace):://' |
+            while IFS= read -r symbol; do
+                name=${symbol##*::}
+                if grep -Eqh "\b(const|constexpr)\b[^;()]*\b$name\b *(=|;|\{|\[)" "$source" "$src"/*/*.h; then
+                    continue
+                fi
+                echo "${rel%.o} $symbol"
+            done
+    done < <(find "$objects" -name '*.cpp.o' -print0)
+done | sort -u
 exit 0  # an object that defines none is no failure (its grep found nothing)

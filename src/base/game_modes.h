@@ -1,22 +1,19 @@
-// The five game modes, one row each. The settings, the score file, the layouts, the screens and the round's
-// end all read them here; the table stands on this low floor because the settings and score readers under
-// the rules need it too.
+// The five game modes' rules, one row each. The settings, the score file, the layouts, the screens and the
+// game itself read them here; the table stands on this low floor because the settings and score readers under
+// the rules need it too. What the player reads of a mode is the screens' (screens/mode_texts.h).
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "platform/player_texts.h"
-
 namespace noosle {
 
 struct GameMode {
-    int number;                       // gameMode as the settings store it
-    Text caption;                     // on the game-mode screen
-    int timeLimit;                    // seconds of a timed game; 0: untimed
-    bool keepsTimeLimit;              // choosing this mode leaves the setting timeLimit as it was
-    int scoreTable;                   // the mode's highscore table in highscores; 0: none
-    Text highscoreTitle;              // the highscore screen's title; a mode without a table has the plain one
+    int number;           // gameMode as the settings store it
+    int timeLimit;        // seconds of a timed game; 0: untimed
+    bool keepsTimeLimit;  // choosing this mode leaves the setting timeLimit as it was
+    int scoreTable;       // the mode's highscore table in highscores; 0: none
+    bool gallowsPerWord;  // every word hangs on a fresh gallows; else the gallows carries on through the game
 
     constexpr bool timed() const { return timeLimit > 0; }
     constexpr bool hasTable() const { return scoreTable > 0; }
@@ -27,11 +24,11 @@ struct GameMode {
 // whatever limit was set: deliberate and harmless, the untimed modes never read the limit and the settings
 // loader repairs a 0.
 inline constexpr std::array<GameMode, 5> gameModes = {{
-    {1, Text::modeJustForFun, 0, false, 0, Text::titleHighscore},
-    {2, Text::modeDeathMatch, 0, true, 2, Text::highscoreTitleDeathMatch},
-    {3, Text::modeTimed30, 30, false, 3, Text::highscoreTitleTimed30},
-    {4, Text::modeTimed90, 90, false, 4, Text::highscoreTitleTimed90},
-    {5, Text::modeTimed180, 180, false, 5, Text::highscoreTitleTimed180},
+    {1, 0, false, 0, false},
+    {2, 0, true, 2, false},
+    {3, 30, false, 3, true},
+    {4, 90, false, 4, true},
+    {5, 180, false, 5, true},
 }};
 
 inline constexpr int firstGameMode = gameModes.front().number;

@@ -8,6 +8,9 @@ namespace noosle {
 
 inline constexpr char hiddenMark = '_';
 
+// The letter board's letters, in its order.
+inline constexpr std::string_view boardLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
 // Only A-Z have a button; any other character can never be guessed, so it shows like a blank.
 constexpr bool hasButton(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "base/resources.h"
+#include "draw/pictures.h"
 #include "draw/font.h"
 
 namespace noosle {

@@ -7,32 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/word_lists.h"
 #include "draw/font.h"
 #include "platform/encoding.h"
 
 namespace noosle {
-
-struct WordEntry {
-    std::string group;
-    std::string word;
-};
-
-// The group the game deals from: one of the file's groups, all of them, or one drawn anew for every deck;
-// none while the stored group has not been found in the file (or the file has no group).
-struct GroupChoice {
-    enum class Kind { None, One, All, Random };
-    Kind kind = Kind::None;
-    std::size_t group = 0;  // the group's index, for One
-
-    bool operator==(const GroupChoice&) const = default;
-};
-
-// A word file as read: its playable terms and its groups, each list from 0, and the group chosen in them.
-struct WordLists {
-    std::vector<WordEntry> words;     // in the file's order
-    std::vector<std::string> groups;  // each group once, in the order it first came
-    GroupChoice group;
-};
 
 // The settings store the choice of all groups and of a random group by their German name behind "[special]",
 // apart from the names of the groups and whatever language the game shows them in.

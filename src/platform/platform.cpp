@@ -15,8 +15,6 @@ namespace noosle {
 
 namespace {
 Backend* current = nullptr;  // outlives resetPlatformFloor: installed by the host (main or a test)
-constexpr unsigned firstRandomState = 1;
-unsigned randomState = firstRandomState;
 }  // namespace
 
 void setBackend(Backend* b) { current = b; }
@@ -72,43 +70,6 @@ TimeOfDay localTimeOfDay() {
     std::tm local{};
     localtime_r(&now, &local);
     return {local.tm_hour, local.tm_min, local.tm_sec};
-}
-
-// The classic 15-bit linear congruential generator: seeds give the same sequence on every machine,
-// which keeps seeded games in tests repeatable.
-void seedRandom(unsigned seed) { randomState = seed; }
-void resetRandom() { randomState = firstRandomState; }
-
-unsigned seedFromClock(double seconds) {
-    constexpr double microsecondsPerSecond = 1e6;
-    constexpr unsigned spread = 2654435761u;  // Knuth's multiplicative hash: neighbours land far apart
-    const double reading = std::max(seconds, 0.0);
-    const double whole = std::floor(reading);
-    const auto micros = static_cast<unsigned>((reading - whole) * microsecondsPerSecond);
-    constexpr double seedRange = 4294967296.0;
-    return static_cast<unsigned>(std::fmod(whole, seedRange)) + micros * spread;
-}
-
-int random15() {
-    randomState = randomState * 1103515245u + 12345u;
-    return static_cast<int>((randomState / 65536u) % 32768u);
-}
-
-double randomUnit() { return random15() / 32768.0; }
-
-int randomChoice(int n) { return static_cast<int>(randomUnit() * n) + 1; }
-
-// Rejection keeps every result equally likely: a plain remainder would favour the small ones.
-int randomBelow(int n) {
-    constexpr long oneDraw = 32768;
-    const bool wide = n > oneDraw;
-    const long range = wide ? oneDraw * oneDraw : oneDraw;
-    const long limit = range - range % n;
-    long value = 0;
-    do {
-        value = wide ? (static_cast<long>(random15()) << 15) | random15() : random15();
-    } while (value >= limit);
-    return static_cast<int>(value % n);
 }
 
 std::string executableDir() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/time_of_day.h"
 #include "platform/key_press.h"
 #include "platform/page_view.h"
 #include "platform/raster.h"
@@ -19,15 +20,6 @@ struct MouseReading {
     int wheel = -1;
     int buttons = -1;  // bit 0: left button; all -1 when the pointer is outside or the window inactive, but a
                        // press into an inactive window, the one that brings it forward, is read to its release
-};
-
-// The wall clock's second of the day, as the player's desktop shows it.
-struct TimeOfDay {
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-
-    bool operator==(const TimeOfDay&) const = default;
 };
 
 class Backend {
@@ -91,18 +83,6 @@ TimeOfDay localTimeOfDay();
 enum class BitmapLoad { Loaded, NotOpened, NotDecoded, NotConverted };
 BitmapLoad loadBitmap(const std::string& path, Image& image);
 BitmapLoad loadBitmapFromMemory(const void* data, std::size_t size, Image& image);
-
-// The game's random number r, 0 <= r < 1, with 15 bits as on the platform the game was made for.
-void seedRandom(unsigned seed);
-void resetRandom();  // the sequence of a program just started
-// A seed from a clock reading in seconds: the whole seconds as they are, the microseconds spread over all
-// bits, so that two games started within one second still get different orders.
-unsigned seedFromClock(double seconds);
-int random15();  // 0..32767
-double randomUnit();
-int randomChoice(int n);  // floor(r * n) + 1
-// 0..n-1, each exactly equally likely (n >= 1, up to 2^30); draws as many values as it needs.
-int randomBelow(int n);
 
 std::string executableDir();
 // The folder that holds the game's data/ and Begriffe/: fixed when the game is built for a system install

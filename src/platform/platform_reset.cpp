@@ -11,7 +11,6 @@ void resetPlatformFloor() {
     resetPages();
     resetBackdrop();
     resetPageSteps();
-    resetRandom();
 }
 
 }  // namespace noosle

@@ -3,7 +3,7 @@
 
 namespace noosle {
 
-// The pages, the backdrop and its kept blends, the random sequence. The backend, the media device and the
+// The pages, the backdrop and its kept blends. The backend, the media device and the
 // test switches belong to the host and stay.
 void resetPlatformFloor();
 

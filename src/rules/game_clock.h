@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/platform.h"
+#include "base/time_of_day.h"
 
 namespace noosle {
 

@@ -1,8 +1,7 @@
 #include "rules/word_deck.h"
 
+#include "base/letters.h"
 #include "base/names.h"
-#include "platform/platform.h"
-#include "rules/rules.h"
 
 namespace noosle {
 
@@ -36,7 +35,8 @@ void collectAll(WordDeck& deck, const WordLists& source) {
 // The place about to be dealt gets a term other than the one just played where the deck has one further
 // on: it changes places with one of those, drawn at random. False when every place from there on holds the
 // term just played. A deck that deals no repeat is left exactly as it was shuffled, and nothing is drawn.
-bool avoidRepeat(WordDeck& deck, const std::vector<WordEntry>& words, std::size_t place, std::string_view played) {
+bool avoidRepeat(WordDeck& deck, const std::vector<WordEntry>& words, std::size_t place, std::string_view played,
+                 RandomSequence& random) {
     if (deckWord(deck, words, place) != played) {
         return true;
     }
@@ -47,7 +47,7 @@ bool avoidRepeat(WordDeck& deck, const std::vector<WordEntry>& words, std::size_
     if (others == 0) {
         return false;
     }
-    int chosen = randomBelow(others);
+    int chosen = random.below(others);
     for (std::size_t later = place + 1; later < deck.entries.size(); ++later) {
         if (deckWord(deck, words, later) != played && chosen-- == 0) {
             std::swap(deck.entries[place], deck.entries[later]);
@@ -59,7 +59,7 @@ bool avoidRepeat(WordDeck& deck, const std::vector<WordEntry>& words, std::size_
 
 }  // namespace
 
-WordDeck shuffledDeck(const WordLists& source) {
+WordDeck shuffledDeck(const WordLists& source, RandomSequence& random) {
     WordDeck deck;
     const int groups = static_cast<int>(source.groups.size());
     switch (source.group.kind) {
@@ -67,7 +67,7 @@ WordDeck shuffledDeck(const WordLists& source) {
         case GroupChoice::Kind::All: collectAll(deck, source); break;
         case GroupChoice::Kind::Random:
             if (groups > 0) {
-                collectGroup(deck, source, static_cast<std::size_t>(randomChoice(groups) - 1));
+                collectGroup(deck, source, static_cast<std::size_t>(random.choice(groups) - 1));
             }
             break;
         case GroupChoice::Kind::None: break;
@@ -75,7 +75,7 @@ WordDeck shuffledDeck(const WordLists& source) {
     // Fisher-Yates: every order equally likely, where a fixed number of swaps leaves much of the file order.
     for (int i = static_cast<int>(deck.entries.size()) - 1; i > 0; --i) {
         const auto place = static_cast<std::size_t>(i);
-        std::swap(deck.entries[place], deck.entries[static_cast<std::size_t>(randomBelow(i + 1))]);
+        std::swap(deck.entries[place], deck.entries[static_cast<std::size_t>(random.below(i + 1))]);
     }
     return deck;
 }
@@ -89,7 +89,7 @@ std::string deckWord(const WordDeck& deck, const std::vector<WordEntry>& words, 
     return entry < words.size() ? words[entry].word : std::string{};
 }
 
-std::string dealWord(WordDeck& deck, const WordLists& source, std::string_view currentWord) {
+std::string dealWord(WordDeck& deck, const WordLists& source, std::string_view currentWord, RandomSequence& random) {
     const std::size_t n = deck.entries.size();
     if (n == 0) {
         return {};
@@ -100,17 +100,17 @@ std::string dealWord(WordDeck& deck, const WordLists& source, std::string_view c
     }
     const bool passEnds = *deck.dealt + 1 >= n;
     if (passEnds) {
-        deck = shuffledDeck(source);
+        deck = shuffledDeck(source, random);
         deck.dealt = 0;
     } else {
         ++*deck.dealt;
     }
     // Where the rest of a pass holds only the term just played, the next pass begins at once; a group with no
     // other term deals it again.
-    if (!avoidRepeat(deck, source.words, *deck.dealt, currentWord) && !passEnds) {
-        deck = shuffledDeck(source);
+    if (!avoidRepeat(deck, source.words, *deck.dealt, currentWord, random) && !passEnds) {
+        deck = shuffledDeck(source, random);
         deck.dealt = 0;
-        avoidRepeat(deck, source.words, 0, currentWord);
+        avoidRepeat(deck, source.words, 0, currentWord, random);
     }
     return deckWord(deck, source.words, *deck.dealt);
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "platform/player_texts.h"
 #include "widgets/menu.h"
 #include "widgets/screen_state.h"

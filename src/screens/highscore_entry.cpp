@@ -1,6 +1,6 @@
 #include "screens/highscore_entry.h"
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "draw/font.h"
 #include "draw/text.h"
 #include "platform/player_texts.h"
@@ -25,14 +25,14 @@ void decideEntry(DialogState& dialog, bool entered) {
 
 // Once the name is confirmed it is stored; later keys must not change it or take the confirmation back.
 // Keys typed while the box still flies in were meant for the word just lost, not for the name.
-void editPlayerName(DialogState& dialog, GameState& game, const Fonts& fonts, ClickSounds clicks, const KeyPress& key,
+void editPlayerName(DialogState& dialog, Game& game, const Fonts& fonts, ClickSounds clicks, const KeyPress& key,
                     bool arrived) {
     if (dialog.choice != boxButton && arrived) {
         editName(dialog, game.playerName, key, nameLimit, fonts.bold, clicks);
     }
 }
 
-void drawEntry(const DialogState& dialog, const GameState& game, const Font& font, const HighscoreLines& shown) {
+void drawEntry(const DialogState& dialog, const Game& game, const Font& font, const HighscoreLines& shown) {
     int y = firstLineY;
     for (const std::string& line : shown.lines) {
         drawText(font, lineX, y, line, dialog.textColour, keyColour);
@@ -45,7 +45,7 @@ void drawEntry(const DialogState& dialog, const GameState& game, const Font& fon
 }
 
 // The button follows whether a name was given a frame late: the name as it stood before this frame's key.
-void updateNameButton(ScreenState& screen, const GameState& game) {
+void updateNameButton(ScreenState& screen, const Game& game) {
     setDialogInactive(screen, screen.dialog.nameGiven == 0);
     setNameGiven(screen.dialog, game.playerName.find_first_not_of(' ') != std::string::npos);
 }
@@ -69,7 +69,7 @@ HighscoreLines highscoreLines(bool entering, int points, bool timeUp) {
             shownText(Text::highscoreEnteredButton)};
 }
 
-void runHighscoreEntry(ScreenState& screen, GameState& game, bool entered, const Fonts& fonts, ClickSounds clicks,
+void runHighscoreEntry(ScreenState& screen, Game& game, bool entered, const Fonts& fonts, ClickSounds clicks,
                        const KeyPress& key, bool timeUp, bool arrived) {
     DialogState& dialog = screen.dialog;
     decideEntry(dialog, entered);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/key_press.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "sound/media.h"
 
 namespace noosle {
@@ -25,7 +25,7 @@ HighscoreLines highscoreLines(bool entering, int points, bool timeUp);
 // once a game by the caller, which keeps the entry and its name in the table); timeUp, the clock ended the game; arrived, the box stood at home before this frame's flight.
 struct Fonts;
 struct ScreenState;
-void runHighscoreEntry(ScreenState& screen, GameState& game, bool entered, const Fonts& fonts, ClickSounds clicks,
+void runHighscoreEntry(ScreenState& screen, Game& game, bool entered, const Fonts& fonts, ClickSounds clicks,
                        const KeyPress& key, bool timeUp, bool arrived);
 
 }  // namespace noosle

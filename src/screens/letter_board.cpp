@@ -1,11 +1,11 @@
 #include "screens/letter_board.h"
 
-#include "base/frame_state.h"
+#include "base/letters.h"
+#include "draw/frame_state.h"
 #include "draw/game_resources.h"
 #include "draw/text.h"
 #include "platform/page_steps.h"
-#include "rules/rules.h"
-#include "screens/round.h"
+#include "rules/moves.h"
 #include "widgets/focus.h"
 #include "widgets/menu.h"
 #include "widgets/panel.h"
@@ -44,14 +44,13 @@ void drawCaption(const Font& font, const LetterButton& b, Colour colour) {
     drawText(font, b.x + b.pressed + captionX + 1, b.y + b.pressed + captionY, b.caption, colour, keyColour);
 }
 
-void handleMouse(GameState& game, ClickSounds clicks, LetterButton& b, const WidgetInput& in, bool running) {
+void handleMouse(Game& game, ClickSounds clicks, LetterButton& b, const WidgetInput& in, bool running) {
     if (in.over && in.down && running) {
         b.pressed = 1;
         playPressSound(clicks);
     }
     if (in.over && b.pressed == 1 && in.up) {
-        b.available = 0;
-        guessLetter(game, b.caption);
+        apply(game, GuessLetter{b.letter});
         playActiveSound(clicks);
     }
     if (in.up && b.pressed == 1) {
@@ -60,7 +59,7 @@ void handleMouse(GameState& game, ClickSounds clicks, LetterButton& b, const Wid
     }
 }
 
-void handleKey(GameState& game, ClickSounds clicks, FrameInput& input, LetterButton& b, bool running) {
+void handleKey(Game& game, ClickSounds clicks, FrameInput& input, LetterButton& b, bool running) {
     const KeyPress& key = input.key();
     if (!running || key.key != Key::Character || b.caption.size() != 1 ||
         lowerLetter(key.typed) != lowerLetter(b.caption[0])) {
@@ -72,25 +71,24 @@ void handleKey(GameState& game, ClickSounds clicks, FrameInput& input, LetterBut
     // Held with the mouse and chosen by key: the press goes with it, or the button would be chosen again
     // by the pointer alone once it is free in the next word.
     b.pressed = 0;
-    if (b.available == 0) {
+    if (!letterOpen(game, b.letter)) {
         playInactiveSound(clicks);
         return;
     }
     playActiveSound(clicks);
-    guessLetter(game, b.caption);
-    b.available = 0;
+    apply(game, GuessLetter{b.letter});
 }
 
-void handleButton(LetterButton& b, GameState& game, PanelShapes& shapes, const Resources& resources,
+void handleButton(LetterButton& b, Game& game, PanelShapes& shapes, const Resources& resources,
                   ClickSounds clicks, FrameInput& input, const KeyboardFocus& focus, const Looks& looks, int index,
                   bool running) {
-    if (b.available == 0) {
+    if (!letterOpen(game, b.letter)) {
         b.pressed = 0;  // taken by a joker while held: no release will come for it
     }
     drawPanel(shapes, b.x + shadowOffset, b.y + shadowOffset, b.x + shadowRight, b.y + shadowBottom, shadowRadius, keyColour,
               shadowColour, shadowAlpha);
     drawPicture(b.x, b.y, resources.pictures.button, BlitMode::AlphaBlend, looks.pictureLevel());
-    if (b.available == 0) {
+    if (!letterOpen(game, b.letter)) {
         drawCaption(resources.fonts.regular, b, looks.textColour());
         drawPicture(b.x, b.y, resources.pictures.buttonInactive, BlitMode::AlphaBlend, looks.pictureLevel());
     }
@@ -99,7 +97,7 @@ void handleButton(LetterButton& b, GameState& game, PanelShapes& shapes, const R
         widgetInput(input, focus, FocusGroup::Letters, index, running && letterHovered(input.pointer(), b));
     in.lit = in.lit && running;
     in.over = in.over && running;
-    if (b.available != 0) {
+    if (letterOpen(game, b.letter)) {
         drawCaption(resources.fonts.regular, b, in.lit ? hoverColour : looks.textColour());
         handleMouse(game, clicks, b, in, running);
     } else if (in.over && in.down) {
@@ -124,8 +122,8 @@ void buildLetterBoard(LetterBoard& board) {
         LetterButton& b = board[static_cast<std::size_t>(i)];
         b.x = x;
         b.y = y;
-        b.caption = std::string(1, static_cast<char>('A' + i));
-        b.available = 1;
+        b.letter = boardLetters[static_cast<std::size_t>(i)];
+        b.caption = std::string(1, b.letter);
         x += columnGap;
         if ((i + 1) % buttonsPerRow == 0) {
             x = rowStartX;
@@ -134,7 +132,7 @@ void buildLetterBoard(LetterBoard& board) {
     }
 }
 
-void handleLetterBoard(LetterBoard& board, GameState& game, PanelShapes& shapes, const Resources& resources,
+void handleLetterBoard(LetterBoard& board, Game& game, PanelShapes& shapes, const Resources& resources,
                        ClickSounds clicks, FrameInput& input, const KeyboardFocus& focus, const Looks& looks) {
     // A letter that completes the word ends the round only at the frame's end test.
     const bool running = !roundOver(game);

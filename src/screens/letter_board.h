@@ -1,11 +1,12 @@
-// The 26 letter buttons and the state of the game in progress.
+// The 26 letter buttons: where they stand and whether one is held. Which letters can still be guessed is the
+// game's (rules/game.h).
 #pragma once
 
 #include <array>
 #include <string>
 
-#include "base/frame_state.h"
-#include "rules/game_state.h"
+#include "draw/frame_state.h"
+#include "rules/game.h"
 #include "sound/media.h"
 
 namespace noosle {
@@ -13,9 +14,9 @@ namespace noosle {
 struct LetterButton {
     int x = 0;
     int y = 0;
+    char letter = 0;  // A..Z
     std::string caption;
     int pressed = 0;
-    int available = 0;
 };
 
 constexpr int letterCount = 26;
@@ -29,7 +30,7 @@ void buildLetterBoard(LetterBoard& board);
 struct KeyboardFocus;
 struct Resources;
 struct PanelShapes;
-void handleLetterBoard(LetterBoard& board, GameState& game, PanelShapes& shapes, const Resources& resources,
+void handleLetterBoard(LetterBoard& board, Game& game, PanelShapes& shapes, const Resources& resources,
                        ClickSounds clicks, FrameInput& input, const KeyboardFocus& focus, const Looks& looks);
 
 }  // namespace noosle

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "base/game_modes.h"
-#include "base/resources.h"
+#include "draw/pictures.h"
 #include "draw/font.h"
 #include "draw/text.h"
 #include "files/game_files.h"
@@ -20,6 +20,7 @@
 #include "platform/player_texts.h"
 #include "screens/file_dialog_wait.h"
 #include "screens/screen_widgets.h"
+#include "screens/mode_texts.h"
 #include "screens/screens.h"
 #include "sound/media.h"
 #include "widgets/menu.h"
@@ -191,8 +192,8 @@ void runGameModeScreen(Session& session) {
     handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
                session.looks.textColour());
     drawTextLines(session.resources.fonts.regular, gameModeTexts, session.looks.textColour());
-    if (const GameMode* mode = findGameMode(settings.gameMode)) {
-        setWidgetCaption(session.screen, gameModeWidget::mode, shownText(mode->caption));
+    if (findGameMode(settings.gameMode) != nullptr) {
+        setWidgetCaption(session.screen, gameModeWidget::mode, shownText(textsOfMode(settings.gameMode).caption));
     }
     if (actChosen(session.screen, gameModeWidget::mode)) {
         settings.gameMode = settings.gameMode + 1 > lastGameMode ? firstGameMode : settings.gameMode + 1;
@@ -211,7 +212,7 @@ void runHighscoreScreen(Session& session) {
                session.looks.textColour());
     // handleMenu has drawn the title already, so the mode's title shows from the next frame.
     if (hasScoreTable(settings.gameMode)) {
-        session.screen.title = std::string(shownText(findGameMode(settings.gameMode)->highscoreTitle));
+        session.screen.title = std::string(shownText(textsOfMode(settings.gameMode).highscoreTitle));
     }
     drawHighscoreTable(session.files, session.resources.fonts.bold, session.looks.textColour());
     if (leaveChosen(session.screen, highscoreWidget::back)) {

@@ -1,4 +1,5 @@
-// What the rules of a word change on the play screen: its widgets, the letter buttons and the message box.
+// What the game's moves bring about on the play screen beside the game itself: the message box opening, the
+// presses dropped as a word ends, the time shown.
 #pragma once
 
 #include "rules/game.h"
@@ -13,12 +14,13 @@ constexpr int exclusionJokerWidget = 2;
 constexpr int scoreWidget = 3;
 constexpr int timeWidget = 4;
 
+// The jokers' widgets that are spent in this game.
+class WidgetSet;
+WidgetSet spentJokers(const Game& game);
+
 // The word's end: opens the message box in the frame the word is solved or the gallows complete.
 struct ScreenState;
-void checkRoundEnd(GameState& game, LetterBoard& board, ScreenState& screen);
-// The jokers: the drawn letter's button goes out of play and the joker's widget is used up.
-void useLetterJoker(GameState& game, LetterBoard& board, ScreenState& screen);
-void useExclusionJoker(const GameState& game, LetterBoard& board, ScreenState& screen);
+void checkRoundEnd(Game& game, LetterBoard& board, ScreenState& screen);
 // The clock of the timed modes, counted while the screen stands still, shown on the time widget.
 void advanceClock(Game& game, LetterBoard& board, ScreenState& screen);
 

@@ -1,15 +1,14 @@
 // The play screen's frame, in its fixed order.
 #include <optional>
 
-#include "base/frame_state.h"
-#include "base/game_modes.h"
+#include "draw/frame_state.h"
 #include "draw/game_resources.h"
 #include "draw/text.h"
 #include "platform/page_steps.h"
 #include "files/settings.h"
 #include "files/player_files.h"
 #include "platform/player_texts.h"
-#include "rules/rules.h"
+#include "rules/moves.h"
 #include "screens/letter_board.h"
 #include "screens/play_rules.h"
 #include "screens/round_end_dialog.h"
@@ -37,19 +36,20 @@ static_assert(wordWidthLimit < wordRight - wordLeft);
 constexpr int lettersLabelX = 110;
 constexpr int lettersLabelY = 180;
 
-void drawUsedJoker(const ScreenState& screen, const Resources& resources, const Looks& looks, int i) {
-    if (i < widgetCount(screen.menuWidgets) && screen.menuWidgets[static_cast<std::size_t>(i)].inactive != 0) {
+void drawUsedJoker(const ScreenState& screen, const Game& game, const Resources& resources, const Looks& looks,
+                   int i) {
+    if (i < widgetCount(screen.menuWidgets) && spentJokers(game).has(i)) {
         drawInactiveCover(resources, screen.menuWidgets[static_cast<std::size_t>(i)], looks.pictureLevel());
     }
 }
 
-void drawGallows(const GameState& game, const Pictures& pictures, const Looks& looks) {
+void drawGallows(const Game& game, const Pictures& pictures, const Looks& looks) {
     if (game.stage >= 1 && game.stage <= fullGallows) {
         drawPicture(gallowsX, gallowsY, pictures.gallowsAt(game.stage), BlitMode::AlphaBlend, looks.pictureLevel());
     }
 }
 
-void drawWord(const GameState& game, const Resources& resources, const Looks& looks) {
+void drawWord(const Game& game, const Resources& resources, const Looks& looks) {
     const Font& bold = resources.fonts.bold;
     drawPicture(displayX, displayY, resources.pictures.display, BlitMode::AlphaBlend, looks.textLevel());
     drawTextCentered(bold, wordLeft, wordRight, wordTop, wordBottom, game.display, looks.textColour(), keyColour);
@@ -57,7 +57,7 @@ void drawWord(const GameState& game, const Resources& resources, const Looks& lo
 }
 
 void menuActions(Session& session) {
-    GameState& game = session.game.state;
+    Game& game = session.game;
     ScreenState& screen = session.screen;
     const std::optional<int> menuChoice = screen.menuChoice;
     const bool newChoice = menuChoice != screen.previousChoice;
@@ -73,9 +73,9 @@ void menuActions(Session& session) {
         enterScreen(session, ScreenId::MainMenu);
         clearMenuChoice(screen);
     } else if (menuChoice == letterJokerWidget && newChoice) {
-        useLetterJoker(game, session.board, screen);
+        apply(game, UseLetterJoker{});
     } else if (menuChoice == exclusionJokerWidget && newChoice) {
-        useExclusionJoker(game, session.board, screen);
+        apply(game, UseExclusionJoker{});
     }
 }
 
@@ -88,22 +88,21 @@ void runPlayScreen(Session& session) {
     ScreenState& screen = session.screen;
     drawAnimatedPanel(screen.panels, screen.panels.letters, looks.textLevel());
     drawAnimatedPanel(screen.panels, screen.panels.gallows, looks.textLevel());
-    handleLetterBoard(session.board, game.state, screen.panels.painting.shapes, resources, clickSounds(session),
+    handleLetterBoard(session.board, game, screen.panels.painting.shapes, resources, clickSounds(session),
                       session.input, session.focus, looks);
-    // A word that is over refuses the play screen's buttons.
+    // A word that is over refuses the play screen's buttons; a spent joker refuses them as long as the game lasts.
     handleMenu(screen, resources, clickSounds(session), session.input, session.focus, looks.textColour(),
-               roundOver(game.state) ? MenuInput::Refused : MenuInput::Taken);
-    drawUsedJoker(screen, resources, looks, letterJokerWidget);
-    drawUsedJoker(screen, resources, looks, exclusionJokerWidget);
-    drawGallows(game.state, resources.pictures, looks);
-    setWidgetCaption(screen, scoreWidget, formatPoints(game.state));
-    if (isTimedMode(session.files.settings.gameMode)) {
+               roundOver(game) ? MenuInput::Refused : MenuInput::Taken, {}, spentJokers(game));
+    drawUsedJoker(screen, game, resources, looks, letterJokerWidget);
+    drawUsedJoker(screen, game, resources, looks, exclusionJokerWidget);
+    drawGallows(game, resources.pictures, looks);
+    setWidgetCaption(screen, scoreWidget, shownCount(Text::score, game.score));
+    if (game.mode.timed()) {
         advanceClock(game, session.board, screen);
     }
     blinkCursor(screen.dialog);
-    buildDisplay(game.state);
-    drawWord(game.state, resources, looks);
-    checkRoundEnd(game.state, session.board, screen);
+    drawWord(game, resources, looks);
+    checkRoundEnd(game, session.board, screen);
     closeDialogStep(screen);
     showRoundEndDialog(session);
     menuActions(session);

@@ -1,18 +1,17 @@
-// Setting up a new word or a new game on the play screen: the rules give the game's record, the board follows.
+// A new game or the next word on the play screen: the game deals, the board lets go of its presses.
 #pragma once
 
-#include "files/word_file.h"
+#include "base/time_of_day.h"
+#include "base/word_lists.h"
 #include "rules/game.h"
 #include "screens/letter_board.h"
 
 namespace noosle {
 
-enum class RoundStart { NextWord, NewGame };
-
-// A new game: a fresh deck, score, gallows and a clock of timeLimit seconds; else the next word of the same game.
-void startRound(Game& game, LetterBoard& board, const WordLists& words, RoundStart start, int timeLimit);
-// The word after a message box in the given game mode: as the next word, on a fresh gallows when timed.
-void startNextWord(Game& game, LetterBoard& board, const WordLists& words, int mode);
+// A new game of the mode, its clock of timeLimit seconds.
+void startGame(Game& game, LetterBoard& board, const WordLists& words, int mode, int timeLimit);
+// The word after a message box.
+void startNextWord(Game& game, LetterBoard& board, const WordLists& words, TimeOfDay now);
 // Drops every press a letter, a menu button, a joker or the message box holds: called when a word ends
 // and when the screen changes, so that a release afterwards acts on nothing.
 struct ScreenState;

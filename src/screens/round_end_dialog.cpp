@@ -3,15 +3,14 @@
 #include <string_view>
 #include <vector>
 
-#include "base/frame_state.h"
-#include "base/game_modes.h"
+#include "draw/frame_state.h"
 #include "draw/game_resources.h"
 #include "draw/text.h"
 #include "files/highscores.h"
 #include "files/settings.h"
 #include "platform/platform.h"
 #include "platform/player_texts.h"
-#include "rules/round_setup.h"
+#include "rules/moves.h"
 #include "screens/highscore_entry.h"
 #include "screens/round.h"
 #include "screens/session.h"
@@ -36,27 +35,21 @@ struct Line {
     std::string text;
 };
 
-RoundEnd dueDialog(const GameState& game, int gameMode) {
-    const GameMode* mode = findGameMode(gameMode);
-    const bool untimed = mode != nullptr && !mode->timed();
-    const bool timed = mode != nullptr && mode->timed();
-    if (game.won != Latch::Open && untimed) {
-        return RoundEnd::Solved;
-    }
-    if (game.won != Latch::Open && timed) {
-        return RoundEnd::SolvedTimed;
-    }
-    if (game.timeUp) {
-        return RoundEnd::TimeUp;
-    }
-    if (game.lost != Latch::Open && untimed && !mode->hasTable()) {
-        return RoundEnd::LostJustForFun;
-    }
-    if (game.lost != Latch::Open && untimed && mode->hasTable()) {
-        return RoundEnd::LostDeathMatch;
-    }
-    if (game.lost != Latch::Open && timed) {
-        return RoundEnd::LostTimed;
+// The box that tells the game's ending: the game decides how the word ended and what follows, the box's words
+// also say whether the clock was running.
+RoundEnd dueDialog(const Game& game) {
+    const Ending e = ending(game);
+    switch (e.end) {
+    case WordEnd::Solved: return game.mode.timed() ? RoundEnd::SolvedTimed : RoundEnd::Solved;
+    case WordEnd::TimeUp: return RoundEnd::TimeUp;
+    case WordEnd::Lost:
+        switch (e.after) {
+        case AfterWord::NextWord: return RoundEnd::LostTimed;
+        case AfterWord::GameOver: return RoundEnd::LostJustForFun;
+        case AfterWord::GameOverForTable: return RoundEnd::LostDeathMatch;
+        }
+        break;
+    case WordEnd::None: break;
     }
     return RoundEnd::None;
 }
@@ -126,8 +119,8 @@ std::string_view buttonOf(RoundEnd c) {
 }
 
 void endGame(Session& session, ScreenId nextScreen) {
-    startRound(session.game, session.board, session.files.words, RoundStart::NewGame,
-               session.files.settings.timeLimit);
+    const Settings& settings = session.files.settings;
+    startGame(session.game, session.board, session.files.words, settings.gameMode, settings.timeLimit);
     enterScreen(session, nextScreen);
     dismissDialog(session.screen.dialog);
     clearMenuChoice(session.screen);
@@ -167,26 +160,24 @@ std::string tableName(const std::string& typed) {
 // a game; the table the file holds now decides, with what other games wrote into it meanwhile.
 bool enterResult(Session& session) {
     PlayerFiles& files = session.files;
-    const GameState& game = session.game.state;
+    const Game& game = session.game;
     if (session.screen.dialog.nameWanted) {
         return true;
     }
-    return entersTable(files.scores.tables, game.score, files.settings.gameMode) &&
-           holdScore(files.scores, files.folder, tableName(game.playerName), game.score, files.settings.gameMode);
+    return entersTable(files.scores.tables, game.score, game.mode.number) &&
+           holdScore(files.scores, files.folder, tableName(game.playerName), game.score, game.mode.number);
 }
 
 void keepTypedName(Session& session) {
     PlayerFiles& files = session.files;
     if (holdsScore(files.scores)) {
-        renameHeldScore(files.scores, files.folder, tableName(session.game.state.playerName));
+        renameHeldScore(files.scores, files.folder, tableName(session.game.playerName));
     }
 }
 
 void nextWordAfter(Session& session, RoundEnd c) {
-    Game& game = session.game;
-    startNextWord(game, session.board, session.files.words, session.files.settings.gameMode);
+    startNextWord(session.game, session.board, session.files.words, timeOfDay());
     if (c == RoundEnd::LostTimed) {
-        holdClock(game.clock, timeOfDay());
         clearMenuChoice(session.screen);
     }
     clearDialogChoice(session.screen.dialog);
@@ -225,13 +216,11 @@ void showRoundEndDialog(Session& session) {
     Game& game = session.game;
     ScreenState& screen = session.screen;
     closeNameField(screen.dialog);
-    const RoundEnd c = dueDialog(game.state, session.files.settings.gameMode);
+    const RoundEnd c = dueDialog(game);
     if (c == RoundEnd::None) {
         return;
     }
-    if (c == RoundEnd::TimeUp) {
-        game.state = timeUpFrame(game.state);
-    }
+    apply(game, RunOutGallows{});
     if (!endsGame(c)) {
         setDialogCaption(screen, buttonOf(c));
     }
@@ -241,10 +230,10 @@ void showRoundEndDialog(Session& session) {
     const bool arrived = dialogArrived(screen);
     runDialogButtons(screen, resources, clickSounds(session), session.input, session.focus, session.looks.textColour());
     if (screen.dialog.panel.fade > readableFade) {
-        drawTexts(screen.dialog, resources.fonts, session.looks, c, game.state.word);
+        drawTexts(screen.dialog, resources.fonts, session.looks, c, game.word);
         if (endsGame(c)) {
             const bool entered = enterResult(session);
-            runHighscoreEntry(screen, game.state, entered, resources.fonts, clickSounds(session),
+            runHighscoreEntry(screen, game, entered, resources.fonts, clickSounds(session),
                               session.input.key(), c == RoundEnd::TimeUp, arrived);
             keepTypedName(session);
             gameEndClick(session);

@@ -17,9 +17,10 @@ void runGameModeScreen(Session& session);
 void runHighscoreScreen(Session& session);
 void runGraphicsScreen(Session& session);
 
-// The widgets of the standing screen that cannot act for what the player's files hold now: on the main menu
-// "Spiel Starten" while no group can be played and "Highscore" in a mode without a table. Asked anew every
-// frame, by the screen, which draws and refuses them, and by the keyboard focus, which passes them by.
+// The widgets of the standing screen that cannot act for what the player's files or the game hold now: on the
+// main menu "Spiel Starten" while no group can be played and "Highscore" in a mode without a table, on the
+// play screen the jokers spent. Asked anew every frame, by the screen, which draws and refuses them, and by
+// the keyboard focus, which passes them by.
 WidgetSet unableWidgets(const Session& session);
 
 // The frame of the screen that stands.

@@ -2,7 +2,7 @@
 // Each part belongs to the floor that defines its type; a screen passes on only the parts a call needs.
 #pragma once
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "draw/game_resources.h"
 #include "files/player_files.h"
 #include "rules/game.h"
@@ -22,7 +22,7 @@ struct Session {
     Resources resources;  // the pictures and fonts, loaded at start-up, destroyed at shutdown
     FileDialogWait fileDialog;  // the desktop's file dialog an option screen waits for
     PlayerFiles files;  // what the player's files hold (files/)
-    Game game;          // the game in progress: its record, deck and clock (rules/)
+    Game game;          // the game in progress, one value changed by moves (rules/)
     ScreenState screen;  // the screen standing: its widgets, flights, menu choice, panels and message box
     LetterBoard board;   // the play screen's 26 letter buttons
 };

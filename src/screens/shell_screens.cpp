@@ -1,7 +1,7 @@
 // The shell's own screens: main menu, options menu, credits and the question before quitting.
 #include <string_view>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "base/game_modes.h"
 #include "draw/text.h"
 #include "files/game_files.h"
@@ -9,6 +9,7 @@
 #include "files/word_file.h"
 #include "platform/player_texts.h"
 #include "platform/platform.h"
+#include "screens/play_rules.h"
 #include "screens/round.h"
 #include "screens/screen_widgets.h"
 #include "screens/screens.h"
@@ -52,6 +53,9 @@ void saveChoices(PlayerFiles& files) {
 
 WidgetSet unableWidgets(const Session& session) {
     WidgetSet unable;
+    if (session.screen.id == ScreenId::Play) {
+        return spentJokers(session.game);
+    }
     if (session.screen.id != ScreenId::MainMenu) {
         return unable;
     }
@@ -69,8 +73,8 @@ void runMainMenu(Session& session) {
     handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
                session.looks.textColour(), MenuInput::Taken, unableWidgets(session));
     if (leaveChosen(session.screen, mainMenuWidget::startGame)) {
-        startRound(session.game, session.board, session.files.words, RoundStart::NewGame,
-                   session.files.settings.timeLimit);
+        startGame(session.game, session.board, session.files.words, session.files.settings.gameMode,
+                  session.files.settings.timeLimit);
         enterScreen(session, ScreenId::Play);
     } else if (leaveChosen(session.screen, mainMenuWidget::options)) {
         enterScreen(session, ScreenId::OptionsMenu);

@@ -4,11 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "platform/platform.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "screens/letter_board.h"
-#include "screens/round.h"
 #include "screens/round_end_dialog.h"
 #include "shell/board_walk.h"
 #include "widgets/focus.h"
@@ -39,24 +38,24 @@ void addWidgets(std::vector<Stop>& stops, const PointerState& pointer, FocusGrou
     }
 }
 
-void addLetters(std::vector<Stop>& stops, const PointerState& pointer, const LetterBoard& board) {
+void addLetters(std::vector<Stop>& stops, const PointerState& pointer, const LetterBoard& board, const Game& game) {
     for (int i = 0; i < letterCount; ++i) {
         const LetterButton& b = board[static_cast<std::size_t>(i)];
-        stops.push_back({{FocusGroup::Letters, i}, b.y, b.x, b.available != 0, letterHovered(pointer, b), true});
+        stops.push_back({{FocusGroup::Letters, i}, b.y, b.x, letterOpen(game, b.letter), letterHovered(pointer, b), true});
     }
 }
 
 // The widgets that take input now, in reading order: while a word ends only the message box's button;
 // otherwise the screen's widgets, and on the play screen the letter board among them.
 std::vector<Stop> currentStops(const PointerState& pointer, const ScreenState& screen, const LetterBoard& board,
-                               const GameState& game, WidgetSet unable) {
+                               const Game& game, WidgetSet unable) {
     std::vector<Stop> stops;
     if (screen.id == ScreenId::Play && roundOver(game)) {
         addWidgets(stops, pointer, FocusGroup::Dialog, screen.dialogWidgets);
         return stops;
     }
     if (screen.id == ScreenId::Play) {
-        addLetters(stops, pointer, board);
+        addLetters(stops, pointer, board, game);
     }
     addWidgets(stops, pointer, FocusGroup::Menu, screen.menuWidgets, unable);
     std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
@@ -120,14 +119,14 @@ std::optional<Arrow> arrowOf(const KeyPress& key) {
 }
 
 // On the letter board an arrow moves the focus in space, not in reading order; true when it did.
-bool walkLetterBoard(FrameInput& input, KeyboardFocus& focus, const LetterBoard& board) {
+bool walkLetterBoard(FrameInput& input, KeyboardFocus& focus, const LetterBoard& board, const Game& game) {
     const std::optional<Arrow> arrow = arrowOf(input.key());
     if (!arrow || focus.target.group != FocusGroup::Letters) {
         return false;
     }
     std::vector<BoardSpot> spots;
     for (const LetterButton& b : board) {
-        spots.push_back({b.x, b.y, b.available != 0});
+        spots.push_back({b.x, b.y, letterOpen(game, b.letter)});
     }
     focus.target.index = spotInDirection(spots, focus.target.index, *arrow);
     input.takeKey();
@@ -170,14 +169,14 @@ void pressWithKey(FrameInput& input, KeyboardFocus& focus, const std::vector<Sto
 }  // namespace
 
 void settleKeyboardFocus(const FrameInput& input, KeyboardFocus& focus, const ScreenState& screen,
-                         const LetterBoard& board, const GameState& game, WidgetSet unable) {
+                         const LetterBoard& board, const Game& game, WidgetSet unable) {
     if (focus.target.group != FocusGroup::None) {
         settleFocus(focus, currentStops(input.pointer(), screen, board, game, unable));
     }
 }
 
 void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus, const ScreenState& screen, const LetterBoard& board,
-                         const GameState& game, WidgetSet unable) {
+                         const Game& game, WidgetSet unable) {
     focus.pressed = false;
     const PointerState& pointer = input.pointer();
     // Most frames have no focus and no key for it: the screen's widgets need not be gathered then.
@@ -188,7 +187,7 @@ void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus, const ScreenSt
     const std::vector<Stop> stops = currentStops(pointer, screen, board, game, unable);
     settleFocus(focus, stops);
     followPointer(focus, stops, pointer);
-    if (walkLetterBoard(input, focus, board)) {
+    if (walkLetterBoard(input, focus, board, game)) {
         return;
     }
     if (const int step = stepOf(input.key()); step != 0) {

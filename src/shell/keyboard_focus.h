@@ -4,7 +4,7 @@
 // focus on to the next one that can, as Tab would.
 #pragma once
 
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "screens/letter_board.h"
 #include "widgets/menu.h"
 
@@ -18,10 +18,10 @@ struct ScreenState;
 // the focus and decides whether a key presses it this frame. It takes the keys it uses. The unable menu
 // widgets cannot act now although their own flags say nothing (the screen's unableWidgets).
 void updateKeyboardFocus(FrameInput& input, KeyboardFocus& focus, const ScreenState& screen, const LetterBoard& board,
-                         const GameState& game, WidgetSet unable);
+                         const Game& game, WidgetSet unable);
 // After the screen's work: the focus leaves a widget that this frame's move left unable to act, so that it
 // never rests on one between frames.
 void settleKeyboardFocus(const FrameInput& input, KeyboardFocus& focus, const ScreenState& screen,
-                         const LetterBoard& board, const GameState& game, WidgetSet unable);
+                         const LetterBoard& board, const Game& game, WidgetSet unable);
 
 }  // namespace noosle

@@ -1,7 +1,7 @@
 #include "shell/main_loop.h"
 
-#include "base/frame_state.h"
-#include "base/resources.h"
+#include "draw/frame_state.h"
+#include "draw/pictures.h"
 #include "draw/game_resources.h"
 #include "files/game_files.h"
 #include "files/highscores.h"
@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "screens/file_dialog_wait.h"
 #include "screens/letter_board.h"
+#include "rules/random_sequence.h"
 #include "screens/round.h"
 #include "screens/round_end_dialog.h"
 #include "screens/screens.h"
@@ -73,8 +74,9 @@ void fade(Looks& looks, const ScreenState& screen) {
 }  // namespace
 
 bool startUp(Program& program) {
-    seedRandom(seedFromClock(timerSeconds()));
-    random15();
+    // One sequence for every game of this run; its first draw is spent as the game has always done.
+    program.session.game.random = RandomSequence(seedFromClock(timerSeconds()));
+    program.session.game.random.next15();
     Resources& resources = program.session.resources;
     PlayerFiles& files = program.session.files;
     loadFonts(resources.fonts, resources.programDir);
@@ -107,15 +109,15 @@ FrameResult runFrame(Program& program) {
     moveTitle(session.looks, screen);
     flyScreenOut(screen);
     fade(session.looks, screen);
-    updateKeyboardFocus(input, session.focus, screen, session.board, session.game.state, unableWidgets(session));
+    updateKeyboardFocus(input, session.focus, screen, session.board, session.game, unableWidgets(session));
     rememberMenuChoice(screen);
     const ScreenId screenBefore = screen.id;
     dispatchScreen(session);
     if (screen.id != screenBefore) {
         dropPresses(session.board, screen);
     }
-    settleKeyboardFocus(input, session.focus, screen, session.board, session.game.state, unableWidgets(session));
-    textEntry(nameEntryActive(screen), session.game.state.playerName);
+    settleKeyboardFocus(input, session.focus, screen, session.board, session.game, unableWidgets(session));
+    textEntry(nameEntryActive(screen), session.game.playerName);
     if (session.shutdownRequested) {
         dropFrameSteps();
         return FrameResult::Shutdown;

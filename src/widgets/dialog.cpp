@@ -1,6 +1,6 @@
 #include "widgets/dialog.h"
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "draw/game_resources.h"
 #include "draw/text.h"
 #include "platform/encoding.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "platform/page_steps.h"
 
 namespace noosle {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "draw/game_resources.h"
 #include "draw/text.h"
 #include "platform/page_steps.h"
@@ -160,7 +160,7 @@ void rememberMenuChoice(ScreenState& screen) { screen.previousChoice = screen.me
 void clearMenuChoice(ScreenState& screen) { screen.menuChoice.reset(); }
 
 void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
-                const KeyboardFocus& focus, Colour textColour, MenuInput input, WidgetSet unable) {
+                const KeyboardFocus& focus, Colour textColour, MenuInput input, WidgetSet unable, WidgetSet spent) {
     if (screen.id != ScreenId::Play) {
         drawMenuPanel(screen.panels, screen.title, resources.fonts.bold, textColour);
     }
@@ -173,7 +173,7 @@ void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds cli
         const WidgetInput in = input != MenuInput::Ignored
                                    ? widgetInput(frame, focus, FocusGroup::Menu, i, widgetHovered(frame.pointer(), w))
                                    : WidgetInput{};
-        const bool canAct = w.inactive == 0 && !unable.has(i);
+        const bool canAct = w.inactive == 0 && !unable.has(i) && !spent.has(i);
         if (in.over && !screen.leaving && !screen.entering) {
             pressOrRelease(screen, clicks, w, i, in, !canAct || input == MenuInput::Refused);
         }

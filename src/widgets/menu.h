@@ -36,7 +36,8 @@ private:
 // becomes menuChoice; captions and the title are drawn in the text colour. While the screen waits for
 // something outside the game, its widgets take no input; while the word on the play screen is over, a press
 // on them is refused with its sound. The unable widgets cannot act for a reason the screen reads from its
-// state in this frame: they refuse presses as an inactive widget does and wear the inactive picture.
+// state in this frame: they refuse presses as an inactive widget does and wear the inactive picture. The spent
+// ones refuse presses too, and the screen draws what they wear.
 enum class MenuInput { Taken, Refused, Ignored };
 class FrameInput;
 struct KeyboardFocus;
@@ -44,7 +45,7 @@ struct Resources;
 struct ScreenState;
 void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
                 const KeyboardFocus& focus, Colour textColour, MenuInput input = MenuInput::Taken,
-                WidgetSet unable = {});
+                WidgetSet unable = {}, WidgetSet spent = {});
 // At the start of a frame: a choice made from now on is new.
 void rememberMenuChoice(ScreenState& screen);
 // A choice that was acted on, or refused, is taken back.

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "draw/font.h"
 #include "draw/text.h"
 #include "platform/page_steps.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "base/game_modes.h"
 #include "draw/text.h"
 #include "platform/player_texts.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/resources.h"
+#include "draw/pictures.h"
 #include "e2e/game_session.h"
 #include "platform/backdrop.h"
 #include "platform/headless_backend.h"

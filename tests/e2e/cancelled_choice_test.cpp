@@ -12,7 +12,7 @@
 #include <string>
 #include <tuple>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
 #include "screens/file_dialog_wait.h"

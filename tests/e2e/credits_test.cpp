@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "draw/text.h"
 #include "platform/player_texts.h"
 #include "platform/raster.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/resources.h"
+#include "draw/pictures.h"
 #include "draw/font.h"
 #include "files/highscores.h"
 #include "files/safe_file.h"

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
 #include "files/word_file.h"

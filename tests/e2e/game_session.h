@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "platform/platform.h"
 #include "rules/game.h"
-#include "rules/rules.h"
+#include "rules/moves.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
 #include "support/frame_driver.h"
@@ -25,9 +25,14 @@ namespace noosle::testing {
 inline constexpr KeyPress escape = pressedKey(Key::Escape);
 
 // The game a driven program plays, and its clock.
-inline GameState& stateOf(FrameDriver& driver) { return driver.game().session.game.state; }
+inline Game& stateOf(FrameDriver& driver) { return driver.game().session.game; }
 inline GameClock& clockOf(FrameDriver& driver) { return driver.game().session.game.clock; }
 inline constexpr KeyPress enter = pressedKey(Key::Enter);
+
+// The letter button at the board's index can still be guessed in the game the program plays.
+inline int available(FrameDriver& driver, std::size_t index) {
+    return letterOpen(stateOf(driver), driver.board()[index].letter) ? 1 : 0;
+}
 
 // A word file of three short words, and a full DeathMatch table whose last place scores 1.
 inline constexpr const char* threeWords = "Ab\r\nCd\r\nEf\r\n";
@@ -118,7 +123,7 @@ public:
             400));
     }
     HeadlessBackend& backend() { return driver.backend(); }
-    GameState& state() { return stateOf(driver); }
+    Game& state() { return stateOf(driver); }
     GameClock& clock() { return clockOf(driver); }
 
     FrameDriver driver;

@@ -18,10 +18,10 @@ TEST(LetterJoker, InATermWithBlanksItRevealsTheLastHiddenLetterAtTheFirstClick) 
         game.typeLetter(c);
     }
     ASSERT_EQ(game.state().display, "Q R S T U V _");
-    seedRandom(3);  // a draw among the blanks, were they candidates
+    game.state().random = RandomSequence(3);  // a draw among the blanks, were they candidates
     game.driver.clickWidget(letterJokerWidget);
-    EXPECT_EQ(game.driver.screen().menuWidgets[letterJokerWidget].inactive, 1);
-    EXPECT_EQ(game.driver.board()['W' - 'A'].available, 0);
+    EXPECT_TRUE(game.state().letterJokerSpent);
+    EXPECT_EQ(available(game.driver, 'W' - 'A'), 0);
     game.driver.frames(2);
     EXPECT_EQ(game.state().display, "Q R S T U V W");
     EXPECT_EQ(game.state().won, Latch::Held);

@@ -200,11 +200,11 @@ TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
         EXPECT_EQ(media.startingWith("play "), clickSounds);
     }
     EXPECT_EQ(game->state().stage, 3);  // D, E and F missed: the focus went on from E to F by itself
-    EXPECT_EQ(game->driver.board()[4].available, 0);
-    EXPECT_EQ(game->driver.board()[5].available, 0);
+    EXPECT_EQ(available(game->driver, 4), 0);
+    EXPECT_EQ(available(game->driver, 5), 0);
 
     pressByCaption("Buchstaben-Joker", space);
-    EXPECT_EQ(game->driver.screen().menuWidgets[letterJokerWidget].inactive, 1);
+    EXPECT_TRUE(game->state().letterJokerSpent);
 }
 
 // A move that leaves the focused widget unable to act hands the focus on, in the same frame, to the next one

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "platform/player_texts.h"
 #include "platform/raster.h"
 #include "support/frame_driver.h"

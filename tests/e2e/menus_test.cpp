@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "files/game_files.h"
 #include "files/settings.h"
 #include "files/word_file.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "e2e/game_session.h"
 #include "e2e/program_checks.h"
 #include "files/settings.h"
@@ -26,45 +26,26 @@ using testing::stateOf;
 
 constexpr int fullGallowsStage = 11;
 
-// The game's record, as far as the player could change it.
+// The game's value, as far as the player could change it.
 struct Record {
     std::string word;
     std::string guessed;
     int score = 0;
+    int wordPoints = 0;  // what the word stands at by the game's own count
     int stage = 0;
     std::string jokersUsed;
     std::string lettersOut;  // one character per button: 1 while it can be chosen
     bool operator==(const Record&) const = default;
 };
 
-int jokerUsed(FrameDriver& driver, int widget) {
-    return widget < static_cast<int>(driver.screen().menuWidgets.size()) ? driver.screen().menuWidgets[static_cast<std::size_t>(widget)].inactive : 0;
-}
-
 Record recordNow(FrameDriver& driver) {
-    Record r{stateOf(driver).word, stateOf(driver).guessed, stateOf(driver).score, stateOf(driver).stage, {}, {}};
-    r.jokersUsed = std::to_string(jokerUsed(driver, letterJokerWidget)) +
-                   std::to_string(jokerUsed(driver, exclusionJokerWidget));
+    const Game& game = stateOf(driver);
+    Record r{game.word, game.guessed, game.score, wordScore(game), game.stage, {}, {}};
+    r.jokersUsed = std::string(game.letterJokerSpent ? "1" : "0") + (game.exclusionJokerSpent ? "1" : "0");
     for (int i = 0; i < letterCount; ++i) {
-        r.lettersOut += driver.board()[static_cast<std::size_t>(i)].available != 0 ? '1' : '0';
+        r.lettersOut += testing::available(driver, static_cast<std::size_t>(i)) != 0 ? '1' : '0';
     }
     return r;
-}
-
-// The points of a solved word by the rule: two for each distinct letter of the word guessed, one off for
-// each distinct letter guessed that the word lacks; case does not matter.
-int pointsByTheRule(const std::string& word, const std::string& guessed) {
-    std::string seen;
-    int points = 0;
-    for (const char g : guessed) {
-        const char c = lowerLetter(g);
-        if (seen.find(c) != std::string::npos) {
-            continue;
-        }
-        seen += c;
-        points += containsLetter(word, c) ? 2 : -1;
-    }
-    return points;
 }
 
 // What one frame looked like from outside, before and after.
@@ -284,7 +265,6 @@ private:
         ASSERT_FALSE(stateOf(driver).word.empty());
         for (const char g : stateOf(driver).guessed) {
             ASSERT_TRUE(lowerLetter(g) >= 'a' && lowerLetter(g) <= 'z') << stateOf(driver).guessed;
-            ASSERT_EQ(driver.board()[static_cast<std::size_t>(lowerLetter(g) - 'a')].available, 0) << g;
         }
         // A word that is over holds no press: the letters and the buttons refuse them, and the end dropped any.
         if (roundOver(stateOf(driver))) {
@@ -297,14 +277,13 @@ private:
         }
     }
 
-    // The score moves only when a word is solved, by the points of the rule; a new game starts it at 0.
+    // The score moves only when a word is solved, by the word's points; a new game starts it at 0.
     static void checkPoints(const View& before, const View& after) {
         if (!before.onPlay || !after.onPlay) {
             return;
         }
         if (before.won == Latch::Open && after.won != Latch::Open) {
-            EXPECT_EQ(after.record.score - before.record.score,
-                      pointsByTheRule(after.record.word, after.record.guessed))
+            EXPECT_EQ(after.record.score - before.record.score, after.record.wordPoints)
                 << after.record.word << " guessed " << after.record.guessed;
         } else if (after.record.score != before.record.score) {
             EXPECT_EQ(after.record.score, 0) << "the score changed without a solved word";

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "draw/font.h"
 #include "draw/text.h"
 #include "files/highscores.h"

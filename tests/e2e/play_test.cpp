@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "base/resources.h"
+#include "draw/pictures.h"
 #include "e2e/game_session.h"
 #include "screens/play_rules.h"
 #include "support/recording_media.h"
@@ -79,7 +79,7 @@ TEST(Play, WordSolvedWithTheMouseInDeathMatch) {
     game.driver.frame();
     EXPECT_EQ(game.state().won, Latch::Held);
     EXPECT_EQ(game.state().score, 4);
-    EXPECT_EQ(game.driver.board()[word[0] - 'A'].available, 0);
+    EXPECT_EQ(available(game.driver, static_cast<std::size_t>(word[0] - 'A')), 0);
 }
 
 TEST(Play, LettersAreTakenWhileTheScreenFliesIn) {
@@ -97,14 +97,14 @@ TEST(Play, EachJokerServesOncePerGameAndIsRefusedAfterwards) {
     GameSession game(2, "Abba\r\nOtto\r\n");
     game.startFromMenu();
     game.driver.clickWidget(letterJokerWidget);
-    EXPECT_EQ(game.driver.screen().menuWidgets[letterJokerWidget].inactive, 1);
+    EXPECT_TRUE(game.state().letterJokerSpent);
     ASSERT_EQ(game.state().guessed.size(), 1u);
     EXPECT_TRUE(containsLetter(game.state().word, game.state().guessed[0]));
     game.driver.clickWidget(exclusionJokerWidget);
-    EXPECT_EQ(game.driver.screen().menuWidgets[exclusionJokerWidget].inactive, 1);
+    EXPECT_TRUE(game.state().exclusionJokerSpent);
     int removed = 0;
     for (int i = 0; i < letterCount; ++i) {
-        removed += game.driver.board()[i].available == 0 && !containsLetter(game.state().word, game.driver.board()[i].caption[0]);
+        removed += available(game.driver, i) == 0 && !containsLetter(game.state().word, game.driver.board()[i].caption[0]);
     }
     EXPECT_EQ(removed, 1);
     EXPECT_EQ(game.state().stage, 0);
@@ -117,7 +117,7 @@ TEST(Play, EachJokerServesOncePerGameAndIsRefusedAfterwards) {
     EXPECT_EQ(removed, [&] {
         int n = 0;
         for (int i = 0; i < letterCount; ++i) {
-            n += game.driver.board()[i].available == 0 && !containsLetter(game.state().word, game.driver.board()[i].caption[0]);
+            n += available(game.driver, i) == 0 && !containsLetter(game.state().word, game.driver.board()[i].caption[0]);
         }
         return n;
     }());
@@ -128,7 +128,7 @@ TEST(Play, EachJokerServesOncePerGameAndIsRefusedAfterwards) {
     ASSERT_TRUE(game.driver.runUntil([&] { return game.state().won == Latch::Open; }, 200));
     game.driver.clickWidget(letterJokerWidget);
     EXPECT_TRUE(game.state().guessed.empty());
-    EXPECT_EQ(game.driver.screen().menuWidgets[letterJokerWidget].inactive, 1);
+    EXPECT_TRUE(game.state().letterJokerSpent);
 }
 
 TEST(Play, BackLeavesTheGameForTheMainMenuAfterTheFlyOut) {

@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "files/highscores.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "screens/letter_board.h"
 #include "e2e/game_session.h"
 #include "support/frame_driver.h"

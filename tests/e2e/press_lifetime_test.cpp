@@ -116,11 +116,11 @@ TEST(PressLifetime, AJokerHeldUntilTheTimeIsUpActsOnNothing) {
             EXPECT_EQ(game.state().won, Latch::Open);
             EXPECT_EQ(game.state().score, 0);
             EXPECT_EQ(game.driver.screen().menuWidgets[static_cast<std::size_t>(joker)].inactive, 0);
-            int available = 0;
+            int open = 0;
             for (int i = 0; i < letterCount; ++i) {
-                available += game.driver.board()[static_cast<std::size_t>(i)].available;
+                open += available(game.driver, static_cast<std::size_t>(i));
             }
-            EXPECT_EQ(available, 25);
+            EXPECT_EQ(open, 25);
             ASSERT_TRUE(game.driver.runUntil([&] { return game.state().lost == Latch::Held; }, 30));
             EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Hmm...");
         }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "e2e/program_checks.h"
 #include "files/game_files.h"
 #include "files/highscores.h"

@@ -10,14 +10,13 @@
 #include <fstream>
 #include <functional>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "files/game_files.h"
 #include "files/highscores.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
 #include "platform/player_texts.h"
-#include "rules/game_state.h"
-#include "rules/rules.h"
+#include "rules/game.h"
 #include "e2e/game_session.h"
 #include "support/environment.h"
 #include "support/frame_driver.h"

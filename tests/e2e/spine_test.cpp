@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/frame_state.h"
-#include "base/resources.h"
+#include "draw/frame_state.h"
+#include "draw/pictures.h"
 #include "files/settings.h"
 #include "support/frame_driver.h"
 #include "widgets/screen_layout.h"

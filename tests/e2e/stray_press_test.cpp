@@ -47,7 +47,7 @@ TEST(StrayPress, ALetterTypedWhileHeldIsNotChosenAgainByThePointerInTheNextWord)
         [&] { return game.state().won == Latch::Open && game.state().word != solved; }, 200));
     game.driver.frames(5);
     EXPECT_EQ(game.state().guessed, "");  // the pointer resting on M chose nothing
-    EXPECT_EQ(m.available, 1);
+    EXPECT_EQ(testing::available(game.driver, static_cast<std::size_t>(m.letter - 'A')), 1);
     EXPECT_EQ(m.pressed, 0);
 }
 

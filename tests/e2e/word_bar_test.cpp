@@ -7,16 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "base/resources.h"
+#include "draw/pictures.h"
 #include "e2e/game_session.h"
 #include "draw/text.h"
 #include "files/game_files.h"
 #include "files/word_file.h"
 #include "platform/encoding.h"
 #include "platform/platform.h"
-#include "rules/game_state.h"
-#include "rules/round_setup.h"
-#include "rules/rules.h"
+#include "rules/game.h"
+#include "rules/moves.h"
 #include "support/frame_driver.h"
 
 namespace noosle {
@@ -33,9 +32,12 @@ const std::string everyLetter = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // The word as the play screen shows it with the letters given guessed.
 std::string shown(const std::string& word, const std::string& guessed) {
-    GameState game = wordStarted(GameState{}, word, "");
-    revealLetter(game, guessed);
-    buildDisplay(game);
+    const WordLists words{{{"Test", word}}, {"Test"}, {GroupChoice::Kind::One, 0}};
+    Game game;
+    apply(game, NewGame{&words, firstGameMode, 0});
+    for (const char letter : guessed) {
+        apply(game, GuessLetter{letter});
+    }
     return game.display;
 }
 

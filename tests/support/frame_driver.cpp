@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "platform/platform.h"
 #include "platform/platform_reset.h"
 #include "screens/file_dialog_wait.h"

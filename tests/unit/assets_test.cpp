@@ -18,6 +18,7 @@
 #include "platform/platform_reset.h"
 #include "platform/player_texts.h"
 #include "shell/main_loop.h"
+#include "screens/mode_texts.h"
 #include "widgets/screen_layout.h"
 #include "widgets/screen_state.h"
 
@@ -556,7 +557,7 @@ TEST(ShippedFonts, TheGamesOwnCaptionsFitTheirRoom) {
         }
     }
     resetPlatformFloor();
-    for (const GameMode& mode : gameModes) {
+    for (const ModeTexts& mode : modeTexts) {
         captions.emplace_back(shownText(mode.caption));
         EXPECT_LE(comicBold().textWidth(std::string(shownText(mode.highscoreTitle))), highscoreTitleRoom) << mode.number;
     }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/frame_state.h"
-#include "base/resources.h"
+#include "draw/frame_state.h"
+#include "draw/pictures.h"
 #include "draw/game_resources.h"
 #include "draw/text.h"
 #include "platform/platform_reset.h"

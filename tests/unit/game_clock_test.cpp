@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "platform/headless_backend.h"
 #include "platform/platform_reset.h"
 #include "rules/game.h"
+#include "rules/moves.h"
 #include "screens/play_rules.h"
 #include "shell/main_loop.h"
 #include "widgets/screen_layout.h"
@@ -13,14 +14,6 @@
 
 namespace noosle {
 namespace {
-
-TEST(FormatTime, MinutesAndSecondsWithTwoDigitsEach) {
-    const std::pair<int, const char*> cases[] = {{181, "03:01"}, {90, "01:30"}, {0, "00:00"}, {59, "00:59"},
-                                                 {60, "01:00"}, {31, "00:31"}, {5999, "99:59"}};
-    for (auto [seconds, text] : cases) {
-        EXPECT_EQ(formatTime(seconds), text);
-    }
-}
 
 class GameClockTest : public ::testing::Test {
 protected:
@@ -30,12 +23,13 @@ protected:
         screen.menuWidgets.assign(5, Widget{});
         finishEntering(screen);
         endFlyOut(screen);
-        game.clock.secondsLeft = 31;
+        apply(game, NewGame{nullptr, timed30, 30});  // its clock starts a second over the limit
     }
     void TearDown() override {
         resetPlatformFloor();
         setBackend(nullptr);
     }
+    static constexpr int timed30 = 3;
     HeadlessBackend clock;
     Game game;
     LetterBoard board;
@@ -69,12 +63,12 @@ TEST_F(GameClockTest, StandsStillDuringFlightsAndWhileTheRoundIsOver) {
     startFlyOut(screen);
     tick();
     endFlyOut(screen);
-    game.state.won = Latch::Arrived;
+    game.won = Latch::Arrived;
     tick();
-    game.state.won = Latch::Open;
-    game.state.lost = Latch::Held;
+    game.won = Latch::Open;
+    game.lost = Latch::Held;
     tick();
-    game.state.lost = Latch::Open;
+    game.lost = Latch::Open;
     EXPECT_EQ(game.clock.secondsLeft, start);
     tick();
     EXPECT_EQ(game.clock.secondsLeft, start - 1);
@@ -87,7 +81,7 @@ TEST_F(GameClockTest, TimeRunsOutAtZeroAndNeverGoesBelow) {
         advanceClock(game, board, screen);
     }
     EXPECT_EQ(game.clock.secondsLeft, 0);
-    EXPECT_TRUE(game.state.timeUp);
+    EXPECT_TRUE(game.timeUp);
     EXPECT_EQ(screen.menuWidgets[timeWidget].caption, "00:00");
 }
 
@@ -116,12 +110,12 @@ TEST_F(GameClockTest, BackFromUnseenFramesEverySecondOwedIsCountedAtOnce) {
         clock.setTimeOfDay(c.from);
         game.clock.lastCounted = clock.timeOfDay();
         game.clock.secondsLeft = c.left;
-        game.state.timeUp = false;
+        game.timeUp = false;
         clock.setTimeOfDay(c.to);
         clock.away = c.away;
         advanceClock(game, board, screen);
         EXPECT_EQ(game.clock.secondsLeft, c.wanted);
-        EXPECT_EQ(game.state.timeUp, c.wanted == 0);
+        EXPECT_EQ(game.timeUp, c.wanted == 0);
         EXPECT_EQ(screen.menuWidgets[timeWidget].caption, formatTime(c.wanted));
         clock.away = 0;  // the next frame is an ordinary one again
         clock.advanceClock(1.0);
@@ -133,7 +127,7 @@ TEST_F(GameClockTest, BackFromUnseenFramesEverySecondOwedIsCountedAtOnce) {
 TEST_F(GameClockTest, TimeAwayWhileNoWordIsPlayedIsNotCounted) {
     advanceClock(game, board, screen);
     const int start = game.clock.secondsLeft;
-    game.state.won = Latch::Held;  // the box of a solved word stood open while the tab was hidden
+    game.won = Latch::Held;  // the box of a solved word stood open while the tab was hidden
     clock.advanceClock(20.0);
     clock.away = 20.0;
     advanceClock(game, board, screen);

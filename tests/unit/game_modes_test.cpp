@@ -5,19 +5,22 @@
 #include "base/game_modes.h"
 #include "files/highscores.h"
 #include "platform/player_texts.h"
-#include "rules/round_setup.h"
+#include "rules/moves.h"
+#include "screens/mode_texts.h"
 
 namespace noosle {
 namespace {
 
-// A word lost in the middle of a game: half a gallows, some points.
-GameState lostWord() {
-    GameState game;
-    game.score = 4;
-    game.stage = 6;
-    game.word = "HUND";
-    game.lost = Latch::Held;
-    return game;
+// The stage of the gallows on the next word after a word of a game of the mode that missed six letters.
+int stageOnTheNextWord(int mode) {
+    const WordLists words{{{"Test", "HUND"}, {"Test", "ESEL"}}, {"Test"}, {GroupChoice::Kind::One, 0}};
+    Game game;
+    apply(game, NewGame{&words, mode, 30});
+    for (const char c : absentLetters(game.word).substr(0, 6)) {
+        apply(game, GuessLetter{c});
+    }
+    apply(game, NextWord{&words, {}});
+    return game.stage;
 }
 
 // The score file with every table empty but the given mode's, whose five places all hold 5 points.
@@ -41,7 +44,7 @@ TEST(GameModes, EveryModePlaysAsItsRowSays) {
     for (const GameMode& mode : gameModes) {
         SCOPED_TRACE(mode.number);
         EXPECT_EQ(findGameMode(mode.number), &mode);
-        EXPECT_EQ(nextWordStarted(lostWord(), "ESEL", "ABC", mode.number).stage, mode.timed() ? 0 : 6);
+        EXPECT_EQ(stageOnTheNextWord(mode.number), mode.timed() ? 0 : 6);
         if (mode.timed()) {
             EXPECT_TRUE(isTimeLimit(mode.timeLimit));
         }
@@ -70,7 +73,7 @@ TEST(GameModes, TheFiveModesAndNoOthers) {
     ASSERT_EQ(gameModes.size(), std::size(shown));
     for (const auto& [number, caption] : shown) {
         ASSERT_NE(findGameMode(number), nullptr) << number;
-        EXPECT_EQ(shownText(findGameMode(number)->caption), caption);
+        EXPECT_EQ(shownText(textsOfMode(number).caption), caption);
     }
     for (const int number : {0, 6, -3}) {
         EXPECT_EQ(findGameMode(number), nullptr) << number;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "draw/text.h"
 #include "platform/backdrop.h"
 #include "platform/platform_reset.h"

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "draw/game_resources.h"
 #include "files/word_file.h"
 #include "platform/platform.h"
 #include "platform/platform_reset.h"
 #include "rules/game.h"
+#include "rules/moves.h"
 #include "screens/letter_board.h"
 #include "screens/round.h"
 #include "shell/main_loop.h"
@@ -34,7 +35,7 @@ TEST(LetterBoardLayout, FourRowsWithTheFirstRowFourPixelsFurtherLeft) {
         EXPECT_EQ(board[c.index].caption, c.caption);
         EXPECT_EQ(board[c.index].x, c.x) << c.caption;
         EXPECT_EQ(board[c.index].y, c.y) << c.caption;
-        EXPECT_EQ(board[c.index].available, 1);
+        EXPECT_EQ(board[c.index].letter, c.caption[0]);
     }
     resetPlatformFloor();
 }
@@ -47,10 +48,10 @@ protected:
         for (const char* name : {"pressdown", "active", "inactive"}) {
             media.addFile(resources.programDir + "/data/snd/" + name + ".wav");
         }
-        seedRandom(1);
+        game.random = RandomSequence(1);
         setPages(1, 0);
         buildLetterBoard(board);
-        startRound(game, board, words, RoundStart::NewGame, timeLimit);
+        startGame(game, board, words, deathMatch, timeLimit);
         media.clear();
     }
     void TearDown() override { resetPlatformFloor(); }
@@ -59,10 +60,12 @@ protected:
     // One frame of the board with this input.
     void frame(int x, int y, int buttons, KeyPress key = {}) {
         input.read(MouseReading{x, y, 0, buttons}, key);
-        handleLetterBoard(board, game.state, shapes, resources, ClickSounds{resources.programDir, 1}, input,
+        handleLetterBoard(board, game, shapes, resources, ClickSounds{resources.programDir, 1}, input,
                           KeyboardFocus{}, Looks{});
     }
     LetterButton& button(char letter) { return board[letter - 'A']; }
+    // The letter can still be guessed in the game.
+    int open(char letter) const { return letterOpen(game, letter) ? 1 : 0; }
 
     testing::RecordingMedia media;
     FrameInput input;
@@ -70,35 +73,36 @@ protected:
     Game game;
     LetterBoard board;
     PanelShapes shapes;
+    const int deathMatch = 2;
     const int timeLimit = 90;
     const WordLists words{{{"Tiere", "AB"}, {"Tiere", "BAB"}}, {"Tiere"}, {GroupChoice::Kind::One, 0}};
 };
 
 TEST_F(LetterBoardTest, NewGameDealsAWordAndSetsTheClock) {
-    EXPECT_TRUE(game.state.word == "AB" || game.state.word == "BAB");
-    EXPECT_EQ(game.state.absentLetters, "CDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_TRUE(game.word == "AB" || game.word == "BAB");
+    EXPECT_EQ(absentLetters(game.word), "CDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(game.clock.secondsLeft, 91);
-    EXPECT_EQ(game.state.score, 0);
-    EXPECT_EQ(game.state.stage, 0);
+    EXPECT_EQ(game.score, 0);
+    EXPECT_EQ(game.stage, 0);
 }
 
 TEST_F(LetterBoardTest, NextWordKeepsScoreNameStageAndTimeButFreesAllLetters) {
-    game.state.score = 7;
-    game.state.playerName = "Ada";
-    game.state.stage = 6;
-    game.state.won = Latch::Held;
+    apply(game, GuessLetter{'Q'});
+    game.score = 7;
+    game.playerName = "Ada";
+    game.stage = 6;
+    game.won = Latch::Held;
     game.clock.secondsLeft = 12;
-    button('Q').available = 0;
-    const std::string before = game.state.word;
-    startRound(game, board, words, RoundStart::NextWord, timeLimit);
-    EXPECT_NE(game.state.word, before);
-    EXPECT_EQ(game.state.score, 7);
-    EXPECT_EQ(game.state.playerName, "Ada");
-    EXPECT_EQ(game.state.stage, 6);
+    const std::string before = game.word;
+    startNextWord(game, board, words, TimeOfDay{});
+    EXPECT_NE(game.word, before);
+    EXPECT_EQ(game.score, 7);
+    EXPECT_EQ(game.playerName, "Ada");
+    EXPECT_EQ(game.stage, 6);
     EXPECT_EQ(game.clock.secondsLeft, 12);
-    EXPECT_EQ(game.state.won, Latch::Open);
-    EXPECT_EQ(button('Q').available, 1);
-    EXPECT_TRUE(game.state.guessed.empty());
+    EXPECT_EQ(game.won, Latch::Open);
+    EXPECT_EQ(open('Q'), 1);
+    EXPECT_TRUE(game.guessed.empty());
 }
 
 TEST_F(LetterBoardTest, ClickChoosesALetterWithPressActiveAndReleaseSounds) {
@@ -106,9 +110,9 @@ TEST_F(LetterBoardTest, ClickChoosesALetterWithPressActiveAndReleaseSounds) {
     frame(q.x + 10, q.y + 10, 1);
     EXPECT_EQ(q.pressed, 1);
     frame(q.x + 10, q.y + 10, 0);
-    EXPECT_EQ(q.available, 0);
-    EXPECT_EQ(game.state.guessed, "Q");
-    EXPECT_EQ(game.state.stage, 1);
+    EXPECT_EQ(open('Q'), 0);
+    EXPECT_EQ(game.guessed, "Q");
+    EXPECT_EQ(game.stage, 1);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"pressdown", "active", "pressdown"}));
 }
 
@@ -117,9 +121,9 @@ TEST_F(LetterBoardTest, PressMoveOffAndReleaseDoesNotChoose) {
     frame(q.x + 5, q.y + 24, 1);  // the corner of the hover box counts
     frame(q.x + 24, q.y + 10, 1);
     frame(q.x + 24, q.y + 10, 0);
-    EXPECT_EQ(q.available, 1);
+    EXPECT_EQ(open('Q'), 1);
     EXPECT_EQ(q.pressed, 0);
-    EXPECT_TRUE(game.state.guessed.empty());
+    EXPECT_TRUE(game.guessed.empty());
     EXPECT_EQ(sounds(), (std::vector<std::string>{"pressdown", "pressdown"}));
 }
 
@@ -131,19 +135,19 @@ TEST_F(LetterBoardTest, TheHoverBoxHasItsFourEdgesIncluded) {
         EXPECT_EQ(q.pressed, p.inside ? 1 : 0) << p.dx << "," << p.dy;
         frame(0, 0, 0);
     }
-    EXPECT_EQ(q.available, 1);
+    EXPECT_EQ(open('Q'), 1);
 }
 
 TEST_F(LetterBoardTest, UsedLetterRefusesClickAndKeyWithTheInactiveSound) {
     frame(0, 0, 0, typedKey('q'));
-    EXPECT_EQ(button('Q').available, 0);
+    EXPECT_EQ(open('Q'), 0);
     media.clear();
     frame(0, 0, 0, typedKey('Q'));
     const LetterButton& q = button('Q');
     frame(q.x + 10, q.y + 10, 1);
     frame(q.x + 10, q.y + 10, 0);
-    EXPECT_EQ(game.state.guessed, "Q");
-    EXPECT_EQ(game.state.stage, 1);
+    EXPECT_EQ(game.guessed, "Q");
+    EXPECT_EQ(game.stage, 1);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"inactive", "inactive"}));
 }
 
@@ -154,17 +158,17 @@ TEST_F(LetterBoardTest, KeysOfEitherCaseChooseAndOthersMatchNothing) {
     frame(0, 0, 0, typedKey('1'));
     EXPECT_EQ(input.key(), typedKey('1'));
     frame(0, 0, 0, typedKey('\xE4'));
-    EXPECT_EQ(game.state.guessed, "AB");
+    EXPECT_EQ(game.guessed, "AB");
     EXPECT_EQ(sounds(), (std::vector<std::string>{"active", "active"}));
 }
 
 TEST_F(LetterBoardTest, NothingIsTakenWhileTheRoundIsOver) {
-    game.state.lost = Latch::Held;
+    game.lost = Latch::Held;
     const LetterButton& q = button('Q');
     frame(0, 0, 0, typedKey('c'));
     frame(q.x + 10, q.y + 10, 1);
     frame(q.x + 10, q.y + 10, 0);
-    EXPECT_TRUE(game.state.guessed.empty());
+    EXPECT_TRUE(game.guessed.empty());
     EXPECT_EQ(q.pressed, 0);
     EXPECT_TRUE(sounds().empty());
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 
 namespace noosle {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "draw/text.h"
 #include "platform/platform_reset.h"
 #include "shell/main_loop.h"

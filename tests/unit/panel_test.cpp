@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "draw/font.h"
 #include "platform/platform_reset.h"
 #include "raster_reference.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/resources.h"
+#include "draw/pictures.h"
 #include "draw/text.h"
 #include "platform/platform_reset.h"
 #include "shell/main_loop.h"

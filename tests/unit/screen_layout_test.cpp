@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 #include "platform/encoding.h"
 #include "platform/platform_reset.h"
 #include "screens/session.h"

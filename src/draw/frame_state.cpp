@@ -1,4 +1,4 @@
-#include "base/frame_state.h"
+#include "draw/frame_state.h"
 
 #include "platform/platform.h"
 

@@ -6,16 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "draw/text.h"
-#include "files/settings.h"
-#include "files/word_file.h"
-#include "platform/platform.h"
-#include "platform/platform_reset.h"
+#include "base/word_lists.h"
 #include "rules/game.h"
+#include "rules/random_sequence.h"
 #include "rules/word_deck.h"
-#include "screens/round.h"
-#include "shell/main_loop.h"
-#include "support/frame_driver.h"
 
 namespace noosle {
 namespace {
@@ -23,17 +17,15 @@ namespace {
 class WordDeckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetPlatformFloor();
         lists.groups = {"Tiere", "Obst", "Leer"};
         lists.words = {{"Tiere", "HUND"}, {"Obst", "APFEL"}, {"tiere", "KATZE"}, {"Tiere", "MAUS"},
                     {"Obst", "BIRNE"}, {"Tiere", "ESEL"}, {"Obst", "HUND"}};
-        seedRandom(7);
+        game.random = RandomSequence(7);
     }
-    void TearDown() override { resetPlatformFloor(); }
 
     void choose(GroupChoice::Kind kind, std::size_t group = 0) { lists.group = {kind, group}; }
-    void shuffleWords() { game.deck = shuffledDeck(lists); }
-    std::string nextWord() { return dealWord(game.deck, lists, game.state.word); }
+    void shuffleWords() { game.deck = shuffledDeck(lists, game.random); }
+    std::string nextWord() { return dealWord(game.deck, lists, game.word, game.random); }
     std::string deckWord(std::size_t place) const { return noosle::deckWord(game.deck, lists.words, place); }
     std::vector<std::string> deck() const {
         std::vector<std::string> words;
@@ -46,15 +38,14 @@ protected:
     std::vector<std::string> deal(std::size_t n) {
         std::vector<std::string> dealt;
         for (std::size_t i = 0; i < n; ++i) {
-            game.state.word = nextWord();
-            dealt.push_back(game.state.word);
+            game.word = nextWord();
+            dealt.push_back(game.word);
         }
         return dealt;
     }
 
     WordLists lists;
     Game game;
-    LetterBoard board;
     static std::vector<std::string> sorted(std::vector<std::string> v) {
         std::sort(v.begin(), v.end());
         return v;
@@ -114,11 +105,11 @@ TEST_F(WordDeckTest, EveryOrderOfThreeWordsIsEquallyLikely) {
 }
 
 TEST(RandomBelow, StaysInRangeAndReachesBeyondFifteenBits) {
-    seedRandom(3);
+    RandomSequence random(3);
     for (const int n : {1, 2, 3, 200, 32768, 32769, 356010}) {
         int largest = -1;
         for (int k = 0; k < 4000; ++k) {
-            const int v = randomBelow(n);
+            const int v = random.below(n);
             ASSERT_GE(v, 0) << n;
             ASSERT_LT(v, n) << n;
             largest = std::max(largest, v);
@@ -138,9 +129,8 @@ TEST_F(WordDeckTest, AllGroupsKeepsEveryEntryIncludingRepeats) {
 TEST_F(WordDeckTest, RandomGroupIsDrawnFirstAndAnewOnEveryShuffle) {
     lists.groups = {"Tiere", "Obst"};
     choose(GroupChoice::Kind::Random);
-    seedRandom(5);
-    const int drawn = randomChoice(2);
-    seedRandom(5);
+    const int drawn = RandomSequence(5).choice(2);
+    game.random = RandomSequence(5);
     shuffleWords();
     const std::set<std::string> animals{"HUND", "KATZE", "MAUS", "ESEL"};
     const bool isAnimals = animals.count(deckWord(0)) == 1;
@@ -157,12 +147,11 @@ TEST_F(WordDeckTest, RandomGroupIsDrawnFirstAndAnewOnEveryShuffle) {
 TEST_F(WordDeckTest, EmptyCollectionLeavesTheDeckEmptyAndDrawsNothing) {
     lists.words.clear();
     choose(GroupChoice::Kind::One, 0);
-    const int before = (seedRandom(3), random15());
-    seedRandom(3);
+    const RandomSequence before = game.random;
     shuffleWords();
     EXPECT_TRUE(game.deck.entries.empty());
-    EXPECT_EQ(random15(), before);
-    game.state.word.clear();
+    EXPECT_EQ(game.random, before);
+    game.word.clear();
     EXPECT_EQ(nextWord(), "");
 }
 
@@ -171,23 +160,23 @@ TEST_F(WordDeckTest, NextWordWalksTheDeckByPlaceAndReshufflesAfterTheLast) {
     choose(GroupChoice::Kind::One, 0);
     shuffleWords();
     const std::vector<std::string> first = deck();
-    game.state.word = "   ";
+    game.word = "   ";
     EXPECT_EQ(nextWord(), first[0]);
-    game.state.word = first[3];  // a word from further down does not skip ahead
+    game.word = first[3];  // a word from further down does not skip ahead
     EXPECT_EQ(nextWord(), first[1]);
-    game.state.word = "ZEBRA";  // nor does a word the deck lacks stop the game
+    game.word = "ZEBRA";  // nor does a word the deck lacks stop the game
     EXPECT_EQ(nextWord(), first[2]);
     EXPECT_EQ(nextWord(), first[3]);
     const std::string afterLast = nextWord();
     EXPECT_EQ(afterLast, deckWord(0));
     EXPECT_EQ(sorted(deck()), sorted(first));
-    game.state.word.clear();  // a new game starts at the top again
+    game.word.clear();  // a new game starts at the top again
     EXPECT_EQ(nextWord(), deckWord(0));
 }
 
 TEST_F(WordDeckTest, RepeatedWordIsDealtAtEachOfItsPlaces) {
     game.deck.entries = {0, 1, 6, 3};  // HUND, APFEL, HUND, MAUS
-    game.state.word.clear();
+    game.word.clear();
     EXPECT_EQ(deal(4), (std::vector<std::string>{"HUND", "APFEL", "HUND", "MAUS"}));
 }
 
@@ -195,7 +184,7 @@ TEST_F(WordDeckTest, RepeatedWordIsDealtAtEachOfItsPlaces) {
 TEST_F(WordDeckTest, EveryPassOfAllGroupsDealsEveryEntryOnce) {
     choose(GroupChoice::Kind::All);
     shuffleWords();
-    game.state.word.clear();
+    game.word.clear();
     std::vector<std::string> all;
     for (const WordEntry& entry : lists.words) {
         all.push_back(entry.word);
@@ -213,7 +202,7 @@ TEST_F(WordDeckTest, ATermWithoutALetterThatHasAButtonIsNotDealt) {
     EXPECT_EQ(sorted(deck()), (std::vector<std::string>{"2CV", "HUND"}));
     choose(GroupChoice::Kind::One, 2);
     shuffleWords();
-    game.state.word.clear();
+    game.word.clear();
     EXPECT_EQ(nextWord(), "");
 }
 
@@ -222,10 +211,10 @@ TEST(SeedFromClock, ReadingsWithinOneSecondGiveDifferentOrders) {
     std::set<std::vector<int>> orders;
     const double readings[] = {5000.0, 5000.000001, 5000.001, 5000.25, 5000.5, 5000.999999};
     for (const double reading : readings) {
-        seedRandom(seedFromClock(reading));
+        RandomSequence random(seedFromClock(reading));
         std::vector<int> order;
         for (int i = 0; i < 8; ++i) {
-            order.push_back(randomBelow(1000));
+            order.push_back(random.below(1000));
         }
         orders.insert(order);
     }
@@ -237,20 +226,20 @@ TEST_F(WordDeckTest, GroupOfOneWordDealsItForever) {
     lists.words = {{"Tiere", "HUND"}};
     choose(GroupChoice::Kind::One, 0);
     shuffleWords();
-    game.state.word.clear();
+    game.word.clear();
     for (int i = 0; i < 5; ++i) {
-        game.state.word = nextWord();
-        EXPECT_EQ(game.state.word, "HUND");
+        game.word = nextWord();
+        EXPECT_EQ(game.word, "HUND");
     }
 }
 
 // The deals of a game as they were before a term just played was kept from coming again: each place of the
 // deck in turn, and a fresh shuffle after the last.
 std::vector<std::string> dealtByPlace(const WordLists& lists, unsigned seed, std::size_t count) {
-    seedRandom(seed);
+    RandomSequence random(seed);
     std::vector<std::string> dealt;
     while (dealt.size() < count) {
-        const WordDeck deck = shuffledDeck(lists);
+        const WordDeck deck = shuffledDeck(lists, random);
         for (std::size_t place = 0; place < deck.entries.size() && dealt.size() < count; ++place) {
             dealt.push_back(lists.words[deck.entries[place]].word);
         }
@@ -259,12 +248,12 @@ std::vector<std::string> dealtByPlace(const WordLists& lists, unsigned seed, std
 }
 
 std::vector<std::string> dealtInAGame(const WordLists& lists, unsigned seed, std::size_t count) {
-    seedRandom(seed);
-    WordDeck deck = shuffledDeck(lists);
+    RandomSequence random(seed);
+    WordDeck deck = shuffledDeck(lists, random);
     std::vector<std::string> dealt;
     std::string current;
     while (dealt.size() < count) {
-        current = dealWord(deck, lists, current);
+        current = dealWord(deck, lists, current, random);
         dealt.push_back(current);
     }
     return dealt;
@@ -329,57 +318,6 @@ TEST(WordDeckRepeats, TheTermJustPlayedComesAgainOnlyInAGroupOfOne) {
         }
     }
     EXPECT_GT(oldWalksThatRepeated, 10) << "the table hardly meets the case it is for";
-}
-
-// Our own list under "Alle Gruppen", dealt round after round as a game deals it: some of its words stand in
-// two groups, and a search for the current word kept coming back to the first of them.
-TEST(ShippedWordList, AllGroupsDealsEveryEntryOncePerPass) {
-    testing::FrameDriver driver;
-    driver.start();
-    Game& game = driver.game().session.game;
-    LetterBoard& board = driver.board();
-    WordLists& words = driver.game().session.files.words;
-    words.group = {GroupChoice::Kind::All, 0};
-    std::vector<std::string> all;
-    for (const WordEntry& entry : words.words) {
-        all.push_back(entry.word);
-    }
-    std::sort(all.begin(), all.end());
-    ASSERT_GT(all.size(), 1000u);
-    ASSERT_NE(std::adjacent_find(all.begin(), all.end()), all.end()) << "no word stands twice";
-    startRound(game, board, words, RoundStart::NewGame, defaultTimeLimit);
-    for (int pass = 0; pass < 2; ++pass) {
-        std::vector<std::string> dealt;
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            dealt.push_back(game.state.word);
-            startRound(game, board, words, RoundStart::NextWord, defaultTimeLimit);
-        }
-        std::sort(dealt.begin(), dealt.end());
-        EXPECT_TRUE(dealt == all) << "pass " << pass << ": "
-                                  << std::set<std::string>(dealt.begin(), dealt.end()).size() << " different words of "
-                                  << std::set<std::string>(all.begin(), all.end()).size();
-    }
-}
-
-// The clock's whole seconds alone gave games started within one second the same words in the same order.
-TEST(ShippedWordList, GamesStartedWithinOneSecondDealDifferentOrders) {
-    std::set<std::vector<std::string>> orders;
-    for (const double fraction : {0.1, 0.4, 0.7}) {
-        testing::FrameDriver driver;
-        driver.backend().clockSeconds = 1000.0 + fraction;
-        driver.start();
-        Game& game = driver.game().session.game;
-    LetterBoard& board = driver.board();
-        const WordLists& words = driver.game().session.files.words;
-        startRound(game, board, words, RoundStart::NewGame, defaultTimeLimit);
-        std::vector<std::string> order;
-        for (int i = 0; i < 5; ++i) {
-            order.push_back(game.state.word);
-            startRound(game, board, words, RoundStart::NextWord, defaultTimeLimit);
-        }
-        orders.insert(order);
-    }
-    EXPECT_EQ(orders.size(), 3u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "base/resources.h"
+#include "draw/pictures.h"
 
 #include "platform/backdrop.h"
 #include "platform/platform.h"
