@@ -40,8 +40,18 @@ constexpr int captionY = 4;
 
 // The caption twice, one pixel apart: a poor man's bold in the regular font.
 void drawCaption(const Font& font, const LetterButton& b, Colour colour) {
-    drawText(font, b.x + b.pressed + captionX, b.y + b.pressed + captionY, b.caption, colour, keyColour);
-    drawText(font, b.x + b.pressed + captionX + 1, b.y + b.pressed + captionY, b.caption, colour, keyColour);
+    const int offset = b.shownPressed;
+    drawText(font, b.x + offset + captionX, b.y + offset + captionY, b.caption, colour, keyColour);
+    drawText(font, b.x + offset + captionX + 1, b.y + offset + captionY, b.caption, colour, keyColour);
+}
+
+// While the round is over no letter counts as under the pointer or the focus.
+WidgetInput letterInput(const FrameInput& input, const KeyboardFocus& focus, const LetterButton& b, int index,
+                        bool running) {
+    WidgetInput in = widgetInput(input, focus, FocusGroup::Letters, index, running && letterHovered(input.pointer(), b));
+    in.lit = in.lit && running;
+    in.over = in.over && running;
+    return in;
 }
 
 void handleMouse(Game& game, ClickSounds clicks, LetterButton& b, const WidgetInput& in, bool running) {
@@ -79,34 +89,38 @@ void handleKey(Game& game, ClickSounds clicks, FrameInput& input, LetterButton& 
     apply(game, GuessLetter{b.letter});
 }
 
-void handleButton(LetterButton& b, Game& game, PanelShapes& shapes, const Resources& resources,
-                  ClickSounds clicks, FrameInput& input, const KeyboardFocus& focus, const Looks& looks, int index,
-                  bool running) {
+void updateButton(LetterButton& b, Game& game, ClickSounds clicks, FrameInput& input, const KeyboardFocus& focus,
+                  int index, bool running) {
     if (!letterOpen(game, b.letter)) {
         b.pressed = 0;  // taken by a joker while held: no release will come for it
     }
-    drawPanel(shapes, b.x + shadowOffset, b.y + shadowOffset, b.x + shadowRight, b.y + shadowBottom, shadowRadius, keyColour,
-              shadowColour, shadowAlpha);
-    drawPicture(b.x, b.y, resources.pictures.button, BlitMode::AlphaBlend, looks.pictureLevel());
-    if (!letterOpen(game, b.letter)) {
-        drawCaption(resources.fonts.regular, b, looks.textColour());
-        drawPicture(b.x, b.y, resources.pictures.buttonInactive, BlitMode::AlphaBlend, looks.pictureLevel());
-    }
-    // While the round is over no letter counts as under the pointer or the focus.
-    WidgetInput in =
-        widgetInput(input, focus, FocusGroup::Letters, index, running && letterHovered(input.pointer(), b));
-    in.lit = in.lit && running;
-    in.over = in.over && running;
-    if (letterOpen(game, b.letter)) {
-        drawCaption(resources.fonts.regular, b, in.lit ? hoverColour : looks.textColour());
+    b.shownOpen = letterOpen(game, b.letter);
+    b.shownPressed = b.pressed;
+    const WidgetInput in = letterInput(input, focus, b, index, running);
+    if (b.shownOpen) {
         handleMouse(game, clicks, b, in, running);
     } else if (in.over && in.down) {
         playInactiveSound(clicks);
     }
+    handleKey(game, clicks, input, b, running);
+}
+
+void drawButton(const LetterButton& b, PanelShapes& shapes, const Resources& resources, const FrameInput& input,
+                const KeyboardFocus& focus, const Looks& looks, int index, bool running) {
+    drawPanel(shapes, b.x + shadowOffset, b.y + shadowOffset, b.x + shadowRight, b.y + shadowBottom, shadowRadius, keyColour,
+              shadowColour, shadowAlpha);
+    drawPicture(b.x, b.y, resources.pictures.button, BlitMode::AlphaBlend, looks.pictureLevel());
+    if (!b.shownOpen) {
+        drawCaption(resources.fonts.regular, b, looks.textColour());
+        drawPicture(b.x, b.y, resources.pictures.buttonInactive, BlitMode::AlphaBlend, looks.pictureLevel());
+    }
+    const WidgetInput in = letterInput(input, focus, b, index, running);
+    if (b.shownOpen) {
+        drawCaption(resources.fonts.regular, b, in.lit ? hoverColour : looks.textColour());
+    }
     if (in.focused && running) {
         drawFocusFrame(b.x, b.y, pictureWidth, pictureHeight, pictureRadius);
     }
-    handleKey(game, clicks, input, b, running);
 }
 
 }  // namespace
@@ -132,13 +146,20 @@ void buildLetterBoard(LetterBoard& board) {
     }
 }
 
-void handleLetterBoard(LetterBoard& board, Game& game, PanelShapes& shapes, const Resources& resources,
-                       ClickSounds clicks, FrameInput& input, const KeyboardFocus& focus, const Looks& looks) {
+void updateLetterBoard(LetterBoard& board, Game& game, ClickSounds clicks, FrameInput& input,
+                       const KeyboardFocus& focus) {
     // A letter that completes the word ends the round only at the frame's end test.
     const bool running = !roundOver(game);
     for (int i = 0; i < letterCount; ++i) {
-        handleButton(board[static_cast<std::size_t>(i)], game, shapes, resources, clicks, input, focus, looks, i,
-                     running);
+        updateButton(board[static_cast<std::size_t>(i)], game, clicks, input, focus, i, running);
+    }
+}
+
+void drawLetterBoard(const LetterBoard& board, const Game& game, PanelShapes& shapes, const Resources& resources,
+                     const FrameInput& input, const KeyboardFocus& focus, const Looks& looks) {
+    const bool running = !roundOver(game);
+    for (int i = 0; i < letterCount; ++i) {
+        drawButton(board[static_cast<std::size_t>(i)], shapes, resources, input, focus, looks, i, running);
     }
 }
 

@@ -17,6 +17,10 @@ struct LetterButton {
     char letter = 0;  // A..Z
     std::string caption;
     int pressed = 0;
+    // How the button shows in this frame: as it stood before this frame's click or key, whose letter shows as
+    // taken (and whose press shows) from the next frame. The gallows and the word show it at once.
+    bool shownOpen = true;
+    int shownPressed = 0;
 };
 
 constexpr int letterCount = 26;
@@ -30,7 +34,11 @@ void buildLetterBoard(LetterBoard& board);
 struct KeyboardFocus;
 struct Resources;
 struct PanelShapes;
-void handleLetterBoard(LetterBoard& board, Game& game, PanelShapes& shapes, const Resources& resources,
-                       ClickSounds clicks, FrameInput& input, const KeyboardFocus& focus, const Looks& looks);
+// The frame's two steps of the board: the update takes presses, releases and typed letters as guesses by the
+// geometry the buttons are drawn with; the draw shows the buttons.
+void updateLetterBoard(LetterBoard& board, Game& game, ClickSounds clicks, FrameInput& input,
+                       const KeyboardFocus& focus);
+void drawLetterBoard(const LetterBoard& board, const Game& game, PanelShapes& shapes, const Resources& resources,
+                     const FrameInput& input, const KeyboardFocus& focus, const Looks& looks);
 
 }  // namespace noosle

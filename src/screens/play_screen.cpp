@@ -86,10 +86,12 @@ void runPlayScreen(Session& session) {
     const Resources& resources = session.resources;
     const Looks& looks = session.looks;
     ScreenState& screen = session.screen;
-    drawAnimatedPanel(screen.panels, screen.panels.letters, looks.textLevel());
-    drawAnimatedPanel(screen.panels, screen.panels.gallows, looks.textLevel());
-    handleLetterBoard(session.board, game, screen.panels.painting.shapes, resources, clickSounds(session),
-                      session.input, session.focus, looks);
+    animatePanel(screen.panels.letters, screen.panels.still);
+    animatePanel(screen.panels.gallows, screen.panels.still);
+    drawAnimatedPanel(screen.panels.painting, screen.panels.letters, looks.textLevel());
+    drawAnimatedPanel(screen.panels.painting, screen.panels.gallows, looks.textLevel());
+    updateLetterBoard(session.board, game, clickSounds(session), session.input, session.focus);
+    drawLetterBoard(session.board, game, screen.panels.painting.shapes, resources, session.input, session.focus, looks);
     // A word that is over refuses the play screen's buttons; a spent joker refuses them as long as the game lasts.
     handleMenu(screen, resources, clickSounds(session), session.input, session.focus, looks.textColour(),
                roundOver(game) ? MenuInput::Refused : MenuInput::Taken, {}, spentJokers(game));

@@ -225,10 +225,13 @@ void showRoundEndDialog(Session& session) {
         setDialogCaption(screen, buttonOf(c));
     }
     fadeDialog(screen);
-    drawDialogPanel(screen, session.looks.textLevel());
+    animateDialogPanel(screen);
+    drawDialogPanel(screen, screen.panels.painting, session.looks.textLevel());
     // Before this frame's flight: a key of the arriving frame came too early.
     const bool arrived = dialogArrived(screen);
-    runDialogButtons(screen, resources, clickSounds(session), session.input, session.focus, session.looks.textColour());
+    updateBoxButtons(screen, clickSounds(session), session.input, session.focus);
+    drawDialogButtons(screen, screen.panels.painting, resources, session.input, session.focus,
+                      session.looks.textColour());
     if (screen.dialog.panel.fade > readableFade) {
         drawTexts(screen.dialog, resources.fonts, session.looks, c, game.word);
         if (endsGame(c)) {

@@ -67,8 +67,8 @@ bool fontHolds(const Font& font, unsigned char code) {
 
 }  // namespace
 
-void handleDialogButtons(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
-                         const KeyboardFocus& focus, Colour textColour, std::optional<int>& choice) {
+void updateDialogButtons(ScreenState& screen, ClickSounds clicks, const FrameInput& frame, const KeyboardFocus& focus,
+                         std::optional<int>& choice) {
     DialogState& dialog = screen.dialog;
     dialog.home = 0;
     const int count = widgetCount(screen.dialogWidgets);
@@ -87,12 +87,25 @@ void handleDialogButtons(ScreenState& screen, const Resources& resources, ClickS
         } else if (trackPress(screen, clicks, w, in)) {
             choice = i;
         }
-        drawWidget(screen.panels.painting.shapes, resources, w, dialogShadowColour, dialogShadowColour, in,
-                   textColour, w.inactive == 0);
     }
     if (dialog.home == count) {
         finishOpeningDialog(dialog);
     }
+}
+
+void drawDialogButtons(const ScreenState& screen, PanelPainting& painting, const Resources& resources,
+                       const FrameInput& frame, const KeyboardFocus& focus, Colour textColour) {
+    for (int i = 0; i < widgetCount(screen.dialogWidgets); ++i) {
+        const Widget& w = screen.dialogWidgets[static_cast<std::size_t>(i)];
+        const WidgetInput in = widgetInput(frame, focus, FocusGroup::Dialog, i, widgetHovered(frame.pointer(), w));
+        drawWidget(painting.shapes, resources, w, dialogShadowColour, dialogShadowColour, in, textColour, w.inactive == 0);
+    }
+}
+
+void handleDialogButtons(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
+                         const KeyboardFocus& focus, Colour textColour, std::optional<int>& choice) {
+    updateDialogButtons(screen, clicks, frame, focus, choice);
+    drawDialogButtons(screen, screen.panels.painting, resources, frame, focus, textColour);
 }
 
 std::string editText(std::string& text, const KeyPress& k, int limit, const Font& font, ClickSounds clicks) {
@@ -151,14 +164,15 @@ void fadeDialog(ScreenState& screen) {
     dialog.textColour = greyOf(halfToEven(fade + 2 * textGreyBase, 2));
 }
 
-void drawDialogPanel(ScreenState& screen, int textLevel) {
-    drawAnimatedPanel(screen.panels, screen.dialog.panel, textLevel);
+void animateDialogPanel(ScreenState& screen) { animatePanel(screen.dialog.panel, screen.panels.still); }
+
+void drawDialogPanel(const ScreenState& screen, PanelPainting& painting, int textLevel) {
+    drawAnimatedPanel(painting, screen.dialog.panel, textLevel);
 }
 
-void runDialogButtons(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
-                      const KeyboardFocus& focus, Colour textColour) {
+void updateBoxButtons(ScreenState& screen, ClickSounds clicks, const FrameInput& frame, const KeyboardFocus& focus) {
     screen.dialog.previousChoice = screen.dialog.choice;
-    handleDialogButtons(screen, resources, clicks, frame, focus, textColour, screen.dialog.choice);
+    updateDialogButtons(screen, clicks, frame, focus, screen.dialog.choice);
 }
 
 bool dialogArrived(const ScreenState& screen) {

@@ -36,11 +36,17 @@ constexpr int dialogShadowColour = 0x323232;
 // The box's one button, its index among the dialog widgets.
 constexpr int boxButton = 0;
 
-// One frame of the dialog widgets: fly-in, hover, press, release, drawing. A completed click writes the
-// widget's index into choice.
+// One frame of the dialog widgets in two steps: the update flies them in and takes hover, press and release by
+// the geometry they are drawn with, a completed click writing the widget's index into choice; the draw draws
+// them as they now stand. handleDialogButtons does both.
 class FrameInput;
 struct KeyboardFocus;
 struct Resources;
+struct PanelPainting;
+void updateDialogButtons(ScreenState& screen, ClickSounds clicks, const FrameInput& frame, const KeyboardFocus& focus,
+                         std::optional<int>& choice);
+void drawDialogButtons(const ScreenState& screen, PanelPainting& painting, const Resources& resources,
+                       const FrameInput& frame, const KeyboardFocus& focus, Colour textColour);
 void handleDialogButtons(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
                          const KeyboardFocus& focus, Colour textColour, std::optional<int>& choice);
 
@@ -58,10 +64,12 @@ void startClosingDialog(DialogState& dialog);
 void closeDialogStep(ScreenState& screen);
 // The panel fades in while the box stands and out while it or the screen leaves; the texts' grey follows.
 void fadeDialog(ScreenState& screen);
-void drawDialogPanel(ScreenState& screen, int textLevel);
-// One frame of the box's buttons, the choice of the frame before kept for dialogClicked.
-void runDialogButtons(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
-                      const KeyboardFocus& focus, Colour textColour);
+// The box's panel swings for the next frame and is drawn where this frame shows it.
+void animateDialogPanel(ScreenState& screen);
+void drawDialogPanel(const ScreenState& screen, PanelPainting& painting, int textLevel);
+// The update of the box's buttons, the choice of the frame before kept for dialogClicked; drawDialogButtons
+// draws them.
+void updateBoxButtons(ScreenState& screen, ClickSounds clicks, const FrameInput& frame, const KeyboardFocus& focus);
 // The fly-in is over and the button stands at home.
 bool dialogArrived(const ScreenState& screen);
 // The button's click completed in this frame.

@@ -61,6 +61,17 @@ void pressOrRelease(ScreenState& screen, ClickSounds clicks, Widget& w, int inde
 }
 
 
+// The input over a widget, by the geometry it is drawn with; none while the menu takes no input.
+WidgetInput menuWidgetInput(const FrameInput& frame, const KeyboardFocus& focus, MenuInput input, const Widget& w,
+                            int i) {
+    return input != MenuInput::Ignored ? widgetInput(frame, focus, FocusGroup::Menu, i, widgetHovered(frame.pointer(), w))
+                                       : WidgetInput{};
+}
+
+bool canAct(const Widget& w, int i, WidgetSet unable, WidgetSet spent) {
+    return w.inactive == 0 && !unable.has(i) && !spent.has(i);
+}
+
 }  // namespace
 
 void playPressSound(ClickSounds clicks) { playEffect(clicks, "pressdown"); }
@@ -159,10 +170,10 @@ void rememberMenuChoice(ScreenState& screen) { screen.previousChoice = screen.me
 
 void clearMenuChoice(ScreenState& screen) { screen.menuChoice.reset(); }
 
-void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
-                const KeyboardFocus& focus, Colour textColour, MenuInput input, WidgetSet unable, WidgetSet spent) {
+void updateMenu(ScreenState& screen, ClickSounds clicks, const FrameInput& frame, const KeyboardFocus& focus,
+                MenuInput input, WidgetSet unable, WidgetSet spent) {
     if (screen.id != ScreenId::Play) {
-        drawMenuPanel(screen.panels, screen.title, resources.fonts.bold, textColour);
+        animateMenuPanel(screen.panels);
     }
     screen.widgetsHome = 0;
     for (int i = 0; i < widgetCount(screen.menuWidgets); ++i) {
@@ -170,26 +181,40 @@ void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds cli
         if (screen.entering) {
             flyIn(screen, w);
         }
-        const WidgetInput in = input != MenuInput::Ignored
-                                   ? widgetInput(frame, focus, FocusGroup::Menu, i, widgetHovered(frame.pointer(), w))
-                                   : WidgetInput{};
-        const bool canAct = w.inactive == 0 && !unable.has(i) && !spent.has(i);
+        const WidgetInput in = menuWidgetInput(frame, focus, input, w, i);
         if (in.over && !screen.leaving && !screen.entering) {
-            pressOrRelease(screen, clicks, w, i, in, !canAct || input == MenuInput::Refused);
+            pressOrRelease(screen, clicks, w, i, in, !canAct(w, i, unable, spent) || input == MenuInput::Refused);
         }
         if (in.up && w.pressed == 1) {
             w.pressed = 0;
             playPressSound(clicks);
         }
-        drawWidget(screen.panels.painting.shapes, resources, w, keyColour, buttonShadowColour, in, textColour, canAct);
+    }
+    if (screen.widgetsHome == widgetCount(screen.menuWidgets)) {
+        finishEntering(screen);
+    }
+}
+
+void drawMenu(const ScreenState& screen, PanelPainting& painting, const Resources& resources, const FrameInput& frame,
+              const KeyboardFocus& focus, Colour textColour, MenuInput input, WidgetSet unable, WidgetSet spent) {
+    if (screen.id != ScreenId::Play) {
+        drawMenuPanel(screen.panels, painting, screen.title, resources.fonts.bold, textColour);
+    }
+    for (int i = 0; i < widgetCount(screen.menuWidgets); ++i) {
+        const Widget& w = screen.menuWidgets[static_cast<std::size_t>(i)];
+        drawWidget(painting.shapes, resources, w, keyColour, buttonShadowColour, menuWidgetInput(frame, focus, input, w, i),
+                   textColour, canAct(w, i, unable, spent));
         if (unable.has(i)) {
             // It comes and goes with the button's own picture.
             drawInactiveCover(resources, w, w.alpha);
         }
     }
-    if (screen.widgetsHome == widgetCount(screen.menuWidgets)) {
-        finishEntering(screen);
-    }
+}
+
+void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
+                const KeyboardFocus& focus, Colour textColour, MenuInput input, WidgetSet unable, WidgetSet spent) {
+    updateMenu(screen, clicks, frame, focus, input, unable, spent);
+    drawMenu(screen, screen.panels.painting, resources, frame, focus, textColour, input, unable, spent);
 }
 
 }  // namespace noosle

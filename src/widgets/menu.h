@@ -43,6 +43,16 @@ class FrameInput;
 struct KeyboardFocus;
 struct Resources;
 struct ScreenState;
+struct PanelPainting;
+// The frame's two steps of the menu: the update flies the widgets in, takes presses and releases by the
+// geometry they are drawn with and reports a completed click (and moves the menu panel off the play screen);
+// the draw draws the panel and the widgets as they now stand.
+void updateMenu(ScreenState& screen, ClickSounds clicks, const FrameInput& frame, const KeyboardFocus& focus,
+                MenuInput input = MenuInput::Taken, WidgetSet unable = {}, WidgetSet spent = {});
+void drawMenu(const ScreenState& screen, PanelPainting& painting, const Resources& resources, const FrameInput& frame,
+              const KeyboardFocus& focus, Colour textColour, MenuInput input = MenuInput::Taken, WidgetSet unable = {},
+              WidgetSet spent = {});
+// Both, one after the other.
 void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
                 const KeyboardFocus& focus, Colour textColour, MenuInput input = MenuInput::Taken,
                 WidgetSet unable = {}, WidgetSet spent = {});

@@ -35,6 +35,8 @@ void swingEdge(int& edge, int& step, int low, int high) {
     }
 }
 
+PanelOutline outlineOf(const Panel& p) { return {p.x1, p.y1, p.x2, p.y2, p.radius}; }
+
 void paintShadowAndBody(const ShadowAndBody& p) {
     const std::array<Layer, 2> layers = shadowAndBodyLayers(p);
     blendLayers(*p.painting, layers[0], layers[1]);
@@ -59,7 +61,7 @@ public:
     }
 };
 
-void drawShadowAndBody(PanelPainting& painting, const Panel& p, const PanelLook& look) {
+void drawShadowAndBody(PanelPainting& painting, const PanelOutline& p, const PanelLook& look) {
     constexpr int o = panelShadowOffset;
     const Clip box = onPage(p.x1, p.y1, static_cast<long long>(p.x2) + o + 1, static_cast<long long>(p.y2) + o + 1);
     pageStep<ShadowAndBody, PanelStep>(box, ShadowAndBody{p.x1, p.y1, p.x2, p.y2, p.radius, look, &painting}, paintShadowAndBody);
@@ -144,16 +146,20 @@ PanelLook animatedPanelLook(const Panel& panel, int textLevel) {
 
 PanelLook menuPanelLook() { return PanelLook{menuShadowAlpha, keyColour, menuBodyAlpha}; }
 
-void drawAnimatedPanel(Panels& panels, Panel& panel, int textLevel) {
-    drawShadowAndBody(panels.painting, panel, animatedPanelLook(panel, textLevel));
-    if (!panels.still) {
+void animatePanel(Panel& panel, bool still) {
+    panel.shown = outlineOf(panel);
+    if (!still) {
         swingPanel(panel);
         pulsePanel(panel);
     }
 }
 
-void drawMenuPanel(Panels& panels, std::string_view title, const Font& titleFont, Colour titleColour) {
-    drawShadowAndBody(panels.painting, panels.current, menuPanelLook());
+void drawAnimatedPanel(PanelPainting& painting, const Panel& panel, int textLevel) {
+    drawShadowAndBody(painting, panel.shown, animatedPanelLook(panel, textLevel));
+}
+
+void animateMenuPanel(Panels& panels) {
+    panels.current.shown = outlineOf(panels.current);
     if (panels.settled < morphFields) {
         morphMenuPanel(panels);
     }
@@ -163,6 +169,11 @@ void drawMenuPanel(Panels& panels, std::string_view title, const Font& titleFont
     if (panels.settled == morphFields && !panels.still) {
         pulsePanel(panels.current);
     }
+}
+
+void drawMenuPanel(const Panels& panels, PanelPainting& painting, std::string_view title, const Font& titleFont,
+                   Colour titleColour) {
+    drawShadowAndBody(painting, panels.current.shown, menuPanelLook());
     const Panel& p = panels.current;
     drawTextCentered(titleFont, p.x1, p.x2 + textWidth(titleFont, title) % 2, p.titleY, p.titleY, title, titleColour,
                      keyColour);

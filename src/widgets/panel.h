@@ -7,6 +7,12 @@
 
 namespace noosle {
 
+// Where a panel's body stands in a frame, as drawn.
+struct PanelOutline {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int radius = 0;
+};
+
 struct Panel {
     int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     int titleY = 0;
@@ -18,6 +24,9 @@ struct Panel {
     int radiusStep = 0;
     int radiusMin = 0, radiusMax = 0;
     int fade = 0;
+    // The outline this frame shows: the panel as it stood before this frame's swing, pulse and morph, which
+    // show from the next frame.
+    PanelOutline shown;
 };
 
 constexpr Colour panelBorderColour = 0xFFFFFF;
@@ -39,13 +48,19 @@ struct PanelLook {
 };
 PanelLook animatedPanelLook(const Panel& panel, int textLevel);  // by its fade, or while 0 by the texts' fade level
 PanelLook menuPanelLook();
-// The panel drawn, then swung and pulsed unless the panels stand still.
-struct Panels;
-void drawAnimatedPanel(Panels& panels, Panel& panel, int textLevel);
+// A frame of an animated panel: it shows where it stands, and swings and pulses for the next frame unless the
+// panels stand still.
+void animatePanel(Panel& panel, bool still);
+struct PanelPainting;
+void drawAnimatedPanel(PanelPainting& painting, const Panel& panel, int textLevel);
 void swingPanel(Panel& panel);
 void pulsePanel(Panel& panel);
+// A frame of the menu panel: it shows where it stands, and morphs toward its target, swings and pulses for
+// the next frame. Its title stands where the panel goes: it is drawn at the morphed place.
+struct Panels;
+void animateMenuPanel(Panels& panels);
 struct Font;
-// The menu panel's draw, morph, swing, pulse and title.
-void drawMenuPanel(Panels& panels, std::string_view title, const Font& titleFont, Colour titleColour);
+void drawMenuPanel(const Panels& panels, PanelPainting& painting, std::string_view title, const Font& titleFont,
+                   Colour titleColour);
 
 }  // namespace noosle

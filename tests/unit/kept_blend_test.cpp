@@ -44,7 +44,8 @@ void drawPlainPanel(Panels& panels, const Case& c, int shift) {
 void drawKeptPanel(Panels& panels, const Case& c, int shift) {
     Panel p;
     p.x1 = c.x1 + shift, p.y1 = c.y1, p.x2 = c.x2, p.y2 = c.y2 + shift, p.radius = c.radius, p.fade = c.fade;
-    drawAnimatedPanel(panels, p, c.textLevel);
+    animatePanel(p, panels.still);
+    drawAnimatedPanel(panels.painting, p, c.textLevel);
 }
 
 class KeptBlendTest : public ::testing::Test {

@@ -60,8 +60,8 @@ protected:
     // One frame of the board with this input.
     void frame(int x, int y, int buttons, KeyPress key = {}) {
         input.read(MouseReading{x, y, 0, buttons}, key);
-        handleLetterBoard(board, game, shapes, resources, ClickSounds{resources.programDir, 1}, input,
-                          KeyboardFocus{}, Looks{});
+        updateLetterBoard(board, game, ClickSounds{resources.programDir, 1}, input, KeyboardFocus{});
+        drawLetterBoard(board, game, shapes, resources, input, KeyboardFocus{}, Looks{});
     }
     LetterButton& button(char letter) { return board[letter - 'A']; }
     // The letter can still be guessed in the game.

@@ -43,7 +43,8 @@ void drawFrame(Panels& panels, const Outline& o) {
     panel.y2 = o.y2;
     panel.radius = o.radius;
     panel.fade = o.fade;
-    drawAnimatedPanel(panels, panel, 0);  // with a fade of its own, the text's level plays no part
+    animatePanel(panel, panels.still);
+    drawAnimatedPanel(panels.painting, panel, 0);  // with a fade of its own, the text's level plays no part
 }
 
 std::vector<Colour> paintedWhole(Panels& panels, const Outline& o) {
@@ -137,12 +138,14 @@ TEST(PanelWalk, SwingingAndPulsingEveryFrameAsPaintedWhole) {
             const Panel shown = panel;
             beginFrameSteps();
             pageStep(wholePage, Ground{}, paintGround);
-            drawAnimatedPanel(panels, panel, 100);  // a fade of 0 takes its look from the texts' level
+            animatePanel(panel, panels.still);
+            drawAnimatedPanel(panels.painting, panel, 100);  // a fade of 0 takes its look from the texts' level
             paintFrameSteps();
             const std::vector<Colour> damaged = workPage().pixels;
             Panel again = shown;
             paintGround(Ground{});
-            drawAnimatedPanel(panels, again, 100);  // outside a frame: painted at once
+            animatePanel(again, panels.still);
+            drawAnimatedPanel(panels.painting, again, 100);  // outside a frame: painted at once
             ASSERT_EQ(damaged, workPage().pixels) << "fade " << fade << ", frame " << frame;
             workPage().pixels = damaged;
         }

@@ -59,7 +59,8 @@ TEST_F(PanelOverlapTest, OnePassEqualsShadowThenBody) {
         drawPanel(panels.painting.shapes, c.x1, c.y1, c.x2, c.y2, c.radius, panelBorderColour, panelFillColour, look.bodyAlpha);
         const std::vector<Colour> expected = workPage().pixels;
         paintBackground();
-        drawAnimatedPanel(panels, p, c.textLevel);
+        animatePanel(p, panels.still);
+        drawAnimatedPanel(panels.painting, p, c.textLevel);
         EXPECT_TRUE(expected == workPage().pixels);
     }
 }

@@ -211,7 +211,8 @@ TEST_F(PanelTest, AnimatedPanelBlendsByTheTextLevelOrByItsFade) {
         referencePanel(200, 200, 400, 400, 20, 0xFFFFFF, 0x7878FF, c.bodyAlpha);
         const std::vector<Colour> expected = workPage().pixels;
         paintBackground();
-        drawAnimatedPanel(screen.panels, q, c.textLevel);
+        animatePanel(q, screen.panels.still);
+        drawAnimatedPanel(screen.panels.painting, q, c.textLevel);
         EXPECT_TRUE(expected == workPage().pixels);
         // Drawn first with the old geometry, then moved on by one swing and one pulse step.
         EXPECT_EQ(q.x1, 201);
@@ -232,7 +233,8 @@ TEST_F(PanelTest, MenuPanelMorphsThreeAFrameAndPulsesOnlyWhenArrived) {
     int frames = 0;
     while (screen.panels.settled != 23 && frames < 100) {
         const Panel before = screen.panels.current;
-        drawMenuPanel(screen.panels, screen.title, Font{}, 0);
+        animateMenuPanel(screen.panels);
+        drawMenuPanel(screen.panels, screen.panels.painting, screen.title, Font{}, 0);
         ++frames;
         // Each edge moves up to 3 toward its goal, then swings by one.
         const int morphed = screen.panels.current.x1 - screen.panels.current.stepX1;
@@ -250,7 +252,8 @@ TEST_F(PanelTest, MenuPanelMorphsThreeAFrameAndPulsesOnlyWhenArrived) {
     EXPECT_EQ(screen.panels.current.titleY, target.titleY);
     const int radius = screen.panels.current.radius;
     EXPECT_EQ(radius, target.radius + 5);  // the pulse ran in the frame of arrival
-    drawMenuPanel(screen.panels, screen.title, Font{}, 0);
+    animateMenuPanel(screen.panels);
+    drawMenuPanel(screen.panels, screen.panels.painting, screen.title, Font{}, 0);
     EXPECT_EQ(screen.panels.current.radius, radius + 5);
 }
 
@@ -270,7 +273,8 @@ TEST_F(PanelTest, SixtyPixelsOfEdgeTakeTwentyFramesOfMorph) {
     screen.panels.settled = 0;
     int frames = 0;
     while (screen.panels.settled != 23 && frames < 100) {
-        drawMenuPanel(screen.panels, screen.title, Font{}, 0);
+        animateMenuPanel(screen.panels);
+        drawMenuPanel(screen.panels, screen.panels.painting, screen.title, Font{}, 0);
         ++frames;
     }
     EXPECT_EQ(frames, 20);
