@@ -48,12 +48,15 @@ constexpr Colour greyOf(int level) {
 class Looks {
 public:
     int titleY() const { return title; }
+    // Where the title stands in this frame's picture: as the frame began, before its move.
+    int shownTitleY() const { return shownTitle; }
     int textLevel() const { return text; }
     int pictureLevel() const { return picture; }
     Colour textColour() const { return colour; }
 
     void fadeInStep();
     void fadeOutStep();
+    void beginFrame() { shownTitle = title; }
     void startTextFade();  // a new screen's text fades in from the floor
     void placeTitle(int y);
     void lowerTitleTo(int y);  // a pixel down, unless already there
@@ -61,6 +64,7 @@ public:
 
 private:
     int title = 40;
+    int shownTitle = 40;
     int text = 0;
     int picture = 0;
     Colour colour = 0;

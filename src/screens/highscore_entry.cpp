@@ -69,20 +69,22 @@ HighscoreLines highscoreLines(bool entering, int points, bool timeUp) {
             shownText(Text::highscoreEnteredButton)};
 }
 
-void runHighscoreEntry(ScreenState& screen, Game& game, bool entered, const Fonts& fonts, ClickSounds clicks,
-                       const KeyPress& key, bool timeUp, bool arrived) {
+void updateHighscoreEntry(ScreenState& screen, Game& game, bool entered, const Fonts& fonts, ClickSounds clicks,
+                          const KeyPress& key, bool arrived) {
     DialogState& dialog = screen.dialog;
     decideEntry(dialog, entered);
-    const HighscoreLines shown = highscoreLines(dialog.nameWanted, game.score, timeUp);
-    setDialogCaption(screen, shown.caption);
+    // The box's buttons have taken what they show in this frame: the caption shows from the next. It is the
+    // same whether the clock ended the game or not.
+    setDialogCaption(screen, highscoreLines(dialog.nameWanted, game.score, false).caption);
     if (dialog.nameWanted) {
         editPlayerName(dialog, game, fonts, clicks, key, arrived);
-    }
-    drawEntry(dialog, game, fonts.regular, shown);
-    if (dialog.nameWanted) {
         updateNameButton(screen, game);
         confirmNameOnEnter(dialog, key);
     }
+}
+
+void drawHighscoreEntry(const DialogState& dialog, const Game& game, const Fonts& fonts, bool timeUp) {
+    drawEntry(dialog, game, fonts.regular, highscoreLines(dialog.nameWanted, game.score, timeUp));
 }
 
 }  // namespace noosle

@@ -21,11 +21,14 @@ struct HighscoreLines {
 // that does not is consoled. The name line follows an entering result.
 HighscoreLines highscoreLines(bool entering, int points, bool timeUp);
 
-// One frame of the highscore part, under the box's text: entered, the result holds its place in its table (decided
-// once a game by the caller, which keeps the entry and its name in the table); timeUp, the clock ended the game; arrived, the box stood at home before this frame's flight.
+// One frame of the highscore part, under the box's text. The update: entered, the result holds its place in its
+// table (decided once a game by the caller, which keeps the entry and its name in the table); arrived, the box
+// stood at home before this frame's flight. The draw: timeUp, the clock ended the game.
 struct Fonts;
 struct ScreenState;
-void runHighscoreEntry(ScreenState& screen, Game& game, bool entered, const Fonts& fonts, ClickSounds clicks,
-                       const KeyPress& key, bool timeUp, bool arrived);
+struct DialogState;
+void updateHighscoreEntry(ScreenState& screen, Game& game, bool entered, const Fonts& fonts, ClickSounds clicks,
+                          const KeyPress& key, bool arrived);
+void drawHighscoreEntry(const DialogState& dialog, const Game& game, const Fonts& fonts, bool timeUp);
 
 }  // namespace noosle

@@ -94,9 +94,11 @@ void updateButton(LetterButton& b, Game& game, ClickSounds clicks, FrameInput& i
     if (!letterOpen(game, b.letter)) {
         b.pressed = 0;  // taken by a joker while held: no release will come for it
     }
+    const WidgetInput in = letterInput(input, focus, b, index, running);
     b.shownOpen = letterOpen(game, b.letter);
     b.shownPressed = b.pressed;
-    const WidgetInput in = letterInput(input, focus, b, index, running);
+    b.shownLit = in.lit;
+    b.shownFocused = in.focused && running;
     if (b.shownOpen) {
         handleMouse(game, clicks, b, in, running);
     } else if (in.over && in.down) {
@@ -105,8 +107,7 @@ void updateButton(LetterButton& b, Game& game, ClickSounds clicks, FrameInput& i
     handleKey(game, clicks, input, b, running);
 }
 
-void drawButton(const LetterButton& b, PanelShapes& shapes, const Resources& resources, const FrameInput& input,
-                const KeyboardFocus& focus, const Looks& looks, int index, bool running) {
+void drawButton(const LetterButton& b, PanelShapes& shapes, const Resources& resources, const Looks& looks) {
     drawPanel(shapes, b.x + shadowOffset, b.y + shadowOffset, b.x + shadowRight, b.y + shadowBottom, shadowRadius, keyColour,
               shadowColour, shadowAlpha);
     drawPicture(b.x, b.y, resources.pictures.button, BlitMode::AlphaBlend, looks.pictureLevel());
@@ -114,11 +115,10 @@ void drawButton(const LetterButton& b, PanelShapes& shapes, const Resources& res
         drawCaption(resources.fonts.regular, b, looks.textColour());
         drawPicture(b.x, b.y, resources.pictures.buttonInactive, BlitMode::AlphaBlend, looks.pictureLevel());
     }
-    const WidgetInput in = letterInput(input, focus, b, index, running);
     if (b.shownOpen) {
-        drawCaption(resources.fonts.regular, b, in.lit ? hoverColour : looks.textColour());
+        drawCaption(resources.fonts.regular, b, b.shownLit ? hoverColour : looks.textColour());
     }
-    if (in.focused && running) {
+    if (b.shownFocused) {
         drawFocusFrame(b.x, b.y, pictureWidth, pictureHeight, pictureRadius);
     }
 }
@@ -155,11 +155,9 @@ void updateLetterBoard(LetterBoard& board, Game& game, ClickSounds clicks, Frame
     }
 }
 
-void drawLetterBoard(const LetterBoard& board, const Game& game, PanelShapes& shapes, const Resources& resources,
-                     const FrameInput& input, const KeyboardFocus& focus, const Looks& looks) {
-    const bool running = !roundOver(game);
-    for (int i = 0; i < letterCount; ++i) {
-        drawButton(board[static_cast<std::size_t>(i)], shapes, resources, input, focus, looks, i, running);
+void drawLetterBoard(const LetterBoard& board, PanelShapes& shapes, const Resources& resources, const Looks& looks) {
+    for (const LetterButton& b : board) {
+        drawButton(b, shapes, resources, looks);
     }
 }
 

@@ -17,10 +17,13 @@ struct LetterButton {
     char letter = 0;  // A..Z
     std::string caption;
     int pressed = 0;
-    // How the button shows in this frame: as it stood before this frame's click or key, whose letter shows as
-    // taken (and whose press shows) from the next frame. The gallows and the word show it at once.
+    // How the button shows in this frame, as its update found it: a letter clicked or typed shows as taken
+    // (and a press as held) from the next frame, while the gallows and the word show it at once; the pointer
+    // and the focus as the update read them, none while the word was over.
     bool shownOpen = true;
     int shownPressed = 0;
+    bool shownLit = false;
+    bool shownFocused = false;
 };
 
 constexpr int letterCount = 26;
@@ -38,7 +41,6 @@ struct PanelShapes;
 // geometry the buttons are drawn with; the draw shows the buttons.
 void updateLetterBoard(LetterBoard& board, Game& game, ClickSounds clicks, FrameInput& input,
                        const KeyboardFocus& focus);
-void drawLetterBoard(const LetterBoard& board, const Game& game, PanelShapes& shapes, const Resources& resources,
-                     const FrameInput& input, const KeyboardFocus& focus, const Looks& looks);
+void drawLetterBoard(const LetterBoard& board, PanelShapes& shapes, const Resources& resources, const Looks& looks);
 
 }  // namespace noosle

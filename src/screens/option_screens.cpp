@@ -130,11 +130,9 @@ MenuInput menuInput(const FileDialogWait& wait) { return fileDialogOpen(wait) ? 
 
 }  // namespace
 
-void runSoundScreen(Session& session) {
+void updateSoundScreen(Session& session) {
     Settings& settings = session.files.settings;
-    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
-               session.looks.textColour(), menuInput(session.fileDialog));
-    drawTextLines(session.resources.fonts.regular, soundTexts, session.looks.textColour());
+    updateMenu(session.screen, clickSounds(session), session.input, session.focus, menuInput(session.fileDialog));
     setWidgetCaption(session.screen, soundWidget::music,
                      onOff(settings.musicOn, Text::buttonMusicOn, Text::buttonMusicOff));
     setWidgetCaption(session.screen, soundWidget::effects,
@@ -153,29 +151,28 @@ void runSoundScreen(Session& session) {
         openFileDialog(session.fileDialog, session.screen, soundWidget::chooseMusic,
                        std::string(shownText(Text::dialogTitleMusic)), session.resources.programDir + "/data/snd");
     } else if (leaveChosen(session.screen, soundWidget::ok)) {
-        enterScreen(session, ScreenId::OptionsMenu);
+        session.next.enter = ScreenId::OptionsMenu;
     }
 }
 
-void runWordFileScreen(Session& session) {
+void drawSoundScreen(const Session& session, PanelPainting& painting) {
+    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
+    drawTextLines(session.resources.fonts.regular, soundTexts, session.looks.textColour());
+}
+
+void updateWordFileScreen(Session& session) {
     PlayerFiles& files = session.files;
     Settings& settings = files.settings;
-    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
-               session.looks.textColour(), menuInput(session.fileDialog));
-    drawTextLines(session.resources.fonts.regular, wordFileTexts, session.looks.textColour());
-    drawText(session.resources.fonts.regular, 170, 300,
-             filled(shownText(Text::wordFileChosen), {fileNameForDisplay(files.wordFileName)}),
-             session.looks.textColour(), keyColour);
+    updateMenu(session.screen, clickSounds(session), session.input, session.focus, menuInput(session.fileDialog));
     setWidgetCaption(session.screen, wordFileWidget::group, groupCaption(files.words));
     if (std::string stored = storedGroup(files.words); !stored.empty()) {
         settings.wordGroup = std::move(stored);
     }
     setWidgetInactive(session.screen, wordFileWidget::group, files.words.groups.empty());
+    // The file chosen is read once this frame is shown, which still names the file before.
     if (const std::optional<FileChoice> choice = fileDialogAnswer(session.fileDialog, session.screen, session.input);
         choice && choice->kind == FileChoiceKind::Chosen) {
-        settings.wordFile = choice->path;
-        files.wordFileName = fileNameOf(settings.wordFile);
-        loadWordFile(files, session.resources.fonts);
+        session.next.wordFile = choice->path;
     }
     if (actChosen(session.screen, wordFileWidget::chooseFile)) {
         openFileDialog(session.fileDialog, session.screen, wordFileWidget::chooseFile,
@@ -183,15 +180,27 @@ void runWordFileScreen(Session& session) {
     } else if (actChosen(session.screen, wordFileWidget::group)) {
         files.words.group = nextGroupChoice(files.words);
     } else if (leaveChosen(session.screen, wordFileWidget::ok)) {
-        enterScreen(session, ScreenId::OptionsMenu);
+        session.next.enter = ScreenId::OptionsMenu;
     }
 }
 
-void runGameModeScreen(Session& session) {
+void drawWordFileScreen(const Session& session, PanelPainting& painting) {
+    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
+    drawTextLines(session.resources.fonts.regular, wordFileTexts, session.looks.textColour());
+    drawText(session.resources.fonts.regular, 170, 300,
+             filled(shownText(Text::wordFileChosen), {fileNameForDisplay(session.files.wordFileName)}),
+             session.looks.textColour(), keyColour);
+}
+
+void takeWordFile(PlayerFiles& files, const Fonts& fonts, const std::string& path) {
+    files.settings.wordFile = path;
+    files.wordFileName = fileNameOf(path);
+    loadWordFile(files, fonts);
+}
+
+void updateGameModeScreen(Session& session) {
     Settings& settings = session.files.settings;
-    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
-               session.looks.textColour());
-    drawTextLines(session.resources.fonts.regular, gameModeTexts, session.looks.textColour());
+    updateMenu(session.screen, clickSounds(session), session.input, session.focus);
     if (findGameMode(settings.gameMode) != nullptr) {
         setWidgetCaption(session.screen, gameModeWidget::mode, shownText(textsOfMode(settings.gameMode).caption));
     }
@@ -202,29 +211,35 @@ void runGameModeScreen(Session& session) {
             settings.timeLimit = mode->timeLimit;
         }
     } else if (leaveChosen(session.screen, gameModeWidget::ok)) {
-        enterScreen(session, ScreenId::OptionsMenu);
+        session.next.enter = ScreenId::OptionsMenu;
     }
 }
 
-void runHighscoreScreen(Session& session) {
+void drawGameModeScreen(const Session& session, PanelPainting& painting) {
+    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
+    drawTextLines(session.resources.fonts.regular, gameModeTexts, session.looks.textColour());
+}
+
+void updateHighscoreScreen(Session& session) {
     const Settings& settings = session.files.settings;
-    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
-               session.looks.textColour());
-    // handleMenu has drawn the title already, so the mode's title shows from the next frame.
+    updateMenu(session.screen, clickSounds(session), session.input, session.focus);
+    // The menu's update has taken the title it shows in this frame: the mode's title shows from the next.
     if (hasScoreTable(settings.gameMode)) {
         session.screen.title = std::string(shownText(textsOfMode(settings.gameMode).highscoreTitle));
     }
-    drawHighscoreTable(session.files, session.resources.fonts.bold, session.looks.textColour());
     if (leaveChosen(session.screen, highscoreWidget::back)) {
-        enterScreen(session, ScreenId::MainMenu);
+        session.next.enter = ScreenId::MainMenu;
     }
 }
 
-void runGraphicsScreen(Session& session) {
+void drawHighscoreScreen(const Session& session, PanelPainting& painting) {
+    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
+    drawHighscoreTable(session.files, session.resources.fonts.bold, session.looks.textColour());
+}
+
+void updateGraphicsScreen(Session& session) {
     Settings& settings = session.files.settings;
-    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
-               session.looks.textColour());
-    drawTextLines(session.resources.fonts.regular, graphicsTexts, session.looks.textColour());
+    updateMenu(session.screen, clickSounds(session), session.input, session.focus);
     setWidgetCaption(session.screen, graphicsWidget::screenMode,
                      onOff(settings.fullScreen, Text::buttonFullScreen, Text::buttonWindowed));
     setWidgetCaption(session.screen, graphicsWidget::speed,
@@ -234,8 +249,13 @@ void runGraphicsScreen(Session& session) {
     } else if (actChosen(session.screen, graphicsWidget::speed)) {
         settings.speed = settings.speed + 1 > slowestSpeed ? 1 : settings.speed + 1;
     } else if (leaveChosen(session.screen, graphicsWidget::ok)) {
-        enterScreen(session, ScreenId::OptionsMenu);
+        session.next.enter = ScreenId::OptionsMenu;
     }
+}
+
+void drawGraphicsScreen(const Session& session, PanelPainting& painting) {
+    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
+    drawTextLines(session.resources.fonts.regular, graphicsTexts, session.looks.textColour());
 }
 
 }  // namespace noosle

@@ -43,9 +43,9 @@ void drawUsedJoker(const ScreenState& screen, const Game& game, const Resources&
     }
 }
 
-void drawGallows(const Game& game, const Pictures& pictures, const Looks& looks) {
-    if (game.stage >= 1 && game.stage <= fullGallows) {
-        drawPicture(gallowsX, gallowsY, pictures.gallowsAt(game.stage), BlitMode::AlphaBlend, looks.pictureLevel());
+void drawGallows(int stage, const Pictures& pictures, const Looks& looks) {
+    if (stage >= 1 && stage <= fullGallows) {
+        drawPicture(gallowsX, gallowsY, pictures.gallowsAt(stage), BlitMode::AlphaBlend, looks.pictureLevel());
     }
 }
 
@@ -56,8 +56,10 @@ void drawWord(const Game& game, const Resources& resources, const Looks& looks) 
     drawText(bold, lettersLabelX, lettersLabelY, shownText(Text::lettersHeading), looks.textColour(), keyColour);
 }
 
+// What the menu chose: "Zurück" flies the screen out and then leaves it, a joker draws once the frame is
+// shown.
 void menuActions(Session& session) {
-    Game& game = session.game;
+    const Game& game = session.game;
     ScreenState& screen = session.screen;
     const std::optional<int> menuChoice = screen.menuChoice;
     const bool newChoice = menuChoice != screen.previousChoice;
@@ -70,44 +72,53 @@ void menuActions(Session& session) {
     if (menuChoice == backWidget && newChoice) {
         startFlyOut(screen);
     } else if (menuChoice == backWidget && !screen.leaving) {
-        enterScreen(session, ScreenId::MainMenu);
-        clearMenuChoice(screen);
+        session.next.enter = ScreenId::MainMenu;
+        session.next.clearMenuChoice = true;
     } else if (menuChoice == letterJokerWidget && newChoice) {
-        apply(game, UseLetterJoker{});
+        session.next.move = UseLetterJoker{};
     } else if (menuChoice == exclusionJokerWidget && newChoice) {
-        apply(game, UseExclusionJoker{});
+        session.next.move = UseExclusionJoker{};
     }
 }
 
 }  // namespace
 
-void runPlayScreen(Session& session) {
+void updatePlayScreen(Session& session) {
     Game& game = session.game;
-    const Resources& resources = session.resources;
-    const Looks& looks = session.looks;
     ScreenState& screen = session.screen;
     animatePanel(screen.panels.letters, screen.panels.still);
     animatePanel(screen.panels.gallows, screen.panels.still);
-    drawAnimatedPanel(screen.panels.painting, screen.panels.letters, looks.textLevel());
-    drawAnimatedPanel(screen.panels.painting, screen.panels.gallows, looks.textLevel());
     updateLetterBoard(session.board, game, clickSounds(session), session.input, session.focus);
-    drawLetterBoard(session.board, game, screen.panels.painting.shapes, resources, session.input, session.focus, looks);
     // A word that is over refuses the play screen's buttons; a spent joker refuses them as long as the game lasts.
-    handleMenu(screen, resources, clickSounds(session), session.input, session.focus, looks.textColour(),
+    updateMenu(screen, clickSounds(session), session.input, session.focus,
                roundOver(game) ? MenuInput::Refused : MenuInput::Taken, {}, spentJokers(game));
-    drawUsedJoker(screen, game, resources, looks, letterJokerWidget);
-    drawUsedJoker(screen, game, resources, looks, exclusionJokerWidget);
-    drawGallows(game, resources.pictures, looks);
+    // The gallows shows the letters guessed in this frame; its run after the time shows from the next.
+    screen.shownStage = game.stage;
     setWidgetCaption(screen, scoreWidget, shownCount(Text::score, game.score));
     if (game.mode.timed()) {
         advanceClock(game, session.board, screen);
     }
     blinkCursor(screen.dialog);
-    drawWord(game, resources, looks);
     checkRoundEnd(game, session.board, screen);
     closeDialogStep(screen);
-    showRoundEndDialog(session);
+    updateRoundEndDialog(session);
     menuActions(session);
+}
+
+void drawPlayScreen(const Session& session, PanelPainting& painting) {
+    const Game& game = session.game;
+    const Resources& resources = session.resources;
+    const Looks& looks = session.looks;
+    const ScreenState& screen = session.screen;
+    drawAnimatedPanel(painting, screen.panels.letters, looks.textLevel());
+    drawAnimatedPanel(painting, screen.panels.gallows, looks.textLevel());
+    drawLetterBoard(session.board, painting.shapes, resources, looks);
+    drawMenu(screen, painting, resources, looks.textColour());
+    drawUsedJoker(screen, game, resources, looks, letterJokerWidget);
+    drawUsedJoker(screen, game, resources, looks, exclusionJokerWidget);
+    drawGallows(screen.shownStage, resources.pictures, looks);
+    drawWord(game, resources, looks);
+    drawRoundEndDialog(session, painting);
 }
 
 }  // namespace noosle

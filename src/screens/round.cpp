@@ -22,14 +22,15 @@ void dropPresses(LetterBoard& board, ScreenState& screen) {
     dropWidgetPresses(screen);
 }
 
-void startGame(Game& game, LetterBoard& board, const WordLists& words, int mode, int timeLimit) {
-    releaseLetters(board);
-    apply(game, NewGame{&words, mode, timeLimit});
+void playOnBoard(Game& game, LetterBoard& board, const Move& move) {
+    if (std::holds_alternative<NewGame>(move) || std::holds_alternative<NextWord>(move)) {
+        releaseLetters(board);
+    }
+    apply(game, move);
 }
 
-void startNextWord(Game& game, LetterBoard& board, const WordLists& words, TimeOfDay now) {
-    releaseLetters(board);
-    apply(game, NextWord{&words, now});
+void startGame(Game& game, LetterBoard& board, const WordLists& words, int mode, int timeLimit) {
+    playOnBoard(game, board, NewGame{&words, mode, timeLimit});
 }
 
 }  // namespace noosle

@@ -118,12 +118,13 @@ std::string_view buttonOf(RoundEnd c) {
     }
 }
 
+// The game is over once the frame has shown the box's click: a new one stands ready for the next start.
 void endGame(Session& session, ScreenId nextScreen) {
     const Settings& settings = session.files.settings;
-    startGame(session.game, session.board, session.files.words, settings.gameMode, settings.timeLimit);
-    enterScreen(session, nextScreen);
-    dismissDialog(session.screen.dialog);
-    clearMenuChoice(session.screen);
+    session.next.move = NewGame{&session.files.words, settings.gameMode, settings.timeLimit};
+    session.next.enter = nextScreen;
+    session.next.dismissBox = true;
+    session.next.clearMenuChoice = true;
 }
 
 // Time up and DeathMatch lost: the game ends, with the highscore screen after a new entry.
@@ -175,12 +176,11 @@ void keepTypedName(Session& session) {
     }
 }
 
+// The next word is dealt once the frame has shown the box's click; the clock's second is read now.
 void nextWordAfter(Session& session, RoundEnd c) {
-    startNextWord(session.game, session.board, session.files.words, timeOfDay());
-    if (c == RoundEnd::LostTimed) {
-        clearMenuChoice(session.screen);
-    }
-    clearDialogChoice(session.screen.dialog);
+    session.next.move = NextWord{&session.files.words, timeOfDay()};
+    session.next.clearMenuChoice = c == RoundEnd::LostTimed;
+    session.next.clearBoxChoice = true;
 }
 
 void wordEndClick(Session& session, RoundEnd c) {
@@ -211,8 +211,7 @@ void drawTexts(const DialogState& dialog, const Fonts& fonts, const Looks& looks
 
 }  // namespace
 
-void showRoundEndDialog(Session& session) {
-    const Resources& resources = session.resources;
+void updateRoundEndDialog(Session& session) {
     Game& game = session.game;
     ScreenState& screen = session.screen;
     closeNameField(screen.dialog);
@@ -226,24 +225,35 @@ void showRoundEndDialog(Session& session) {
     }
     fadeDialog(screen);
     animateDialogPanel(screen);
-    drawDialogPanel(screen, screen.panels.painting, session.looks.textLevel());
     // Before this frame's flight: a key of the arriving frame came too early.
     const bool arrived = dialogArrived(screen);
     updateBoxButtons(screen, clickSounds(session), session.input, session.focus);
-    drawDialogButtons(screen, screen.panels.painting, resources, session.input, session.focus,
-                      session.looks.textColour());
-    if (screen.dialog.panel.fade > readableFade) {
-        drawTexts(screen.dialog, resources.fonts, session.looks, c, game.word);
-        if (endsGame(c)) {
-            const bool entered = enterResult(session);
-            runHighscoreEntry(screen, game, entered, resources.fonts, clickSounds(session),
-                              session.input.key(), c == RoundEnd::TimeUp, arrived);
-            keepTypedName(session);
-            gameEndClick(session);
-        }
+    if (screen.dialog.panel.fade > readableFade && endsGame(c)) {
+        const bool entered = enterResult(session);
+        updateHighscoreEntry(screen, game, entered, session.resources.fonts, clickSounds(session),
+                             session.input.key(), arrived);
+        keepTypedName(session);
+        gameEndClick(session);
     }
     if (!endsGame(c)) {
         wordEndClick(session, c);
+    }
+}
+
+void drawRoundEndDialog(const Session& session, PanelPainting& painting) {
+    const Resources& resources = session.resources;
+    const ScreenState& screen = session.screen;
+    const RoundEnd c = dueDialog(session.game);
+    if (c == RoundEnd::None) {
+        return;
+    }
+    drawDialogPanel(screen, painting, session.looks.textLevel());
+    drawDialogButtons(screen, painting, resources, session.looks.textColour());
+    if (screen.dialog.panel.fade > readableFade) {
+        drawTexts(screen.dialog, resources.fonts, session.looks, c, session.game.word);
+        if (endsGame(c)) {
+            drawHighscoreEntry(screen.dialog, session.game, resources.fonts, c == RoundEnd::TimeUp);
+        }
     }
 }
 

@@ -3,8 +3,11 @@
 
 namespace noosle {
 
+// The box's update (its fade, flight, button, the highscore entry and what its click leads to) and its draw.
 struct Session;
-void showRoundEndDialog(Session& session);
+struct PanelPainting;
+void updateRoundEndDialog(Session& session);
+void drawRoundEndDialog(const Session& session, PanelPainting& painting);
 // True while the highscore name field is shown and takes keys; Escape then empties the name instead of
 // ending the program.
 struct ScreenState;

@@ -2,10 +2,14 @@
 // Each part belongs to the floor that defines its type; a screen passes on only the parts a call needs.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "draw/frame_state.h"
 #include "draw/game_resources.h"
 #include "files/player_files.h"
 #include "rules/game.h"
+#include "rules/moves.h"
 #include "screens/file_dialog_wait.h"
 #include "screens/letter_board.h"
 #include "sound/media.h"
@@ -13,6 +17,19 @@
 #include "widgets/screen_state.h"
 
 namespace noosle {
+
+// What a frame decided beyond itself: a move that deals or draws anew (a new game, the next word, a joker), a
+// word file chosen, the screen to enter, the box put away, choices taken back. The update sets it and the
+// frame does it once it is drawn (followUp), so that the frame shows the screen, the game and the box as
+// they stood when the choice was made.
+struct FollowUp {
+    std::optional<Move> move;
+    std::optional<std::string> wordFile;
+    std::optional<ScreenId> enter;
+    bool dismissBox = false;      // the game ended from the box
+    bool clearBoxChoice = false;  // the box's click was acted on
+    bool clearMenuChoice = false;
+};
 
 struct Session {
     FrameInput input;  // this frame's pointer and key, read by the shell before the screen runs
@@ -25,6 +42,7 @@ struct Session {
     Game game;          // the game in progress, one value changed by moves (rules/)
     ScreenState screen;  // the screen standing: its widgets, flights, menu choice, panels and message box
     LetterBoard board;   // the play screen's 26 letter buttons
+    FollowUp next;       // what this frame's update decided for after its drawing
 };
 
 // The click effects as the player has switched them.
@@ -34,5 +52,8 @@ inline ClickSounds clickSounds(const Session& session) {
 
 // Builds a screen; its texts fade in anew and nothing is focused.
 void enterScreen(Session& session, ScreenId screen);
+// Does what the frame's update decided for after its drawing, in the order of a choice's consequences: the
+// move, the word file, the new screen, the box, the choices.
+void followUp(Session& session);
 
 }  // namespace noosle

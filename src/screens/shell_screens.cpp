@@ -10,7 +10,7 @@
 #include "platform/player_texts.h"
 #include "platform/platform.h"
 #include "screens/play_rules.h"
-#include "screens/round.h"
+#include "rules/moves.h"
 #include "screens/screen_widgets.h"
 #include "screens/screens.h"
 #include "widgets/menu.h"
@@ -69,68 +69,81 @@ WidgetSet unableWidgets(const Session& session) {
     return unable;
 }
 
-void runMainMenu(Session& session) {
-    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
-               session.looks.textColour(), MenuInput::Taken, unableWidgets(session));
+void updateMainMenu(Session& session) {
+    updateMenu(session.screen, clickSounds(session), session.input, session.focus, MenuInput::Taken,
+               unableWidgets(session));
     if (leaveChosen(session.screen, mainMenuWidget::startGame)) {
-        startGame(session.game, session.board, session.files.words, session.files.settings.gameMode,
-                  session.files.settings.timeLimit);
-        enterScreen(session, ScreenId::Play);
+        const Settings& settings = session.files.settings;
+        session.next.move = NewGame{&session.files.words, settings.gameMode, settings.timeLimit};
+        session.next.enter = ScreenId::Play;
     } else if (leaveChosen(session.screen, mainMenuWidget::options)) {
-        enterScreen(session, ScreenId::OptionsMenu);
+        session.next.enter = ScreenId::OptionsMenu;
     } else if (leaveChosen(session.screen, mainMenuWidget::credits)) {
-        enterScreen(session, ScreenId::Credits);
+        session.next.enter = ScreenId::Credits;
     } else if (leaveChosen(session.screen, mainMenuWidget::highscore)) {
-        enterScreen(session, ScreenId::Highscore);
+        session.next.enter = ScreenId::Highscore;
     } else if (leaveChosen(session.screen, mainMenuWidget::quit)) {
-        enterScreen(session, ScreenId::Quit);
+        session.next.enter = ScreenId::Quit;
     }
 }
 
-void runOptionsMenu(Session& session) {
-    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
-               session.looks.textColour());
-    drawTextLines(session.resources.fonts.regular, optionsTexts, session.looks.textColour());
+void drawMainMenu(const Session& session, PanelPainting& painting) {
+    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
+}
+
+void updateOptionsMenu(Session& session) {
+    updateMenu(session.screen, clickSounds(session), session.input, session.focus);
     if (leaveChosen(session.screen, optionsWidget::sound)) {
-        enterScreen(session, ScreenId::Sound);
+        session.next.enter = ScreenId::Sound;
     } else if (leaveChosen(session.screen, optionsWidget::graphics)) {
         saveChoices(session.files);
-        enterScreen(session, ScreenId::Graphics);
+        session.next.enter = ScreenId::Graphics;
     } else if (leaveChosen(session.screen, optionsWidget::wordFile)) {
         saveChoices(session.files);
-        enterScreen(session, ScreenId::WordFile);
+        session.next.enter = ScreenId::WordFile;
     } else if (leaveChosen(session.screen, optionsWidget::gameMode)) {
-        enterScreen(session, ScreenId::GameMode);
+        session.next.enter = ScreenId::GameMode;
     } else if (leaveChosen(session.screen, optionsWidget::save)) {
         saveChoices(session.files);
-        enterScreen(session, ScreenId::MainMenu);
+        session.next.enter = ScreenId::MainMenu;
     } else if (leaveChosen(session.screen, optionsWidget::back)) {
         // Reading the file back drops every change not yet saved.
         loadSettings(session.files, session.resources.fonts, session.resources.programDir);
-        enterScreen(session, ScreenId::MainMenu);
+        session.next.enter = ScreenId::MainMenu;
     }
 }
 
-void runCredits(Session& session) {
-    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
-               session.looks.textColour());
-    drawTextLines(session.resources.fonts.regular, creditsTexts, session.looks.textColour());
+void drawOptionsMenu(const Session& session, PanelPainting& painting) {
+    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
+    drawTextLines(session.resources.fonts.regular, optionsTexts, session.looks.textColour());
+}
+
+void updateCredits(Session& session) {
+    updateMenu(session.screen, clickSounds(session), session.input, session.focus);
     if (leaveChosen(session.screen, creditsWidget::ok)) {
-        enterScreen(session, ScreenId::MainMenu);
+        session.next.enter = ScreenId::MainMenu;
     }
 }
 
-void runQuitScreen(Session& session) {
-    handleMenu(session.screen, session.resources, clickSounds(session), session.input, session.focus,
-               session.looks.textColour());
-    drawTextLines(session.resources.fonts.regular, quitTexts, session.looks.textColour());
+void drawCredits(const Session& session, PanelPainting& painting) {
+    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
+    drawTextLines(session.resources.fonts.regular, creditsTexts, session.looks.textColour());
+}
+
+void updateQuitScreen(Session& session) {
+    updateMenu(session.screen, clickSounds(session), session.input, session.focus);
     if (session.screen.menuChoice == quitWidget::yes) {
         // "Ja" ends at once, without a fly-out; the frame is not shown any more.
         sleepMs(quitPauseMs);
         session.shutdownRequested = true;
     } else if (leaveChosen(session.screen, quitWidget::no)) {
-        enterScreen(session, ScreenId::MainMenu);
+        session.next.enter = ScreenId::MainMenu;
     }
+}
+
+void drawQuitScreen(const Session& session, PanelPainting& painting) {
+    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
+    drawTextLines(session.resources.fonts.regular, quitTexts, session.looks.textColour());
 }
 
 }  // namespace noosle

@@ -95,33 +95,61 @@ bool startUp(Program& program) {
     return true;
 }
 
-FrameResult runFrame(Program& program) {
-    Session& session = program.session;
+namespace {
+
+// The frame's update: everything that changes before anything is drawn.
+void updateFrame(Session& session) {
     FrameInput& input = session.input;
-    input.read(readMouse(), pollKey());
     ScreenState& screen = session.screen;
-    if (isQuitKey(input.key(), screen, session.fileDialog)) {
-        return FrameResult::Shutdown;
-    }
-    beginFrameSteps(windowShowing());
-    const Pictures& pictures = session.resources.pictures;
-    drawBackdrop(pictures.background, pictures.title, titleX, session.looks.titleY(), program.backgroundCoversPage);
+    // The title is drawn where the frame found it; its move shows from the next frame.
+    session.looks.beginFrame();
     moveTitle(session.looks, screen);
     flyScreenOut(screen);
     fade(session.looks, screen);
     updateKeyboardFocus(input, session.focus, screen, session.board, session.game, unableWidgets(session));
     rememberMenuChoice(screen);
+    updateScreen(session);
+}
+
+// The frame's draw, from the state the update left: the backdrop, then the screen.
+void drawFrame(const Program& program, PanelPainting& painting) {
+    const Session& session = program.session;
+    beginFrameSteps(windowShowing());
+    const Pictures& pictures = session.resources.pictures;
+    drawBackdrop(pictures.background, pictures.title, titleX, session.looks.shownTitleY(),
+                 program.backgroundCoversPage);
+    drawScreen(session, painting);
+}
+
+// Once the frame is drawn: what its update decided for after (another screen, the next word, a new game, a
+// joker's draw), the presses a changed screen drops, and the focus settling on what can act now.
+void finishFrame(Session& session) {
+    ScreenState& screen = session.screen;
     const ScreenId screenBefore = screen.id;
-    dispatchScreen(session);
+    followUp(session);
     if (screen.id != screenBefore) {
         dropPresses(session.board, screen);
     }
-    settleKeyboardFocus(input, session.focus, screen, session.board, session.game, unableWidgets(session));
+    settleKeyboardFocus(session.input, session.focus, screen, session.board, session.game, unableWidgets(session));
     textEntry(nameEntryActive(screen), session.game.playerName);
+}
+
+}  // namespace
+
+FrameResult runFrame(Program& program) {
+    Session& session = program.session;
+    session.input.read(readMouse(), pollKey());
+    if (isQuitKey(session.input.key(), session.screen, session.fileDialog)) {
+        return FrameResult::Shutdown;
+    }
+    updateFrame(session);
     if (session.shutdownRequested) {
+        finishFrame(session);
         dropFrameSteps();
         return FrameResult::Shutdown;
     }
+    drawFrame(program, session.screen.panels.painting);
+    finishFrame(session);
     sleepMs(session.files.settings.speed);
     showFrame();
     return FrameResult::Continue;

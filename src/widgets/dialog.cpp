@@ -87,6 +87,7 @@ void updateDialogButtons(ScreenState& screen, ClickSounds clicks, const FrameInp
         } else if (trackPress(screen, clicks, w, in)) {
             choice = i;
         }
+        recordLook(w, in, w.inactive == 0, false);
     }
     if (dialog.home == count) {
         finishOpeningDialog(dialog);
@@ -94,18 +95,16 @@ void updateDialogButtons(ScreenState& screen, ClickSounds clicks, const FrameInp
 }
 
 void drawDialogButtons(const ScreenState& screen, PanelPainting& painting, const Resources& resources,
-                       const FrameInput& frame, const KeyboardFocus& focus, Colour textColour) {
-    for (int i = 0; i < widgetCount(screen.dialogWidgets); ++i) {
-        const Widget& w = screen.dialogWidgets[static_cast<std::size_t>(i)];
-        const WidgetInput in = widgetInput(frame, focus, FocusGroup::Dialog, i, widgetHovered(frame.pointer(), w));
-        drawWidget(painting.shapes, resources, w, dialogShadowColour, dialogShadowColour, in, textColour, w.inactive == 0);
+                       Colour textColour) {
+    for (const Widget& w : screen.dialogWidgets) {
+        drawWidget(painting.shapes, resources, w, dialogShadowColour, dialogShadowColour, textColour);
     }
 }
 
 void handleDialogButtons(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
                          const KeyboardFocus& focus, Colour textColour, std::optional<int>& choice) {
     updateDialogButtons(screen, clicks, frame, focus, choice);
-    drawDialogButtons(screen, screen.panels.painting, resources, frame, focus, textColour);
+    drawDialogButtons(screen, screen.panels.painting, resources, textColour);
 }
 
 std::string editText(std::string& text, const KeyPress& k, int limit, const Font& font, ClickSounds clicks) {

@@ -46,7 +46,7 @@ struct PanelPainting;
 void updateDialogButtons(ScreenState& screen, ClickSounds clicks, const FrameInput& frame, const KeyboardFocus& focus,
                          std::optional<int>& choice);
 void drawDialogButtons(const ScreenState& screen, PanelPainting& painting, const Resources& resources,
-                       const FrameInput& frame, const KeyboardFocus& focus, Colour textColour);
+                       Colour textColour);
 void handleDialogButtons(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
                          const KeyboardFocus& focus, Colour textColour, std::optional<int>& choice);
 

@@ -88,18 +88,33 @@ bool widgetReachable(const Widget& w) {
 }
 
 void drawWidget(PanelShapes& shapes, const Resources& resources, const Widget& w, Colour shadowBorder,
-                Colour shadowFill, const WidgetInput& in, Colour textColour, bool canAct) {
+                Colour shadowFill, Colour textColour) {
+    const WidgetLook& look = w.shown;
     drawPanel(shapes, w.x + shadowLeft, w.y + shadowTop, w.x + shadowRight, w.y + shadowBottom, shadowRadius, shadowBorder,
               shadowFill, shadowAlpha);
     drawPicture(w.x, w.y, resources.pictures.menuButton, BlitMode::AlphaBlend, w.alpha);
-    const Colour colour = (canAct && in.lit) ? hoverColour : textColour;
+    const Colour colour = (look.canAct && look.lit) ? hoverColour : textColour;
     // A held button's caption moves a pixel right and down, whatever its width: the whole box moves, where
     // moving one edge alone would move the centre by half a pixel, which rounding often took back.
-    drawTextCentered(resources.fonts.regular, w.x + w.pressed, w.x + w.pressed + captionRight, w.y + w.pressed,
-                     w.y + w.pressed + captionBottom, w.caption, colour, keyColour);
-    if (in.focused) {
+    const int p = look.pressed;
+    drawTextCentered(resources.fonts.regular, w.x + p, w.x + p + captionRight, w.y + p, w.y + p + captionBottom,
+                     look.caption, colour, keyColour);
+    if (look.focused) {
         drawFocusFrame(w.x, w.y, pictureWidth, pictureHeight, pictureRadius);
     }
+    if (look.covered) {
+        // It comes and goes with the button's own picture.
+        drawInactiveCover(resources, w, w.alpha);
+    }
+}
+
+void recordLook(Widget& w, const WidgetInput& in, bool canAct, bool covered) {
+    w.shown.caption = w.caption;
+    w.shown.pressed = w.pressed;
+    w.shown.lit = in.lit;
+    w.shown.focused = in.focused;
+    w.shown.canAct = canAct;
+    w.shown.covered = covered;
 }
 
 void drawInactiveCover(const Resources& resources, const Widget& w, int alpha) {
@@ -175,6 +190,7 @@ void updateMenu(ScreenState& screen, ClickSounds clicks, const FrameInput& frame
     if (screen.id != ScreenId::Play) {
         animateMenuPanel(screen.panels);
     }
+    screen.shownTitle = screen.title;
     screen.widgetsHome = 0;
     for (int i = 0; i < widgetCount(screen.menuWidgets); ++i) {
         Widget& w = screen.menuWidgets[static_cast<std::size_t>(i)];
@@ -189,32 +205,26 @@ void updateMenu(ScreenState& screen, ClickSounds clicks, const FrameInput& frame
             w.pressed = 0;
             playPressSound(clicks);
         }
+        recordLook(w, in, canAct(w, i, unable, spent), unable.has(i));
     }
     if (screen.widgetsHome == widgetCount(screen.menuWidgets)) {
         finishEntering(screen);
     }
 }
 
-void drawMenu(const ScreenState& screen, PanelPainting& painting, const Resources& resources, const FrameInput& frame,
-              const KeyboardFocus& focus, Colour textColour, MenuInput input, WidgetSet unable, WidgetSet spent) {
+void drawMenu(const ScreenState& screen, PanelPainting& painting, const Resources& resources, Colour textColour) {
     if (screen.id != ScreenId::Play) {
-        drawMenuPanel(screen.panels, painting, screen.title, resources.fonts.bold, textColour);
+        drawMenuPanel(screen.panels, painting, screen.shownTitle, resources.fonts.bold, textColour);
     }
-    for (int i = 0; i < widgetCount(screen.menuWidgets); ++i) {
-        const Widget& w = screen.menuWidgets[static_cast<std::size_t>(i)];
-        drawWidget(painting.shapes, resources, w, keyColour, buttonShadowColour, menuWidgetInput(frame, focus, input, w, i),
-                   textColour, canAct(w, i, unable, spent));
-        if (unable.has(i)) {
-            // It comes and goes with the button's own picture.
-            drawInactiveCover(resources, w, w.alpha);
-        }
+    for (const Widget& w : screen.menuWidgets) {
+        drawWidget(painting.shapes, resources, w, keyColour, buttonShadowColour, textColour);
     }
 }
 
 void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
                 const KeyboardFocus& focus, Colour textColour, MenuInput input, WidgetSet unable, WidgetSet spent) {
     updateMenu(screen, clicks, frame, focus, input, unable, spent);
-    drawMenu(screen, screen.panels.painting, resources, frame, focus, textColour, input, unable, spent);
+    drawMenu(screen, screen.panels.painting, resources, textColour);
 }
 
 }  // namespace noosle

@@ -49,9 +49,7 @@ struct PanelPainting;
 // the draw draws the panel and the widgets as they now stand.
 void updateMenu(ScreenState& screen, ClickSounds clicks, const FrameInput& frame, const KeyboardFocus& focus,
                 MenuInput input = MenuInput::Taken, WidgetSet unable = {}, WidgetSet spent = {});
-void drawMenu(const ScreenState& screen, PanelPainting& painting, const Resources& resources, const FrameInput& frame,
-              const KeyboardFocus& focus, Colour textColour, MenuInput input = MenuInput::Taken, WidgetSet unable = {},
-              WidgetSet spent = {});
+void drawMenu(const ScreenState& screen, PanelPainting& painting, const Resources& resources, Colour textColour);
 // Both, one after the other.
 void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
                 const KeyboardFocus& focus, Colour textColour, MenuInput input = MenuInput::Taken,
@@ -70,11 +68,13 @@ struct PointerState;
 bool widgetHovered(const PointerState& pointer, const Widget& w);
 // Its hover area lies wholly on the page, where a pointer can reach it.
 bool widgetReachable(const Widget& w);
-// Only a widget that can act lights its caption.
-struct WidgetInput;
+// A widget as its look says (see WidgetLook); only a widget that can act lights its caption.
 struct PanelShapes;
 void drawWidget(PanelShapes& shapes, const Resources& resources, const Widget& w, Colour shadowBorder, Colour shadowFill,
-                const WidgetInput& in, Colour textColour, bool canAct);
+                Colour textColour);
+// What the widget shows in this frame: its caption and press as they stand, and the input it took.
+struct WidgetInput;
+void recordLook(Widget& w, const WidgetInput& in, bool canAct, bool covered);
 // The inactive button picture laid over a widget that cannot act, at the given strength.
 void drawInactiveCover(const Resources& resources, const Widget& w, int alpha);
 

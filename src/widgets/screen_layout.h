@@ -6,6 +6,17 @@
 
 namespace noosle {
 
+// How a widget shows in a frame, as its update found it: what the screen sets after the widgets' update (a
+// caption, the inactive flag, a press dropped as the word ends) shows from the next frame.
+struct WidgetLook {
+    std::string caption;
+    int pressed = 0;
+    bool lit = false;      // the caption lights as under the pointer
+    bool focused = false;  // it wears the focus frame
+    bool canAct = true;
+    bool covered = false;  // the inactive picture lies over it: it cannot act for the screen's state
+};
+
 struct Widget {
     int x = 0, y = 0;
     std::string caption;
@@ -15,6 +26,7 @@ struct Widget {
     int startX = 0, startY = 0;
     int homeX = 0, homeY = 0;
     int inactive = 0;
+    WidgetLook shown;
 };
 
 // The ten screens; None before the first is built.

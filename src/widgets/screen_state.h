@@ -31,6 +31,7 @@ struct Panels {
 struct ScreenState {
     ScreenId id = ScreenId::None;
     std::string title;
+    std::string shownTitle;  // the title as the menu's update found it: one set later shows from the next frame
     std::vector<Widget> menuWidgets;
     std::vector<Widget> dialogWidgets;
     bool entering = false;  // the widgets of a new screen fly in
@@ -42,6 +43,7 @@ struct ScreenState {
     std::optional<int> previousChoice;
     Panels panels;
     DialogState dialog;
+    int shownStage = 0;  // the gallows picture the play screen shows in this frame
 };
 
 }  // namespace noosle

@@ -61,7 +61,7 @@ protected:
     void frame(int x, int y, int buttons, KeyPress key = {}) {
         input.read(MouseReading{x, y, 0, buttons}, key);
         updateLetterBoard(board, game, ClickSounds{resources.programDir, 1}, input, KeyboardFocus{});
-        drawLetterBoard(board, game, shapes, resources, input, KeyboardFocus{}, Looks{});
+        drawLetterBoard(board, shapes, resources, Looks{});
     }
     LetterButton& button(char letter) { return board[letter - 'A']; }
     // The letter can still be guessed in the game.
@@ -94,7 +94,7 @@ TEST_F(LetterBoardTest, NextWordKeepsScoreNameStageAndTimeButFreesAllLetters) {
     game.won = Latch::Held;
     game.clock.secondsLeft = 12;
     const std::string before = game.word;
-    startNextWord(game, board, words, TimeOfDay{});
+    playOnBoard(game, board, NextWord{&words, {}});
     EXPECT_NE(game.word, before);
     EXPECT_EQ(game.score, 7);
     EXPECT_EQ(game.playerName, "Ada");

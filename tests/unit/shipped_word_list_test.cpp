@@ -37,7 +37,7 @@ TEST(ShippedWordList, AllGroupsDealsEveryEntryOncePerPass) {
         std::vector<std::string> dealt;
         for (std::size_t i = 0; i < all.size(); ++i) {
             dealt.push_back(game.word);
-            startNextWord(game, board, words, TimeOfDay{});
+            playOnBoard(game, board, NextWord{&words, {}});
         }
         std::sort(dealt.begin(), dealt.end());
         EXPECT_TRUE(dealt == all) << "pass " << pass << ": "
@@ -60,7 +60,7 @@ TEST(ShippedWordList, GamesStartedWithinOneSecondDealDifferentOrders) {
         std::vector<std::string> order;
         for (int i = 0; i < 5; ++i) {
             order.push_back(game.word);
-            startNextWord(game, board, words, TimeOfDay{});
+            playOnBoard(game, board, NextWord{&words, {}});
         }
         orders.insert(order);
     }
