@@ -101,12 +101,6 @@ void drawDialogButtons(const ScreenState& screen, PanelPainting& painting, const
     }
 }
 
-void handleDialogButtons(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
-                         const KeyboardFocus& focus, Colour textColour, std::optional<int>& choice) {
-    updateDialogButtons(screen, clicks, frame, focus, choice);
-    drawDialogButtons(screen, screen.panels.painting, resources, textColour);
-}
-
 std::string editText(std::string& text, const KeyPress& k, int limit, const Font& font, ClickSounds clicks) {
     const auto code = static_cast<unsigned char>(k.typed);
     if (k.key == Key::Backspace) {

@@ -38,7 +38,7 @@ constexpr int boxButton = 0;
 
 // One frame of the dialog widgets in two steps: the update flies them in and takes hover, press and release by
 // the geometry they are drawn with, a completed click writing the widget's index into choice; the draw draws
-// them as they now stand. handleDialogButtons does both.
+// them as they now stand.
 class FrameInput;
 struct KeyboardFocus;
 struct Resources;
@@ -47,8 +47,6 @@ void updateDialogButtons(ScreenState& screen, ClickSounds clicks, const FrameInp
                          std::optional<int>& choice);
 void drawDialogButtons(const ScreenState& screen, PanelPainting& painting, const Resources& resources,
                        Colour textColour);
-void handleDialogButtons(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
-                         const KeyboardFocus& focus, Colour textColour, std::optional<int>& choice);
 
 // Applies a key to the text: Backspace, Escape (empties it) and typed codes 31..127 and the code page's
 // letters while the text stays narrower than limit pixels in the given font. Returns the text.

@@ -221,10 +221,4 @@ void drawMenu(const ScreenState& screen, PanelPainting& painting, const Resource
     }
 }
 
-void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
-                const KeyboardFocus& focus, Colour textColour, MenuInput input, WidgetSet unable, WidgetSet spent) {
-    updateMenu(screen, clicks, frame, focus, input, unable, spent);
-    drawMenu(screen, screen.panels.painting, resources, textColour);
-}
-
 }  // namespace noosle

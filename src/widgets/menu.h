@@ -50,10 +50,6 @@ struct PanelPainting;
 void updateMenu(ScreenState& screen, ClickSounds clicks, const FrameInput& frame, const KeyboardFocus& focus,
                 MenuInput input = MenuInput::Taken, WidgetSet unable = {}, WidgetSet spent = {});
 void drawMenu(const ScreenState& screen, PanelPainting& painting, const Resources& resources, Colour textColour);
-// Both, one after the other.
-void handleMenu(ScreenState& screen, const Resources& resources, ClickSounds clicks, const FrameInput& frame,
-                const KeyboardFocus& focus, Colour textColour, MenuInput input = MenuInput::Taken,
-                WidgetSet unable = {}, WidgetSet spent = {});
 // At the start of a frame: a choice made from now on is new.
 void rememberMenuChoice(ScreenState& screen);
 // A choice that was acted on, or refused, is taken back.

@@ -126,7 +126,12 @@ protected:
         const Widget& w = screen.dialogWidgets[0];
         const int flight = screen.dialog.opening == 1 ? 1 : 0;
         input.read(MouseReading{w.x - flight * w.stepX + 75, w.y - flight * w.stepY + 14, 0, buttons}, {});
-        handleDialogButtons(screen, resources, clicks(), input, KeyboardFocus{}, 0, choice);
+        buttonsFrame();
+    }
+    // One frame of the buttons: their update, then their draw.
+    void buttonsFrame() {
+        updateDialogButtons(screen, clicks(), input, KeyboardFocus{}, choice);
+        drawDialogButtons(screen, screen.panels.painting, resources, 0);
     }
     std::optional<int> choice;
     FrameInput input;
@@ -134,10 +139,10 @@ protected:
 
 TEST_F(DialogButtonTest, FliesHomeInTwentyFiveFrames) {
     for (int i = 0; i < 24; ++i) {
-        handleDialogButtons(screen, resources, clicks(), input, KeyboardFocus{}, 0, choice);
+        buttonsFrame();
     }
     EXPECT_EQ(screen.dialog.opening, 1);
-    handleDialogButtons(screen, resources, clicks(), input, KeyboardFocus{}, 0, choice);
+    buttonsFrame();
     EXPECT_EQ(screen.dialog.opening, 0);
     EXPECT_EQ(screen.dialogWidgets[0].x, 240);
     EXPECT_EQ(screen.dialogWidgets[0].y, 290);
@@ -184,7 +189,7 @@ TEST_F(DialogButtonTest, TheHoverAreaHasTheMenuButtonsEdges) {
         w.y = w.homeY;
         for (const int buttons : {1, 0}) {
             input.read(MouseReading{240 + p.dx, 290 + p.dy, 0, buttons}, {});
-            handleDialogButtons(screen, resources, clicks(), input, KeyboardFocus{}, 0, choice);
+            buttonsFrame();
         }
         EXPECT_EQ(choice, p.inside ? std::optional<int>(boxButton) : std::nullopt) << p.dx << "," << p.dy;
         choice.reset();

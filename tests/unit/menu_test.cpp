@@ -34,8 +34,8 @@ protected:
     // One frame of the menu with the pointer at (x, y) and the left button as given.
     void frame(int x, int y, int buttons, MenuInput menuInput = MenuInput::Taken) {
         input.read(MouseReading{x, y, 0, buttons}, {});
-        handleMenu(screen, resources, ClickSounds{resources.programDir, effectsOn}, input, KeyboardFocus{}, textColour,
-                   menuInput);
+        updateMenu(screen, ClickSounds{resources.programDir, effectsOn}, input, KeyboardFocus{}, menuInput);
+        drawMenu(screen, screen.panels.painting, resources, textColour);
     }
 
     // Builds the screen and flies its widgets home.
