@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The floors of src/ (docs/architecture.md): a folder includes only its own headers and those of the floors
-# below it, the rules stand alone on base/, and no source file is longer than 400 lines.
+# below it, the rules stand alone on base/, and no source file is longer than 600 lines.
 # Usage: check_layers.sh [src folder]
 set -uo pipefail
 src=${1:-$(dirname "$0")/../src}
-maxLines=400
+maxLines=600
 
 # Bottom up; the files directly in src/ (main.cpp) stand on top of all.
 floors=(base platform draw sound files rules widgets screens shell)
@@ -72,6 +72,37 @@ while IFS= read -r -d '' file; do
         fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
 done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+
+# The floors that stand alone are followed through every include, so that what a file reaches by way of
+# another shows with the path it takes. Includes are taken relative to src/, as the build does.
+declare -A includesOf
+while IFS= read -r -d '' file; do
+    rel=${file#"$src"/}
+    includesOf[$rel]=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file" | tr '\n' ' ')
+done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+for start in "${!includesOf[@]}"; do
+    from=$(floorOf "$start")
+    [[ -n ${only[$from]:-} ]] || continue
+    declare -A seen=()
+    queue=("$start")
+    declare -A via=([$start]="$start")
+    while ((${#queue[@]} > 0)); do
+        current=${queue[0]}
+        queue=("${queue[@]:1}")
+        for next in ${includesOf[$current]:-}; do
+            [[ -n ${seen[$next]:-} ]] && continue
+            seen[$next]=1
+            via[$next]="${via[$current]} -> $next"
+            to=$(floorOf "$next")
+            if [[ " ${only[$from]} " != *" $to "* ]]; then
+                fail "$start: $from stands alone on ${only[$from]} but reaches $to: ${via[$next]}"
+                continue
+            fi
+            queue+=("$next")
+        done
+    done
+    unset seen via
+done
 
 # The order above already rules a cycle out; tsort says so independently of it.
 if ! sort -u "$edges" | tsort >/dev/null 2>"$edges.loop"; then

@@ -8,6 +8,27 @@ set -uo pipefail
 src=$1
 IFS=: read -r -a folders <<<"$2"
 
+# True when a declaration makes the object itself constant: constexpr, or a const that is not only what a
+# pointer or reference points at ("const T* p" is a writable pointer, "const T* const p" is not).
+declaredConstant() {
+    local name=$1 declaration before
+    shift
+    while IFS= read -r declaration; do
+        before=${declaration%"$name"*}
+        if [[ $before == *=* ]]; then
+            continue  # the name is read in an initialiser, not declared
+        fi
+        if [[ $before =~ (^|[^A-Za-z_])constexpr([^A-Za-z0-9_]|$) ]]; then
+            return 0
+        fi
+        before=${before##*[*&]}
+        if [[ $before =~ (^|[^A-Za-z_])const([^A-Za-z0-9_]|$) ]]; then
+            return 0
+        fi
+    done < <(grep -Eoh "\b(const|constexpr)\b[^;()]*\b$name\b *(=|;|\{|\[)" "$@")
+    return 1
+}
+
 for objects in "${folders[@]}"; do
     if [[ -z $(find "$objects" -name '*.cpp.o' -print -quit) ]]; then
         echo "no objects under $objects" >&2
@@ -25,7 +46,7 @@ for objects in "${folders[@]}"; do
             grep '^noosle::' | grep -v 'guard variable' | sed 's/\[abi:cxx11\]//g; s/(anonymous namespace):://' |
             while IFS= read -r symbol; do
                 name=${symbol##*::}
-                if grep -Eqh "\b(const|constexpr)\b[^;()]*\b$name\b *(=|;|\{|\[)" "$source" "$src"/*/*.h; then
+                if declaredConstant "$name" "$source" "$src"/*/*.h; then
                     continue
                 fi
                 echo "${rel%.o} $symbol"
