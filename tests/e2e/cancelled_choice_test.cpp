@@ -15,6 +15,7 @@
 #include "draw/frame_state.h"
 #include "files/safe_file.h"
 #include "files/settings.h"
+#include "platform/player_texts.h"
 #include "screens/file_dialog_wait.h"
 #include "screens/screen_widgets.h"
 #include "screens/session.h"
@@ -170,7 +171,7 @@ TEST_P(CancelledChoice, ChangesNothingAndSavingKeepsTheSettings) {
     EXPECT_EQ(driver.files().settings.wordFile, settingsBefore.wordFile);
     EXPECT_EQ(driver.files().settings.wordGroup, "Obst");
     EXPECT_EQ(driver.screen().menuWidgets.at(0).caption,
-              button.screen == ScreenId::Sound ? "Musik: AN" : "Datei ausw\xE4hlen");
+              shownText(button.screen == ScreenId::Sound ? Text::buttonMusicOn : Text::buttonChooseWordFile));
 
     // "OK", then "Speichern" in the options menu.
     driver.clickWidget(button.ok);

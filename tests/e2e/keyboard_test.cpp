@@ -8,6 +8,7 @@
 #include "e2e/game_session.h"
 #include "files/settings.h"
 #include "platform/encoding.h"
+#include "platform/player_texts.h"
 #include "screens/play_rules.h"
 #include "screens/round_end_dialog.h"
 #include "support/recording_media.h"
@@ -23,7 +24,16 @@ using testing::scoreFile;
 using testing::scoreLine;
 
 constexpr KeyPress space = typedKey(' ');
-const std::string back("Zurück"_cp);
+// The captions the focus walks over, as the page shows them.
+std::string shown(Text key) { return std::string(shownText(key)); }
+const std::string back = shown(Text::buttonBack);
+const std::string startGame = shown(Text::buttonStartGame);
+const std::string options = shown(Text::buttonOptions);
+const std::string credits = shown(Text::buttonCredits);
+const std::string highscore = shown(Text::buttonHighscore);
+const std::string quit = shown(Text::buttonQuit);
+const std::string letterJoker = shown(Text::buttonLetterJoker);
+const std::string exclusionJoker = shown(Text::buttonExclusionJoker);
 
 std::string focusedCaption(GameSession& game) {
     const FocusTarget& focused = game.driver.game().session.focus.target;
@@ -105,14 +115,14 @@ TEST_F(Keyboard, TabAndArrowsWalkTheMainMenuInReadingOrderRoundTheEnds) {
     EXPECT_EQ(game->driver.screen().id, ScreenId::MainMenu);
     EXPECT_EQ(focusedCaption(*game), "(none)");
 
-    const std::vector<std::string> forward = {"Spiel Starten", "Optionen", "Credits", "Highscore", "Beenden",
-                                              "Spiel Starten"};
+    const std::vector<std::string> forward = {startGame, options, credits, highscore, quit,
+                                              startGame};
     EXPECT_EQ(walk(*game, pressedKey(Key::Tab), 6), forward);
-    EXPECT_EQ(after(*game, pressedKey(Key::BackTab)), "Beenden");
-    EXPECT_EQ(after(*game, pressedKey(Key::Up)), "Highscore");
-    EXPECT_EQ(after(*game, pressedKey(Key::Left)), "Credits");
-    EXPECT_EQ(after(*game, pressedKey(Key::Down)), "Highscore");
-    EXPECT_EQ(after(*game, pressedKey(Key::Right)), "Beenden");
+    EXPECT_EQ(after(*game, pressedKey(Key::BackTab)), quit);
+    EXPECT_EQ(after(*game, pressedKey(Key::Up)), highscore);
+    EXPECT_EQ(after(*game, pressedKey(Key::Left)), credits);
+    EXPECT_EQ(after(*game, pressedKey(Key::Down)), highscore);
+    EXPECT_EQ(after(*game, pressedKey(Key::Right)), quit);
 }
 
 TEST_F(Keyboard, TheFirstKeyFocusesTheFirstActiveWidget) {
@@ -124,9 +134,9 @@ TEST_F(Keyboard, TheFirstKeyFocusesTheFirstActiveWidget) {
     };
     const Case cases[] = {
         // "Highscore" refuses clicks in Just For Fun, so the focus passes it by.
-        {1, "Ab\r\n", pressedKey(Key::Tab), {"Spiel Starten", "Optionen", "Credits", "Beenden", "Spiel Starten"}},
+        {1, "Ab\r\n", pressedKey(Key::Tab), {startGame, options, credits, quit, startGame}},
         // Without a group "Spiel Starten" is inactive; Shift+Tab as the first key also starts at the top.
-        {2, "", pressedKey(Key::BackTab), {"Optionen", "Beenden", "Highscore", "Credits", "Optionen"}},
+        {2, "", pressedKey(Key::BackTab), {options, quit, highscore, credits, options}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -137,12 +147,14 @@ TEST_F(Keyboard, TheFirstKeyFocusesTheFirstActiveWidget) {
 
 TEST_F(Keyboard, ANewScreenStartsUnfocusedAndOrdersItsWidgetsAsTheyStand) {
     start(2);
-    pressByCaption("Optionen");
+    pressByCaption(options);
     ASSERT_TRUE(game->driver.runUntil([&] { return game->driver.screen().id == ScreenId::OptionsMenu; }, 200));
     ASSERT_TRUE(game->driver.settle());
     EXPECT_EQ(game->driver.game().session.focus.target.group, FocusGroup::None);
-    const std::vector<std::string> options = {"Sound", "Grafik", "Begriffe", "Spiel-Modus", "Speichern", back};
-    EXPECT_EQ(walk(*game, pressedKey(Key::Tab), 6), options);
+    const std::vector<std::string> optionButtons = {shown(Text::buttonSound), shown(Text::buttonGraphics),
+                                              shown(Text::buttonWordFile), shown(Text::buttonGameMode),
+                                              shown(Text::buttonSave), back};
+    EXPECT_EQ(walk(*game, pressedKey(Key::Tab), 6), optionButtons);
 }
 
 TEST_F(Keyboard, ThePlayScreenWalksTheBoardThenTheJokersAndSkipsUsedLetters) {
@@ -150,8 +162,8 @@ TEST_F(Keyboard, ThePlayScreenWalksTheBoardThenTheJokersAndSkipsUsedLetters) {
     game->startFromMenu();
     EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "A");
     EXPECT_EQ(after(*game, pressedKey(Key::BackTab)), back);  // the last widget in reading order
-    EXPECT_EQ(after(*game, pressedKey(Key::Up)), "Ausschluss-Joker");
-    EXPECT_EQ(after(*game, pressedKey(Key::Left)), "Buchstaben-Joker");
+    EXPECT_EQ(after(*game, pressedKey(Key::Up)), exclusionJoker);
+    EXPECT_EQ(after(*game, pressedKey(Key::Left)), letterJoker);
     EXPECT_EQ(after(*game, pressedKey(Key::Left)), "Z");
     // On the board the arrows move in space: along the row and round its end, up and down to the nearest
     // letter of the next row, round the board's edges; Tab keeps reading order.
@@ -161,11 +173,11 @@ TEST_F(Keyboard, ThePlayScreenWalksTheBoardThenTheJokersAndSkipsUsedLetters) {
     EXPECT_EQ(after(*game, pressedKey(Key::Down)), "Z");
     EXPECT_EQ(after(*game, pressedKey(Key::Down)), "E");
     EXPECT_EQ(after(*game, pressedKey(Key::Up)), "Z");
-    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Buchstaben-Joker");
+    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), letterJoker);
 
     game->typeLetter('b');  // letters keep choosing letters
     EXPECT_TRUE(containsLetter(game->state().guessed, 'B'));
-    EXPECT_EQ(focusedCaption(*game), "Buchstaben-Joker");  // typing a letter leaves the focus alone
+    EXPECT_EQ(focusedCaption(*game), letterJoker);  // typing a letter leaves the focus alone
     for (int i = 0; i < 3; ++i) {
         after(*game, pressedKey(Key::Tab));
     }
@@ -203,7 +215,7 @@ TEST_F(Keyboard, EnterAndSpacePressLikeAClickWithItsSounds) {
     EXPECT_EQ(available(game->driver, 4), 0);
     EXPECT_EQ(available(game->driver, 5), 0);
 
-    pressByCaption("Buchstaben-Joker", space);
+    pressByCaption(letterJoker, space);
     EXPECT_TRUE(game->state().letterJokerSpent);
 }
 
@@ -219,10 +231,10 @@ TEST_F(Keyboard, TheFocusLeavesAWidgetThatCanNoLongerAct) {
     } cases[] = {
         {"a letter by Enter", "", "D", false, "E"},
         {"a letter by Enter, the letters after it used", "efg", "D", false, "H"},
-        {"the last letter by Enter", "", "Z", false, "Buchstaben-Joker"},
-        {"the letter joker by Enter", "", "Buchstaben-Joker", false, "Ausschluss-Joker"},
-        {"the exclusion joker by Enter", "", "Ausschluss-Joker", false, back},
-        {"the letter joker by a click", "", "Buchstaben-Joker", true, "Ausschluss-Joker"},
+        {"the last letter by Enter", "", "Z", false, letterJoker},
+        {"the letter joker by Enter", "", letterJoker, false, exclusionJoker},
+        {"the exclusion joker by Enter", "", exclusionJoker, false, back},
+        {"the letter joker by a click", "", letterJoker, true, exclusionJoker},
         {"a letter by a click", "", "D", true, "E"},
     };
     // The picture of the widget with the caption: where the focus frame goes round it.
@@ -315,11 +327,11 @@ TEST_F(Keyboard, ThePointerTakesTheFocusAlongOnceTheKeyboardHasOne) {
     };
     over(2);
     EXPECT_EQ(game->driver.game().session.focus.target.group, FocusGroup::None);  // hovering alone focuses nothing
-    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Spiel Starten");
-    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Optionen");  // a resting pointer does not pull the focus back
+    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), startGame);
+    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), options);  // a resting pointer does not pull the focus back
     over(3);
-    EXPECT_EQ(focusedCaption(*game), "Highscore");
-    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Beenden");
+    EXPECT_EQ(focusedCaption(*game), highscore);
+    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), quit);
 }
 
 TEST_F(Keyboard, EnterWaitsForTheTimeUpButtonToArrive) {
@@ -332,7 +344,8 @@ TEST_F(Keyboard, EnterWaitsForTheTimeUpButtonToArrive) {
     ASSERT_TRUE(game->driver.runUntil(
         [&] { return game->state().stage == fullGallows && game->driver.screen().dialog.opening == 1; }, 50));
     ASSERT_TRUE(game->driver.runUntil([&] { return widgetReachable(game->driver.screen().dialogWidgets[0]); }, 30));
-    EXPECT_EQ(game->driver.screen().dialogWidgets[0].caption, "Hmm...");  // no result to enter: no name field
+    // no result to enter: no name field
+    EXPECT_EQ(game->driver.screen().dialogWidgets[0].caption, shown(Text::highscoreMissedButton));
     game->driver.key(testing::enter);
     game->driver.frame();
     EXPECT_EQ(game->driver.screen().dialog.choice, boxButton);
@@ -379,7 +392,7 @@ TEST_F(Keyboard, AWholeDeathMatchGameWithTheKeyboardAlone) {
     game->driver.type("Jo Jo");  // Space is a character here
     game->driver.frames(6);
     EXPECT_EQ(game->state().playerName, "Jo Jo");
-    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), "Nicht schlecht!");
+    EXPECT_EQ(after(*game, pressedKey(Key::Tab)), shown(Text::highscoreEnteredButton));
     EXPECT_EQ(game->state().playerName, "Jo Jo");  // Tab types nothing
     game->driver.key(testing::enter);
     game->driver.frame();

@@ -18,6 +18,7 @@
 #include "files/settings.h"
 #include "files/word_file.h"
 #include "platform/encoding.h"
+#include "platform/player_texts.h"
 #include "support/fake_dialog.h"
 #include "support/frame_driver.h"
 #include "support/recording_media.h"
@@ -30,6 +31,8 @@ namespace {
 using testing::FakeDialog;
 using testing::FrameDriver;
 using testing::RecordingMedia;
+
+std::string shown(Text key) { return std::string(shownText(key)); }
 
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -77,17 +80,17 @@ TEST_F(OptionScreensTest, MusicSwitchesAtOnceAndEffectsOnlyTheirFlag) {
     s.musicOn = 1;
     s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");
     startOn(ScreenId::Sound, s);
-    EXPECT_EQ(caption(0), "Musik: AN");
-    EXPECT_EQ(caption(1), "Effekte: AN");
+    EXPECT_EQ(caption(0), shown(Text::buttonMusicOn));
+    EXPECT_EQ(caption(1), shown(Text::buttonEffectsOn));
     act(0);
     EXPECT_EQ(driver.files().settings.musicOn, 0);
-    EXPECT_EQ(caption(0), "Musik: AUS");
+    EXPECT_EQ(caption(0), shown(Text::buttonMusicOff));
     EXPECT_EQ(media.startingWith("stop bgmusic").size(), 1u);
     EXPECT_EQ(media.startingWith("close bgmusic").size(), 1u);
     // On again while silent: it starts, looping.
     media.clear();
     act(0);
-    EXPECT_EQ(caption(0), "Musik: AN");
+    EXPECT_EQ(caption(0), shown(Text::buttonMusicOn));
     const auto plays = media.startingWith("play bgmusic");
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_NE(plays[0].find("repeat"), std::string::npos);
@@ -103,7 +106,7 @@ TEST_F(OptionScreensTest, MusicSwitchesAtOnceAndEffectsOnlyTheirFlag) {
     // Effects: only the flag, which the next click's sounds obey.
     act(1);
     EXPECT_EQ(driver.files().settings.effectsOn, 0);
-    EXPECT_EQ(caption(1), "Effekte: AUS");
+    EXPECT_EQ(caption(1), shown(Text::buttonEffectsOff));
     media.clear();
     act(1);
     EXPECT_EQ(driver.files().settings.effectsOn, 1);
@@ -116,12 +119,12 @@ struct Toggle {
     ScreenId screen;
     int widget;
     int Settings::*flag;
-    const char* on;
-    const char* off;
+    Text on;
+    Text off;
     int stored;
 };
 
-void PrintTo(const Toggle& t, std::ostream* out) { *out << t.on << ", stored as " << t.stored; }
+void PrintTo(const Toggle& t, std::ostream* out) { *out << utf8Text(t.on) << ", stored as " << t.stored; }
 
 class OptionToggles : public OptionScreensTest, public ::testing::WithParamInterface<Toggle> {};
 
@@ -131,22 +134,23 @@ TEST_P(OptionToggles, AnyStoredOnSwitchesOffAtTheFirstClickAndOnAgainAtTheNext) 
     s.musicFile = driver.folder().file("data/snd/noosle_tune.wav");  // without one, music is off at loading
     s.*t.flag = t.stored;
     startOn(t.screen, s);
-    EXPECT_EQ(caption(t.widget), t.on);
+    EXPECT_EQ(caption(t.widget), shownText(t.on));
     act(t.widget);
     EXPECT_EQ(driver.files().settings.*t.flag, 0);
-    EXPECT_EQ(caption(t.widget), t.off);
+    EXPECT_EQ(caption(t.widget), shownText(t.off));
     act(t.widget);
     EXPECT_EQ(driver.files().settings.*t.flag, 1);
-    EXPECT_EQ(caption(t.widget), t.on);
+    EXPECT_EQ(caption(t.widget), shownText(t.on));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StoredValues, OptionToggles,
-    ::testing::Values(Toggle{ScreenId::Sound, 0, &Settings::musicOn, "Musik: AN", "Musik: AUS", 2},
-                      Toggle{ScreenId::Sound, 1, &Settings::effectsOn, "Effekte: AN", "Effekte: AUS", 2},
-                      Toggle{ScreenId::Sound, 1, &Settings::effectsOn, "Effekte: AN", "Effekte: AUS", -1},
-                      Toggle{ScreenId::Graphics, 0, &Settings::fullScreen, "Vollbildmodus", "Fenstermodus", 2},
-                      Toggle{ScreenId::Graphics, 0, &Settings::fullScreen, "Vollbildmodus", "Fenstermodus", -7}));
+    ::testing::Values(
+        Toggle{ScreenId::Sound, 0, &Settings::musicOn, Text::buttonMusicOn, Text::buttonMusicOff, 2},
+        Toggle{ScreenId::Sound, 1, &Settings::effectsOn, Text::buttonEffectsOn, Text::buttonEffectsOff, 2},
+        Toggle{ScreenId::Sound, 1, &Settings::effectsOn, Text::buttonEffectsOn, Text::buttonEffectsOff, -1},
+        Toggle{ScreenId::Graphics, 0, &Settings::fullScreen, Text::buttonFullScreen, Text::buttonWindowed, 2},
+        Toggle{ScreenId::Graphics, 0, &Settings::fullScreen, Text::buttonFullScreen, Text::buttonWindowed, -7}));
 
 // A cancel keeps the music chosen before; every dialog and every way of cancelling is in cancelled_choice_test.
 TEST_F(OptionScreensTest, ChoosingMusicTakesThePathAndCancellingKeepsIt) {
@@ -159,12 +163,12 @@ TEST_F(OptionScreensTest, ChoosingMusicTakesThePathAndCancellingKeepsIt) {
     choose(2);
     EXPECT_EQ(driver.files().settings.musicFile, "/music/song.ogg");
     EXPECT_NE(dialog.arguments().find(driver.folder().file("data/snd")), std::string::npos);
-    EXPECT_NE(dialog.arguments().find("Hintergrundmusik wählen"), std::string::npos);  // as UTF-8
+    EXPECT_NE(dialog.arguments().find(utf8Text(Text::dialogTitleMusic)), std::string::npos);
     EXPECT_TRUE(media.startingWith("play bgmusic").empty());  // not played now
     dialog.cancel();
     choose(2);
     EXPECT_EQ(driver.files().settings.musicFile, "/music/song.ogg");
-    EXPECT_EQ(caption(0), "Musik: AN");
+    EXPECT_EQ(caption(0), shown(Text::buttonMusicOn));
 }
 
 TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClickOrAKey) {
@@ -179,7 +183,7 @@ TEST_F(OptionScreensTest, WhileTheDialogIsOpenTheFramesGoOnAndNothingTakesAClick
     driver.clickWidget(2);
     ASSERT_TRUE(fileDialogOpen(driver.game().session.fileDialog));
     driver.frame();
-    EXPECT_EQ(caption(2), "Dateiauswahl …"_cp);
+    EXPECT_EQ(caption(2), shown(Text::buttonWaitingForDialog));
     // The frames go on and are shown: the panels swing.
     const int presented = driver.backend().framesPresented;
     const std::vector<Colour> before = driver.capture().pixels;
@@ -245,7 +249,7 @@ TEST_F(OptionScreensTest, EscapeCancelsTheOpenDialogAndTheCloseKeyEndsBoth) {
             EXPECT_EQ(driver.shutDownNow(), 0) << c.what;
         } else {
             EXPECT_FALSE(fileDialogOpen(driver.game().session.fileDialog)) << c.what;
-            EXPECT_EQ(caption(0), "Datei ausw\xE4hlen") << c.what;
+            EXPECT_EQ(caption(0), shown(Text::buttonChooseWordFile)) << c.what;
             EXPECT_EQ(driver.files().settings.wordFile, wordFile) << c.what;
         }
         // The dialog's process is gone, reaped: no such process is left at all.
@@ -268,8 +272,8 @@ TEST_F(OptionScreensTest, TheGroupButtonStepsThroughGroupsAllAndRandom) {
     EXPECT_EQ(driver.screen().menuWidgets[1].inactive, 0);
     const std::pair<std::string, std::string> expected[] = {
         {"B", "B"},
-        {"Alle Gruppen", "[special]Alle Gruppen"},
-        {std::string("Zufällige Auswahl"_cp), std::string("[special]Zufällige Auswahl"_cp)},
+        {shown(Text::groupAll), std::string(allGroupsToken)},
+        {shown(Text::groupRandom), std::string(randomGroupToken)},
         {"A", "A"},
         {"B", "B"},
     };
@@ -290,7 +294,7 @@ TEST_F(OptionScreensTest, WithoutGroupsTheGroupButtonRefusesFromTheFirstFrame) {
     enterScreen(driver.game().session, ScreenId::WordFile);
     driver.frame();
     EXPECT_EQ(driver.screen().menuWidgets[1].inactive, 1);
-    EXPECT_EQ(caption(1), "- nicht gefunden -");
+    EXPECT_EQ(caption(1), shown(Text::groupNotFound));
     ASSERT_TRUE(driver.settle());
     const std::string group = driver.files().settings.wordGroup;
     media.clear();
@@ -315,7 +319,7 @@ TEST_F(OptionScreensTest, ANewWordFileIsReadAtOnceAndCancelKeepsTheOld) {
     EXPECT_EQ(driver.files().settings.wordFile, other);
     EXPECT_EQ(driver.game().session.files.wordFileName, "Tiere.txt");
     EXPECT_EQ(driver.game().session.files.words.groups.size(), 2u);
-    EXPECT_EQ(caption(1), "Alle Gruppen");  // the stored choice of all groups holds in the new file
+    EXPECT_EQ(caption(1), shown(Text::groupAll));  // the stored choice of all groups holds in the new file
 }
 
 TEST_F(OptionScreensTest, AMissingDialogKeepsTheOldChoice) {
@@ -371,8 +375,8 @@ TEST_F(OptionScreensTest, AFileNameFromTheFileSystemIsDrawnAsTheCodePageShowsIt)
         }
         return true;
     };
-    EXPECT_TRUE(shows("Ausgew\xE4hlte Datei: W\xF6rter.txt"));
-    EXPECT_FALSE(shows("Ausgew\xE4hlte Datei: W\xC3\xB6rter.txt"));
+    EXPECT_TRUE(shows(filled(shownText(Text::wordFileChosen), {"W\xF6rter.txt"})));
+    EXPECT_FALSE(shows(filled(shownText(Text::wordFileChosen), {"W\xC3\xB6rter.txt"})));
 }
 
 TEST_F(OptionScreensTest, GameModesCycleWithTheirTimeLimits) {
@@ -380,12 +384,13 @@ TEST_F(OptionScreensTest, GameModesCycleWithTheirTimeLimits) {
     s.gameMode = 1;
     s.timeLimit = 90;
     startOn(ScreenId::GameMode, s);
-    EXPECT_EQ(caption(0), "Just For Fun");
+    EXPECT_EQ(caption(0), shown(Text::modeJustForFun));
     const struct {
         std::string caption;
         int timeLimit;
-    } expected[] = {{"DeathMatch", 90},        {"Auf Zeit (00:30)", 30}, {"Auf Zeit (01:30)", 90},
-                    {"Auf Zeit (03:00)", 180}, {"Just For Fun", 0},      {"DeathMatch", 0}};
+    } expected[] = {{shown(Text::modeDeathMatch), 90}, {shown(Text::modeTimed30), 30},
+                    {shown(Text::modeTimed90), 90},    {shown(Text::modeTimed180), 180},
+                    {shown(Text::modeJustForFun), 0},  {shown(Text::modeDeathMatch), 0}};
     for (const auto& e : expected) {
         act(0);
         EXPECT_EQ(caption(0), e.caption);
@@ -397,16 +402,16 @@ TEST_F(OptionScreensTest, GraphicsSetTheNextStartAndTheSpeed) {
     Settings s = defaults();
     s.speed = 29;
     startOn(ScreenId::Graphics, s);
-    EXPECT_EQ(caption(0), "Fenstermodus");
-    EXPECT_EQ(caption(1), "Geschwindigkeit: 29");
+    EXPECT_EQ(caption(0), shown(Text::buttonWindowed));
+    EXPECT_EQ(caption(1), filled(shownText(Text::buttonSpeedValue), {"29"}));
     act(1);
-    EXPECT_EQ(caption(1), "Geschwindigkeit: 30");
+    EXPECT_EQ(caption(1), filled(shownText(Text::buttonSpeedValue), {"30"}));
     act(1);
     EXPECT_EQ(driver.files().settings.speed, 1);
-    EXPECT_EQ(caption(1), "Geschwindigkeit: 1");
+    EXPECT_EQ(caption(1), filled(shownText(Text::buttonSpeedValue), {"1"}));
     act(0);
     EXPECT_EQ(driver.files().settings.fullScreen, 1);
-    EXPECT_EQ(caption(0), "Vollbildmodus");
+    EXPECT_EQ(caption(0), shown(Text::buttonFullScreen));
     EXPECT_FALSE(driver.backend().fullScreenRequested);
 }
 
@@ -414,7 +419,7 @@ TEST_F(OptionScreensTest, TheHighscoreScreenShowsTheTableOfTheModeWithRankOneBri
     Settings s = defaults();
     s.gameMode = 4;
     startOn(ScreenId::Highscore, s);
-    EXPECT_EQ(driver.screen().title, "Highscore: Spiel auf Zeit (1:30)");
+    EXPECT_EQ(driver.screen().title, shownText(Text::highscoreTitleTimed90));
     driver.files().scores.tables[4][0] = {"Erika", 12};
     driver.files().scores.tables[4][1] = {"Max", 7};
     driver.frames(2);
@@ -445,9 +450,9 @@ TEST_F(OptionScreensTest, TheHighscoreTitleComesFromTheSecondFrame) {
     writeFile(driver.folder().file("data/settings.dat"), formatSettings(s));
     driver.start();
     enterScreen(driver.game().session, ScreenId::Highscore);
-    EXPECT_EQ(driver.screen().title, "Highscore");
+    EXPECT_EQ(driver.screen().title, shownText(Text::titleHighscore));
     driver.frame();
-    EXPECT_EQ(driver.screen().title, "Highscore: DeathMatch");
+    EXPECT_EQ(driver.screen().title, shownText(Text::highscoreTitleDeathMatch));
 }
 
 }  // namespace

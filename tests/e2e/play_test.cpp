@@ -5,6 +5,7 @@
 
 #include "draw/pictures.h"
 #include "e2e/game_session.h"
+#include "platform/player_texts.h"
 #include "screens/play_rules.h"
 #include "support/recording_media.h"
 
@@ -47,7 +48,7 @@ TEST(Play, WordsSolvedByKeyboardThenLostInJustForFun) {
     game.solveByKeys();
     EXPECT_EQ(game.state().won, Latch::Held);
     EXPECT_EQ(game.state().score, 3);  // two letters, one miss
-    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Ist ja schon gut...");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, shownText(Text::roundSolvedButton));
     game.typeLetter('q');  // the round is over: letters are not taken
     EXPECT_EQ(game.state().stage, 1);
     game.clickDialogWhenHome();
@@ -56,12 +57,12 @@ TEST(Play, WordsSolvedByKeyboardThenLostInJustForFun) {
     EXPECT_EQ(game.state().stage, 1);  // the gallows carries over without a time limit
     EXPECT_EQ(game.state().score, 3);
     game.driver.frames(2);
-    EXPECT_EQ(game.driver.screen().menuWidgets[scoreWidget].caption, "3 Punkte");
+    EXPECT_EQ(game.driver.screen().menuWidgets[scoreWidget].caption, shownCount(Text::score, 3));
 
     game.loseByKeys();
     EXPECT_EQ(game.state().lost, Latch::Held);
     EXPECT_EQ(game.state().stage, 11);
-    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Jaja...");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, shownText(Text::roundLostButton));
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id != ScreenId::Play; }, 100));
     EXPECT_EQ(game.driver.screen().id, ScreenId::MainMenu);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "e2e/game_session.h"
+#include "platform/player_texts.h"
 #include "files/highscores.h"
 #include "rules/game_clock.h"
 #include "screens/play_rules.h"
@@ -122,7 +123,7 @@ TEST(PressLifetime, AJokerHeldUntilTheTimeIsUpActsOnNothing) {
             }
             EXPECT_EQ(open, 25);
             ASSERT_TRUE(game.driver.runUntil([&] { return game.state().lost == Latch::Held; }, 30));
-            EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Hmm...");
+            EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, shownText(Text::highscoreMissedButton));
         }
     }
 }

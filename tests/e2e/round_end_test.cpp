@@ -36,7 +36,7 @@ TEST(RoundEnd, DeathMatchHighscoreNameConfirmedWithEnter) {
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40 && game.driver.screen().dialog.opening == 0; }, 100));
     game.driver.frame();
     EXPECT_TRUE(game.state().playerName.empty());  // the letter that lost the word is not in the name
-    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Nicht schlecht!");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, shownText(Text::highscoreEnteredButton));
     EXPECT_EQ(game.driver.screen().dialogWidgets[0].inactive, 1);  // no name yet
     // The result is in the file from the moment the box asks for the name, under the neutral name, and every
     // change of the name is saved as it is typed.
@@ -126,7 +126,7 @@ TEST(RoundEnd, DeathMatchWithoutHighscoreReturnsToTheMainMenu) {
     game.startFromMenu();
     game.loseByKeys();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40 && game.driver.screen().dialog.opening == 0; }, 100));
-    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Hmm...");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, shownText(Text::highscoreMissedButton));
     EXPECT_FALSE(nameEntryActive(game.driver.screen()));
     EXPECT_FALSE(game.driver.backend().typingText);  // no keyboard comes up for a box without a name
     const std::string before = game.read("data/score.dat");
@@ -183,7 +183,7 @@ TEST_P(TimedModes, TimeUpWithoutPointsEndsInTheMainMenu) {
     game.runOutOfTime();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.state().lost == Latch::Held; }, 30));
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40 && game.driver.screen().dialog.opening == 0; }, 100));
-    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Hmm...");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, shownText(Text::highscoreMissedButton));
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().id != ScreenId::Play; }, 300));
     EXPECT_EQ(game.driver.screen().id, ScreenId::MainMenu);
@@ -200,7 +200,7 @@ TEST(RoundEnd, LostWordInATimedGameGoesOnWithAFreshGallows) {
     const std::string word = game.state().word;
     game.loseByKeys();
     EXPECT_EQ(game.state().lost, Latch::Held);
-    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Jaja...");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, shownText(Text::roundLostButton));
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40 && game.driver.screen().dialog.opening == 0; }, 100));
     const int left = game.clock().secondsLeft;
     game.clickDialogWhenHome();
@@ -224,7 +224,7 @@ TEST(RoundEnd, WordSolvedAsTheTimeRunsOutShowsTheSolvedDialogFirst) {
     EXPECT_EQ(game.clock().secondsLeft, 0);
     EXPECT_TRUE(game.state().timeUp);
     EXPECT_EQ(game.state().won, Latch::Arrived);
-    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "OK...");
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, shownText(Text::roundSolvedTimedButton));
     game.clickDialogWhenHome();
     ASSERT_TRUE(game.driver.runUntil([&] { return game.state().won == Latch::Open && game.state().timeUp; }, 200));
     EXPECT_EQ(game.clock().secondsLeft, 0);
@@ -246,7 +246,8 @@ TEST(RoundEnd, WordLostAsTheTimeRunsOutShowsTheTimeUpDialog) {
     EXPECT_EQ(game.state().lost, Latch::Arrived);
     ASSERT_TRUE(game.driver.runUntil([&] { return game.driver.screen().dialog.panel.fade > 40; }, 100));
     game.driver.frame();
-    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, "Hmm...");  // the time-up dialog, not "Jaja..."
+    // the time-up dialog, not the lost word's
+    EXPECT_EQ(game.driver.screen().dialogWidgets[0].caption, shownText(Text::highscoreMissedButton));
 }
 
 TEST(RoundEnd, DialogClickedWhileItFliesInStillCloses) {

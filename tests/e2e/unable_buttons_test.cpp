@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "screens/screen_widgets.h"
 #include "support/fake_dialog.h"
 #include "support/frame_driver.h"
 #include "support/golden.h"
@@ -38,12 +39,10 @@ void startWith(FrameDriver& driver, int mode, const std::string& words) {
     driver.start();
 }
 
-std::string focusedMenuCaption(FrameDriver& driver) {
+// The main menu's widget the focus rests on, or -1.
+int focusedMenuWidget(FrameDriver& driver) {
     const FocusTarget& focused = driver.game().session.focus.target;
-    if (focused.group != FocusGroup::Menu) {
-        return "(none)";
-    }
-    return driver.screen().menuWidgets.at(static_cast<std::size_t>(focused.index)).caption;
+    return focused.group == FocusGroup::Menu ? focused.index : -1;
 }
 
 // Whether the caption area of the widget shows the hover colour anywhere.
@@ -60,17 +59,18 @@ bool lit(const FrameDriver& driver, const Widget& w) {
 }
 
 TEST(UnableButtons, TheMainMenuRefusesWhatCannotActToThePointerAndToTheKeys) {
+    using namespace mainMenuWidget;
     const struct {
         const char* state;
         int mode;
         std::string words;
-        std::vector<std::string> unable;
-        std::vector<std::string> tabWalk;  // from the very first frame, once round the menu
+        std::vector<int> unable;
+        std::vector<int> tabWalk;  // from the very first frame, once round the menu
     } states[] = {
-        {"Just For Fun", 1, playable, {"Highscore"}, {"Spiel Starten", "Optionen", "Credits", "Beenden"}},
-        {"no playable group", 2, noLetters, {"Spiel Starten"}, {"Optionen", "Credits", "Highscore", "Beenden"}},
-        {"both", 1, noLetters, {"Spiel Starten", "Highscore"}, {"Optionen", "Credits", "Beenden"}},
-        {"neither", 3, playable, {}, {"Spiel Starten", "Optionen", "Credits", "Highscore", "Beenden"}},
+        {"Just For Fun", 1, playable, {highscore}, {startGame, options, credits, quit}},
+        {"no playable group", 2, noLetters, {startGame}, {options, credits, highscore, quit}},
+        {"both", 1, noLetters, {startGame, highscore}, {options, credits, quit}},
+        {"neither", 3, playable, {}, {startGame, options, credits, highscore, quit}},
     };
     RecordingMedia media;
     media.realFiles = true;
@@ -80,27 +80,27 @@ TEST(UnableButtons, TheMainMenuRefusesWhatCannotActToThePointerAndToTheKeys) {
         startWith(driver, s.mode, s.words);
         driver.pointOutside();
         // The keys walk the menu from the frame it appears in, while its buttons still fly.
-        std::vector<std::string> walked;
+        std::vector<int> walked;
         for (std::size_t i = 0; i <= s.tabWalk.size(); ++i) {
             driver.key(pressedKey(Key::Tab));
             driver.frame();
-            walked.push_back(focusedMenuCaption(driver));
+            walked.push_back(focusedMenuWidget(driver));
         }
-        std::vector<std::string> expectedWalk = s.tabWalk;
+        std::vector<int> expectedWalk = s.tabWalk;
         expectedWalk.push_back(s.tabWalk.front());
         EXPECT_EQ(walked, expectedWalk);
         ASSERT_TRUE(driver.settle());
 
-        std::vector<std::string> refused;
+        std::vector<int> refused;
         for (int i = 0; i < widgetCount(driver.screen().menuWidgets); ++i) {
             const Widget& w = driver.screen().menuWidgets[static_cast<std::size_t>(i)];
             driver.pointAt(w.x + 75, w.y + 14);
             driver.frame();
-            if (std::find(s.unable.begin(), s.unable.end(), w.caption) == s.unable.end()) {
+            if (std::find(s.unable.begin(), s.unable.end(), i) == s.unable.end()) {
                 EXPECT_TRUE(lit(driver, w)) << w.caption;  // the pointer lights what can act
                 continue;
             }
-            refused.push_back(w.caption);
+            refused.push_back(i);
             EXPECT_FALSE(lit(driver, w)) << w.caption;
             media.clear();
             driver.clickWidget(i);

@@ -65,15 +65,15 @@ TEST(GameModes, EveryModePlaysAsItsRowSays) {
 
 // The modes the player steps through, and what they show; a number the table lacks is no mode.
 TEST(GameModes, TheFiveModesAndNoOthers) {
-    const std::pair<int, const char*> shown[] = {{1, "Just For Fun"},
-                                                 {2, "DeathMatch"},
-                                                 {3, "Auf Zeit (00:30)"},
-                                                 {4, "Auf Zeit (01:30)"},
-                                                 {5, "Auf Zeit (03:00)"}};
+    const std::pair<int, Text> shown[] = {{1, Text::modeJustForFun},
+                                          {2, Text::modeDeathMatch},
+                                          {3, Text::modeTimed30},
+                                          {4, Text::modeTimed90},
+                                          {5, Text::modeTimed180}};
     ASSERT_EQ(gameModes.size(), std::size(shown));
     for (const auto& [number, caption] : shown) {
         ASSERT_NE(findGameMode(number), nullptr) << number;
-        EXPECT_EQ(shownText(textsOfMode(number).caption), caption);
+        EXPECT_EQ(shownText(textsOfMode(number).caption), shownText(caption));
     }
     for (const int number : {0, 6, -3}) {
         EXPECT_EQ(findGameMode(number), nullptr) << number;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "files/highscores.h"
-#include "platform/encoding.h"
+#include "platform/player_texts.h"
 #include "screens/highscore_entry.h"
 
 namespace noosle {
@@ -45,6 +45,13 @@ TEST(HighscoreDecision, AResultEntersWhenItBeatsTheLastPlaceOfItsModesTable) {
 }
 
 TEST(HighscoreDecision, TheLinesTellTheResultOrConsole) {
+    // The text for the count's own plural form, its number filled in.
+    const auto entered = [](Text key, int points) {
+        return filled(shownText(key, points), {std::to_string(points)});
+    };
+    const std::vector<std::string> missed = {std::string(shownText(Text::highscoreMissed1)),
+                                             std::string(shownText(Text::highscoreMissed2)),
+                                             std::string(shownText(Text::highscoreMissed3))};
     const struct {
         bool entering;
         int points;
@@ -52,19 +59,13 @@ TEST(HighscoreDecision, TheLinesTellTheResultOrConsole) {
         std::vector<std::string> lines;
         std::string_view caption;
     } cases[] = {
-        {true, 42, false, {"Sie haben es mit 42 Punkten sogar in den Highscore geschafft!"}, "Nicht schlecht!"},
-        {true, 7, true, {"Aber Sie haben es mit 7 Punkten in den Highscore geschafft!"}, "Nicht schlecht!"},
-        {true, -2, true, {"Aber Sie haben es mit -2 Punkten in den Highscore geschafft!"}, "Nicht schlecht!"},
-        {true, 1, false, {"Sie haben es mit 1 Punkt sogar in den Highscore geschafft!"}, "Nicht schlecht!"},
-        {true, -1, true, {"Aber Sie haben es mit -1 Punkt in den Highscore geschafft!"}, "Nicht schlecht!"},
-        {false, 42, false,
-         {"Leider haben Sie es nicht in den Highscore geschafft...",
-          "Aber halb so wild: Es warten noch viele andere frische", std::string("Galgenmännchen auf Sie! Kopf hoch!"_cp)},
-         "Hmm..."},
-        {false, 3, true,
-         {"Leider haben Sie es nicht in den Highscore geschafft...",
-          "Aber halb so wild: Es warten noch viele andere frische", std::string("Galgenmännchen auf Sie! Kopf hoch!"_cp)},
-         "Hmm..."},
+        {true, 42, false, {entered(Text::highscoreEntered, 42)}, shownText(Text::highscoreEnteredButton)},
+        {true, 7, true, {entered(Text::highscoreEnteredTimeUp, 7)}, shownText(Text::highscoreEnteredButton)},
+        {true, -2, true, {entered(Text::highscoreEnteredTimeUp, -2)}, shownText(Text::highscoreEnteredButton)},
+        {true, 1, false, {entered(Text::highscoreEntered, 1)}, shownText(Text::highscoreEnteredButton)},
+        {true, -1, true, {entered(Text::highscoreEnteredTimeUp, -1)}, shownText(Text::highscoreEnteredButton)},
+        {false, 42, false, missed, shownText(Text::highscoreMissedButton)},
+        {false, 3, true, missed, shownText(Text::highscoreMissedButton)},
     };
     for (const auto& c : cases) {
         const HighscoreLines shown = highscoreLines(c.entering, c.points, c.timeUp);

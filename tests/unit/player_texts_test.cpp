@@ -99,14 +99,15 @@ int everyCountTheLastForm(unsigned long) { return 7; }
 TEST(PlayerTexts, AChosenTableServesUntilTheHostTakesItBack) {
     const TextEntry entries[] = {{2, {"ein Ding", "%d Dinge"}, {"ein Ding", "%d Dinge"}}};
     const TextTable other{entries, everyCountTheLastForm, 2};
-    const std::string german(shownText(Text::titleMainMenu));
+    ASSERT_EQ(&playerTexts(), &compiledTexts());
+    const std::string compiled(shownText(Text::titleMainMenu));
+    ASSERT_FALSE(compiled.empty());
     usePlayerTexts(&other);
     EXPECT_EQ(&playerTexts(), &other);
     EXPECT_EQ(shownText(static_cast<Text>(0), 1), "%d Dinge");  // a rule past the forms gets the last
     usePlayerTexts(nullptr);
     EXPECT_EQ(&playerTexts(), &compiledTexts());
-    EXPECT_EQ(shownText(Text::titleMainMenu), german);
-    EXPECT_EQ(german, "Hauptmen\xFC");
+    EXPECT_EQ(shownText(Text::titleMainMenu), compiled);
 }
 
 }  // namespace

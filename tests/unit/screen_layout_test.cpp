@@ -7,6 +7,7 @@
 
 #include "draw/frame_state.h"
 #include "platform/encoding.h"
+#include "platform/player_texts.h"
 #include "platform/platform_reset.h"
 #include "screens/session.h"
 #include "shell/main_loop.h"
@@ -33,7 +34,7 @@ std::vector<std::string> captions(const ScreenState& screen) {
     return list;
 }
 
-std::string cp(std::string_view s) { return std::string(s); }
+std::string shown(Text key) { return std::string(shownText(key)); }
 
 TEST_F(ScreenLayoutTest, EveryScreenHasItsTitleAndCaptions) {
     struct Case {
@@ -41,17 +42,24 @@ TEST_F(ScreenLayoutTest, EveryScreenHasItsTitleAndCaptions) {
         std::string title;
         std::vector<std::string> captions;
     } cases[] = {
-        {ScreenId::MainMenu, cp("Hauptmenü"_cp), {"Spiel Starten", "Optionen", "Credits", "Highscore", "Beenden"}},
-        {ScreenId::OptionsMenu, "Optionen",
-         {"Sound", "Grafik", "Begriffe", "Spiel-Modus", "Speichern", cp("Zurück"_cp)}},
-        {ScreenId::Credits, "Credits - Noosle", {"OK"}},
-        {ScreenId::Quit, "Beenden", {"Ja", "Nein"}},
-        {ScreenId::Play, "Spielen", {cp("Zurück"_cp), "Buchstaben-Joker", "Ausschluss-Joker", "Punktestand"}},
-        {ScreenId::Sound, "Sound", {"", "", cp("Musik auswählen"_cp), "OK"}},
-        {ScreenId::WordFile, "Begriffe", {cp("Datei auswählen"_cp), "", "OK"}},
-        {ScreenId::GameMode, "Spiel-Modus", {"", "OK"}},
-        {ScreenId::Highscore, "Highscore", {cp("Zurück"_cp)}},
-        {ScreenId::Graphics, "Grafik", {"Bildschirmmodus", "Geschwindigkeit", "OK"}},
+        {ScreenId::MainMenu, shown(Text::titleMainMenu),
+         {shown(Text::buttonStartGame), shown(Text::buttonOptions), shown(Text::buttonCredits),
+          shown(Text::buttonHighscore), shown(Text::buttonQuit)}},
+        {ScreenId::OptionsMenu, shown(Text::titleOptions),
+         {shown(Text::buttonSound), shown(Text::buttonGraphics), shown(Text::buttonWordFile),
+          shown(Text::buttonGameMode), shown(Text::buttonSave), shown(Text::buttonBack)}},
+        {ScreenId::Credits, shown(Text::titleCredits), {shown(Text::buttonOk)}},
+        {ScreenId::Quit, shown(Text::titleQuit), {shown(Text::buttonYes), shown(Text::buttonNo)}},
+        {ScreenId::Play, shown(Text::titlePlay),
+         {shown(Text::buttonBack), shown(Text::buttonLetterJoker), shown(Text::buttonExclusionJoker),
+          shown(Text::labelScore)}},
+        {ScreenId::Sound, shown(Text::titleSound), {"", "", shown(Text::buttonChooseMusic), shown(Text::buttonOk)}},
+        {ScreenId::WordFile, shown(Text::titleWordFile),
+         {shown(Text::buttonChooseWordFile), "", shown(Text::buttonOk)}},
+        {ScreenId::GameMode, shown(Text::titleGameMode), {"", shown(Text::buttonOk)}},
+        {ScreenId::Highscore, shown(Text::titleHighscore), {shown(Text::buttonBack)}},
+        {ScreenId::Graphics, shown(Text::titleGraphics),
+         {shown(Text::buttonScreenMode), shown(Text::buttonSpeed), shown(Text::buttonOk)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -119,7 +127,7 @@ TEST_F(ScreenLayoutTest, StartPositionsFollowFromHomeStepAndFlight) {
     EXPECT_EQ(screen.menuWidgets[1].startY, 250 - 25 * 15);
     buildScreen(screen, ScreenId::Play, true);
     ASSERT_EQ(widgetCount(screen.menuWidgets), 5);
-    EXPECT_EQ(screen.menuWidgets[4].caption, "Zeit");
+    EXPECT_EQ(screen.menuWidgets[4].caption, shownText(Text::labelTime));
     EXPECT_EQ(screen.menuWidgets[4].startX, 1350);
     EXPECT_EQ(screen.menuWidgets[4].startY, -858);
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/player_texts.h"
 #include "platform/sdl_media.h"
 
 namespace noosle {
@@ -255,17 +256,17 @@ TEST_F(SdlMediaTest, MusicThatCannotBePlayedIsSaidOnce) {
     struct Case {
         fs::path path;
         bool opens;
-        const char* reason;  // words of the reason said, or nothing for a file that plays
+        std::optional<Text> reason;  // the reason said, or nothing for a file that plays
     };
     const Case cases[] = {
-        {folder / "missing.ogg", false, "keine Datei"},
-        {folder, false, "keine Datei"},
-        {folder / "empty.ogg", false, "leer"},
-        {folder / "cut in its header.wav", false, "keine Musik"},
-        {folder / "cut after its header.wav", true, "keine Musik"},
-        {folder / "noise.wav", false, "keine Musik"},
-        {tone, true, nullptr},
-        {" ", false, nullptr},
+        {folder / "missing.ogg", false, Text::errorMusicMissing},
+        {folder, false, Text::errorMusicMissing},
+        {folder / "empty.ogg", false, Text::errorMusicEmpty},
+        {folder / "cut in its header.wav", false, Text::errorMusicNotMusic},
+        {folder / "cut after its header.wav", true, Text::errorMusicNotMusic},
+        {folder / "noise.wav", false, Text::errorMusicNotMusic},
+        {tone, true, std::nullopt},
+        {" ", false, std::nullopt},
     };
     SdlMediaDevice media;
     const std::string music(musicAlias);
@@ -277,7 +278,7 @@ TEST_F(SdlMediaTest, MusicThatCannotBePlayedIsSaidOnce) {
             ASSERT_EQ(media.open(file(c.path), music), c.opens) << c.path;
             if (c.opens) {
                 ASSERT_TRUE(media.play(music, Playback::Repeat)) << c.path;
-                if (c.reason == nullptr) {
+                if (!c.reason) {
                     EXPECT_TRUE(waitFor([&] { return media.position(music).value_or(0) >= 20; })) << c.path;
                 } else {
                     EXPECT_TRUE(waitFor([&] { return !media.position(music).has_value(); })) << c.path;
@@ -285,12 +286,12 @@ TEST_F(SdlMediaTest, MusicThatCannotBePlayedIsSaidOnce) {
             }
         }
         const std::string said = ::testing::internal::GetCapturedStderr();
-        if (c.reason == nullptr) {
+        if (!c.reason) {
             EXPECT_EQ(said, "") << c.path;
             continue;
         }
         EXPECT_NE(said.find("\"" + file(c.path) + "\""), std::string::npos) << said;
-        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        EXPECT_NE(said.find(utf8Text(*c.reason)), std::string::npos) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "said once: " << said;
     }
     // The tone played since: the unplayable file is said again when it comes back; as an effect it is not.

@@ -9,6 +9,7 @@
 
 #include "files/safe_file.h"
 #include "files/stored_file.h"
+#include "platform/player_texts.h"
 #include "support/environment.h"
 #include "support/frame_driver.h"
 
@@ -89,7 +90,8 @@ TEST_F(StoredFileTest, WithNoFreeNameLeftTheRefusedFileStaysAndNothingIsWritten)
     EXPECT_FALSE(saved);
     EXPECT_EQ(readAll(path()), "mine");
     EXPECT_FALSE(fs::exists(path("score.dat.unreadable.100")));
-    EXPECT_NE(why.find("beiseitelegen"), std::string::npos) << why;
+    const std::string_view neither = utf8Text(Text::fileNeitherReadNorAside);
+    EXPECT_EQ(why.rfind(neither.substr(0, neither.find('%')), 0), 0u) << why;
     EXPECT_EQ(said, "");
 }
 
@@ -98,12 +100,13 @@ TEST_F(StoredFileTest, WhatIsNoRegularFileStaysAsItStands) {
     const struct {
         const char* what;
         testing::FileFault fault;
-        const char* named;
+        std::string named;
     } cases[] = {
-        {"directory", testing::FileFault::Directory, "Ordner"},
-        {"link to /dev/null", testing::FileFault::EmptyDevice, "Verweis auf ein Gerät"},
-        {"FIFO", testing::FileFault::Fifo, "FIFO"},
-        {"socket", testing::FileFault::Socket, "Socket"},
+        {"directory", testing::FileFault::Directory, std::string(utf8Text(Text::fileKindFolder))},
+        {"link to /dev/null", testing::FileFault::EmptyDevice,
+         filled(utf8Text(Text::fileKindLinkTo), {utf8Text(Text::fileKindDevice)})},
+        {"FIFO", testing::FileFault::Fifo, std::string(utf8Text(Text::fileKindFifo))},
+        {"socket", testing::FileFault::Socket, std::string(utf8Text(Text::fileKindSocket))},
     };
     for (const auto& c : cases) {
         testing::plantFault(c.fault, path());
@@ -122,7 +125,7 @@ TEST_F(StoredFileTest, WhatIsNoRegularFileStaysAsItStands) {
     std::string why;
     EXPECT_FALSE(save(said, why));
     EXPECT_EQ(fs::read_symlink(path()), path("nowhere"));
-    EXPECT_NE(why.find("ins Leere"), std::string::npos) << why;
+    EXPECT_NE(why.find(utf8Text(Text::fileKindDanglingLink)), std::string::npos) << why;
 }
 
 }  // namespace
