@@ -82,31 +82,34 @@ Outcome play(Game& game, const GuessLetter& move) {
     return found ? Outcome::Found : Outcome::Missed;
 }
 
-Outcome play(Game& game, const UseLetterJoker&) {
-    if (roundOver(game) || game.letterJokerSpent) {
-        return Outcome::Refused;
+// A joker still in hand while the word runs draws one of its candidates and is spent; with nothing to draw
+// it stays, and nothing is drawn from the sequence.
+std::optional<char> spendJoker(Game& game, bool& spent, const std::string& candidates) {
+    if (roundOver(game) || spent) {
+        return std::nullopt;
     }
-    const std::optional<char> drawn = drawCandidate(game.random, letterJokerCandidates(game));
+    const std::optional<char> drawn = drawCandidate(game.random, candidates);
+    spent = drawn.has_value();
+    return drawn;
+}
+
+Outcome play(Game& game, const UseLetterJoker&) {
+    const std::optional<char> drawn = spendJoker(game, game.letterJokerSpent, letterJokerCandidates(game));
     if (!drawn) {
         return Outcome::Refused;
     }
     game.guessed += lowerLetter(*drawn);
-    game.letterJokerSpent = true;
     showWord(game);
     return Outcome::Found;
 }
 
 // Every absent letter already guessed: nothing to take off, and the joker stays.
 Outcome play(Game& game, const UseExclusionJoker&) {
-    if (roundOver(game) || game.exclusionJokerSpent) {
-        return Outcome::Refused;
-    }
-    const std::optional<char> drawn = drawCandidate(game.random, exclusionJokerCandidates(game));
+    const std::optional<char> drawn = spendJoker(game, game.exclusionJokerSpent, exclusionJokerCandidates(game));
     if (!drawn) {
         return Outcome::Refused;
     }
     game.excluded += *drawn;
-    game.exclusionJokerSpent = true;
     return Outcome::Excluded;
 }
 

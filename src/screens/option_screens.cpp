@@ -156,8 +156,7 @@ void updateSoundScreen(Session& session) {
 }
 
 void drawSoundScreen(const Session& session, PanelPainting& painting) {
-    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
-    drawTextLines(session.resources.fonts.regular, soundTexts, session.looks.textColour());
+    drawMenuScreen(session, painting, soundTexts);
 }
 
 void updateWordFileScreen(Session& session) {
@@ -185,8 +184,7 @@ void updateWordFileScreen(Session& session) {
 }
 
 void drawWordFileScreen(const Session& session, PanelPainting& painting) {
-    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
-    drawTextLines(session.resources.fonts.regular, wordFileTexts, session.looks.textColour());
+    drawMenuScreen(session, painting, wordFileTexts);
     drawText(session.resources.fonts.regular, 170, 300,
              filled(shownText(Text::wordFileChosen), {fileNameForDisplay(session.files.wordFileName)}),
              session.looks.textColour(), keyColour);
@@ -216,8 +214,7 @@ void updateGameModeScreen(Session& session) {
 }
 
 void drawGameModeScreen(const Session& session, PanelPainting& painting) {
-    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
-    drawTextLines(session.resources.fonts.regular, gameModeTexts, session.looks.textColour());
+    drawMenuScreen(session, painting, gameModeTexts);
 }
 
 void updateHighscoreScreen(Session& session) {
@@ -233,7 +230,7 @@ void updateHighscoreScreen(Session& session) {
 }
 
 void drawHighscoreScreen(const Session& session, PanelPainting& painting) {
-    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
+    drawMenuScreen(session, painting);
     drawHighscoreTable(session.files, session.resources.fonts.bold, session.looks.textColour());
 }
 
@@ -254,8 +251,7 @@ void updateGraphicsScreen(Session& session) {
 }
 
 void drawGraphicsScreen(const Session& session, PanelPainting& painting) {
-    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
-    drawTextLines(session.resources.fonts.regular, graphicsTexts, session.looks.textColour());
+    drawMenuScreen(session, painting, graphicsTexts);
 }
 
 }  // namespace noosle

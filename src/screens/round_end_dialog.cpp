@@ -120,8 +120,7 @@ std::string_view buttonOf(RoundEnd c) {
 
 // The game is over once the frame has shown the box's click: a new one stands ready for the next start.
 void endGame(Session& session, ScreenId nextScreen) {
-    const Settings& settings = session.files.settings;
-    session.next.move = NewGame{&session.files.words, settings.gameMode, settings.timeLimit};
+    session.next.move = newGameOf(session.files);
     session.next.enter = nextScreen;
     session.next.dismissBox = true;
     session.next.clearMenuChoice = true;

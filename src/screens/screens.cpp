@@ -22,6 +22,10 @@ void enterScreen(Session& session, ScreenId screen) {
     }
 }
 
+NewGame newGameOf(const PlayerFiles& files) {
+    return NewGame{&files.words, files.settings.gameMode, files.settings.timeLimit};
+}
+
 void followUp(Session& session) {
     const FollowUp next = std::exchange(session.next, {});
     if (next.move) {
@@ -42,6 +46,11 @@ void followUp(Session& session) {
     if (next.clearMenuChoice) {
         clearMenuChoice(session.screen);
     }
+}
+
+void drawMenuScreen(const Session& session, PanelPainting& painting, std::span<const PlacedText> lines) {
+    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
+    drawTextLines(session.resources.fonts.regular, lines, session.looks.textColour());
 }
 
 void updateScreen(Session& session) {

@@ -1,6 +1,8 @@
 // One function per screen; the main loop calls the current one once a frame.
 #pragma once
 
+#include <span>
+
 #include "screens/session.h"
 #include "widgets/menu.h"
 
@@ -38,6 +40,9 @@ void drawGraphicsScreen(const Session& session, PanelPainting& painting);
 // play screen the jokers spent. Asked anew every frame, by the screen, which draws and refuses them, and by
 // the keyboard focus, which passes them by.
 WidgetSet unableWidgets(const Session& session);
+
+// A menu screen's draw: its panel and widgets, and its fixed lines in the texts' colour.
+void drawMenuScreen(const Session& session, PanelPainting& painting, std::span<const PlacedText> lines = {});
 
 // The frame's update and draw of the screen that stands.
 void updateScreen(Session& session);

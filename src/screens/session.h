@@ -52,6 +52,8 @@ inline ClickSounds clickSounds(const Session& session) {
 
 // Builds a screen; its texts fade in anew and nothing is focused.
 void enterScreen(Session& session, ScreenId screen);
+// A new game as the settings choose it: their mode and time limit, the word file's lists.
+NewGame newGameOf(const PlayerFiles& files);
 // Does what the frame's update decided for after its drawing, in the order of a choice's consequences: the
 // move, the word file, the new screen, the box, the choices.
 void followUp(Session& session);

@@ -73,8 +73,7 @@ void updateMainMenu(Session& session) {
     updateMenu(session.screen, clickSounds(session), session.input, session.focus, MenuInput::Taken,
                unableWidgets(session));
     if (leaveChosen(session.screen, mainMenuWidget::startGame)) {
-        const Settings& settings = session.files.settings;
-        session.next.move = NewGame{&session.files.words, settings.gameMode, settings.timeLimit};
+        session.next.move = newGameOf(session.files);
         session.next.enter = ScreenId::Play;
     } else if (leaveChosen(session.screen, mainMenuWidget::options)) {
         session.next.enter = ScreenId::OptionsMenu;
@@ -88,7 +87,7 @@ void updateMainMenu(Session& session) {
 }
 
 void drawMainMenu(const Session& session, PanelPainting& painting) {
-    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
+    drawMenuScreen(session, painting);
 }
 
 void updateOptionsMenu(Session& session) {
@@ -114,8 +113,7 @@ void updateOptionsMenu(Session& session) {
 }
 
 void drawOptionsMenu(const Session& session, PanelPainting& painting) {
-    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
-    drawTextLines(session.resources.fonts.regular, optionsTexts, session.looks.textColour());
+    drawMenuScreen(session, painting, optionsTexts);
 }
 
 void updateCredits(Session& session) {
@@ -126,8 +124,7 @@ void updateCredits(Session& session) {
 }
 
 void drawCredits(const Session& session, PanelPainting& painting) {
-    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
-    drawTextLines(session.resources.fonts.regular, creditsTexts, session.looks.textColour());
+    drawMenuScreen(session, painting, creditsTexts);
 }
 
 void updateQuitScreen(Session& session) {
@@ -142,8 +139,7 @@ void updateQuitScreen(Session& session) {
 }
 
 void drawQuitScreen(const Session& session, PanelPainting& painting) {
-    drawMenu(session.screen, painting, session.resources, session.looks.textColour());
-    drawTextLines(session.resources.fonts.regular, quitTexts, session.looks.textColour());
+    drawMenuScreen(session, painting, quitTexts);
 }
 
 }  // namespace noosle
